@@ -1,0 +1,51 @@
+// Mulberry32: the seeded 32-bit generator behind every random decision of the
+// simulation and of board generation. The count and order of draws matter.
+#pragma once
+
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+class Rng {
+public:
+    static constexpr std::int64_t MASK = 4294967295;
+
+    // Any integer seed; a negative one contributes its two's-complement low 32 bits.
+    explicit Rng(std::int64_t seed = 0) : _a(seed & MASK) {}
+
+    // Low 32 bits of the product of the low 32 bits of a and b, from 16-bit halves.
+    static std::int64_t imul(std::int64_t a, std::int64_t b) {
+        const std::int64_t ua = a & MASK;
+        const std::int64_t ub = b & MASK;
+        const std::int64_t ah = ua >> 16, al = ua & 65535;
+        const std::int64_t bh = ub >> 16, bl = ub & 65535;
+        return (al * bl + (((ah * bl + al * bh) & 65535) << 16)) & MASK;
+    }
+
+    // The next value in [0, 1), a multiple of 2^-32.
+    double next() {
+        _a = (_a + 1831565813) & MASK;
+        std::int64_t t = _a;
+        t = imul(t ^ (t >> 15), t | 1);
+        t = (t ^ ((t + imul(t ^ (t >> 7), t | 61)) & MASK)) & MASK;
+        return static_cast<double>((t ^ (t >> 14)) & MASK) / 4294967296.0;
+    }
+
+    // lo … hi inclusive; always one draw, even when lo == hi.
+    std::int64_t int_range(std::int64_t lo, std::int64_t hi) {
+        return lo + static_cast<std::int64_t>(std::floor(next() * static_cast<double>(hi - lo + 1)));
+    }
+
+    // One draw; callers make sure the list is not empty.
+    template <typename T>
+    const T& pick(const std::vector<T>& list) {
+        assert(!list.empty());
+        return list[static_cast<std::size_t>(std::floor(next() * static_cast<double>(list.size())))];
+    }
+
+    std::int64_t state() const { return _a; }
+
+private:
+    std::int64_t _a;
+};

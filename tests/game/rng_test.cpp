@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/entities.h"
+#include "game/rng.h"
+
+namespace {
+
+struct RawDraws {
+    std::int64_t seed;
+    std::uint32_t first, second, third;
+};
+
+TEST(Rng, FirstDrawsMatchTheReferenceSequence) {
+    const RawDraws cases[] = {
+        {0, 1144304738u, 1416247u, 958946056u},
+        {1, 2693262067u, 11749833u, 2265367787u},
+    };
+    for (const auto& c : cases) {
+        Rng rng(c.seed);
+        EXPECT_EQ(rng.next() * 4294967296.0, c.first) << "seed " << c.seed;
+        EXPECT_EQ(rng.next() * 4294967296.0, c.second) << "seed " << c.seed;
+        EXPECT_EQ(rng.next() * 4294967296.0, c.third) << "seed " << c.seed;
+    }
+    Rng zero(0);
+    EXPECT_DOUBLE_EQ(zero.next(), 0.26642920868471265);
+}
+
+TEST(Rng, NegativeSeedUsesItsLowBits) {
+    Rng a(-1), b(4294967295);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(a.next(), b.next());
+}
+
+TEST(Rng, ImulKeepsTheLow32BitsOfTheProduct) {
+    EXPECT_EQ(Rng::imul(4294967295, 4294967295), 1);
+    EXPECT_EQ(Rng::imul(-1, -1), 1);
+    EXPECT_EQ(Rng::imul(-2, 3), 4294967290);
+    EXPECT_EQ(Rng::imul(0x9E3779B1, 2), 0x3C6EF362);
+    EXPECT_EQ(Rng::imul(65536, 65536), 0);
+}
+
+TEST(Rng, IntRangeOfOneValueStillConsumesADraw) {
+    Rng a(7), b(7);
+    EXPECT_EQ(a.int_range(10, 10), 10);
+    b.next();
+    EXPECT_EQ(a.next(), b.next());
+}
+
+TEST(Entities, ADefaultBallIsAFreshPlayerBall) {
+    const Ball ball;
+    EXPECT_EQ(ball.r, 9.0);
+    EXPECT_EQ(ball.source, BallSource::Player);
+    EXPECT_EQ(ball.rebound_left, 1);
+    EXPECT_EQ(ball.combo, 0);
+    EXPECT_EQ(ball.refires_left, 0);
+    EXPECT_EQ(ball.spooky_left, 0);
+    EXPECT_FALSE(ball.last_hit.has_value());
+}
+
+TEST(Entities, TrailKeepsTheTwelveNewestPointsOldestFirst) {
+    Trail trail;
+    for (int i = 0; i < 15; ++i) trail.push({double(i), 0});
+    ASSERT_EQ(trail.size(), 12u);
+    EXPECT_EQ(trail[0].x, 3);
+    EXPECT_EQ(trail[11].x, 14);
+}
+
+}  // namespace

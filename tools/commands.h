@@ -1,0 +1,12 @@
+// The subcommands of pegfall-tool; each takes the arguments after its name and
+// returns the process's exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ToolCommands {
+
+int board(const std::vector<std::string>& args);
+
+}  // namespace ToolCommands
