@@ -30,3 +30,18 @@ bench: configure-release
 
 clean:
 	rm -rf build
+
+# Every fuzz target for FUZZ_SECONDS each, starting from fuzz/corpus/<name>/.
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz: bootstrap
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGFALL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for bin in $(FUZZ_DIR)/fuzz/fuzz_*; do \
+	  name=$$(basename $$bin | sed 's/^fuzz_//'); \
+	  mkdir -p fuzz-out/$$name; \
+	  echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	  $$bin -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=2048 -artifact_prefix=fuzz-out/$$name/ \
+	    fuzz-out/$$name fuzz/corpus/$$name 2>&1 | tail -n 3 || exit 1; \
+	done

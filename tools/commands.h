@@ -8,5 +8,10 @@
 namespace ToolCommands {
 
 int board(const std::vector<std::string>& args);
+int stats(const std::vector<std::string>& args);
+int sim(const std::vector<std::string>& args);
+int fmt(const std::vector<std::string>& args);
+int duration(const std::vector<std::string>& args);
+int state(const std::vector<std::string>& args);
 
 }  // namespace ToolCommands

@@ -15,7 +15,9 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {"board", ToolCommands::board},
+    {"board", ToolCommands::board},       {"stats", ToolCommands::stats},
+    {"sim", ToolCommands::sim},           {"fmt", ToolCommands::fmt},
+    {"duration", ToolCommands::duration}, {"state", ToolCommands::state},
 };
 
 }  // namespace
