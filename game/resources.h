@@ -1,0 +1,16 @@
+// Where the game's read-only files (data/, fonts/, art/) are found, without any
+// platform layer, so the headless tool and the tests find them too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Resources {
+
+// The path of a resource such as "data/upgrades.json": under PEGFALL_RESOURCE_DIR
+// when that is set; else the first of the executable's folder, the source tree of
+// a dev build and the installed share/pegfall that holds it; else the path under
+// the executable's folder (which then fails to open, and the reader says so).
+std::string path_of(std::string_view relative);
+
+}  // namespace Resources

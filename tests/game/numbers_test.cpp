@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "game/numbers.h"
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+TEST(Numbers, ShortFormShowsThreeSignificantDigitsAndATierSuffix) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},          {0.99, "0"},         {999.99, "999"},  {1000, "1K"},
+        {1005, "1K"},  // 1.005 is stored just below, so it rounds to 1.00
+        {1234, "1.23K"},   {1235, "1.24K"},     {9995, "9.99K"},  {9999, "10K"},
+        {12345, "12.3K"},  {99950, "100K"},     {123456, "123K"}, {999499, "999K"},
+        {999500, "1M"},  // 999.5 rounds up to 1000: the next tier
+        {1.5e9, "1.5B"},   {2.345e12, "2.35T"}, {1e15, "1aa"},    {2.5e17, "250aa"},
+        {1e18, "1ab"},     {1e90, "1az"},       {1e93, "1ba"},    {1.7976931348623157e308, "180dt"},
+        {-1234, "-1.23K"}, {std::nan(""), "0"}, {INF, "∞"},       {-INF, "-∞"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Numbers::format_number(c.value), c.text) << c.value;
+}
+
+TEST(Numbers, FixedPlacesRoundTheStoredValueHalfUp) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {2.25, 1, "2.3"},    {1.25, 1, "1.3"},
+        {1.45, 1, "1.4"},    {0.125, 2, "0.13"},
+        {1.2, 2, "1.20"},    {0, 2, "0.00"},
+        {-0.001, 2, "0.00"}, {-1.5, 0, "-2"},
+        {0.5, 0, "1"},       {1.005, 2, "1.00"},
+        {0.05, 3, "0.050"},  {123.456, 0, "123"},
+        {-2.25, 1, "-2.3"},  {1e19, 0, "10000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Numbers::to_fixed(c.value, c.digits), c.text) << c.value << " " << c.digits;
+    }
+}
+
+TEST(Numbers, DurationsUseTheTwoLargestUnits) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {0, "0s"},        {59.9, "59s"},          {-5, "0s"},         {std::nan(""), "0s"},
+        {INF, "0s"},      {60, "1m 00s"},         {61, "1m 01s"},     {3599, "59m 59s"},
+        {3600, "1h 00m"}, {3661, "1h 01m"},       {86399, "23h 59m"}, {86400, "1d 0h"},
+        {90061, "1d 1h"}, {10000000, "115d 17h"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Numbers::format_duration(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
