@@ -16,16 +16,34 @@ struct Normal {
     double ny;
 };
 
-// The unit normal from (cx, cy) toward the ball, given the offset and its
-// squared length.
-Normal contact_normal(double dx, double dy, double d2) {
+// Moves an overlapping ball out along the normal from (cx, cy) until the two
+// shapes exactly touch at distance m; returns that normal.
+Normal push_out(Ball& ball, double cx, double cy, double dx, double dy, double d2, double m) {
     double dist = std::sqrt(d2);
     if (dist < DEGENERATE_DIST) {
         dx = 0.0;
         dy = -1.0;
         dist = 1.0;
     }
-    return {dx / dist, dy / dist};
+    const Normal n{dx / dist, dy / dist};
+    ball.x = cx + m * n.nx;
+    ball.y = cy + m * n.ny;
+    return n;
+}
+
+void reflect(Ball& ball, Normal n, double vn, double restitution) {
+    ball.vx = ball.vx - (1 + restitution) * vn * n.nx;
+    ball.vy = ball.vy - (1 + restitution) * vn * n.ny;
+}
+
+// Scales the velocity down to MAX_SPEED when faster; returns the speed it then has.
+double limit_speed(Ball& ball) {
+    const double speed = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy);
+    if (speed <= MAX_SPEED) return speed;
+    const double k = MAX_SPEED / speed;
+    ball.vx = ball.vx * k;
+    ball.vy = ball.vy * k;
+    return MAX_SPEED;
 }
 
 }  // namespace
@@ -33,14 +51,7 @@ Normal contact_normal(double dx, double dy, double d2) {
 void integrate(Ball& ball, double dt, double gravity) {
     ball.vy = ball.vy + gravity * dt;
 
-    double speed = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy);
-    if (speed > MAX_SPEED) {
-        const double k = MAX_SPEED / speed;
-        ball.vx = ball.vx * k;
-        ball.vy = ball.vy * k;
-        speed = MAX_SPEED;
-    }
-
+    const double speed = limit_speed(ball);
     if (speed < STALL_SPEED) {
         const double t = ball.stall_time + dt;
         if (t > STALL_TIME) {
@@ -72,14 +83,10 @@ bool collide_ball_peg(Ball& ball, const Peg& peg, double restitution) {
     const double d2 = dx * dx + dy * dy;
     if (d2 >= m * m) return false;
 
-    const Normal n = contact_normal(dx, dy, d2);
-    ball.x = peg.x + m * n.nx;
-    ball.y = peg.y + m * n.ny;
-
+    const Normal n = push_out(ball, peg.x, peg.y, dx, dy, d2, m);
     const double vn = ball.vx * n.nx + ball.vy * n.ny;
     if (vn >= 0) return false;  // already moving away: only the position is corrected
-    ball.vx = ball.vx - (1 + restitution) * vn * n.nx;
-    ball.vy = ball.vy - (1 + restitution) * vn * n.ny;
+    reflect(ball, n, vn, restitution);
     return true;
 }
 
@@ -117,15 +124,9 @@ bool _collide_segment(Ball& ball, double x, double y0, double y1, double half) {
     const double d2 = dx * dx + dy * dy;
     if (d2 >= m * m) return false;
 
-    const Normal n = contact_normal(dx, dy, d2);
-    ball.x = x + m * n.nx;
-    ball.y = cy + m * n.ny;
-
+    const Normal n = push_out(ball, x, cy, dx, dy, d2, m);
     const double vn = ball.vx * n.nx + ball.vy * n.ny;
-    if (vn < 0) {
-        ball.vx = ball.vx - (1 + WALL_RESTITUTION) * vn * n.nx;
-        ball.vy = ball.vy - (1 + WALL_RESTITUTION) * vn * n.ny;
-    }
+    if (vn < 0) reflect(ball, n, vn, WALL_RESTITUTION);
     return true;
 }
 
@@ -150,12 +151,7 @@ BucketContact collide_bucket(Ball& ball, const Bucket& bucket) {
 }
 
 void clamp_speed(Ball& ball) {
-    const double speed = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy);
-    if (speed > MAX_SPEED) {
-        const double k = MAX_SPEED / speed;
-        ball.vx = ball.vx * k;
-        ball.vy = ball.vy * k;
-    }
+    limit_speed(ball);
 }
 
 }  // namespace Physics
