@@ -15,6 +15,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/system.h"
 
 class Fx {
 public:
@@ -77,7 +78,7 @@ public:
     };
 
     // font: the texts' weight-600 font; banner_font: the banners' weight-700 font.
-    Fx(platform::Font font, platform::Font banner_font, Random random);
+    Fx(platform::Font font, platform::Font banner_font, Random random = platform::random_unit);
 
     void burst(platform::Vec2 pos, platform::Color color, int count);
     void puff(platform::Vec2 pos, platform::Color color, int count);
