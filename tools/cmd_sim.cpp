@@ -1,10 +1,8 @@
 // pegfall-tool sim [--index I] [--seed S] [--rng-seed R] [--levels LEVELS]: drives
 // one simulation from commands on standard input, one per line, and prints every
 // event it emits as one JSON line, followed by the answer of commands that answer.
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -16,36 +14,20 @@
 #include "game/sim.h"
 #include "game/stats.h"
 #include "tools/commands.h"
+#include "tools/parse_args.h"
 
 namespace ToolCommands {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+using ToolArgs::real_number;
+using ToolArgs::whole_number;
 
 void print(const Json& line) {
     const std::string text = JsonText::dump(line);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
-}
-
-// A whole number in decimal, nothing else on the token.
-std::optional<std::int64_t> whole_number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return std::nullopt;
-    return value;
-}
-
-// Any number text strtod reads, "nan" and "inf" included.
-std::optional<double> real_number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0') return std::nullopt;
-    return value;
 }
 
 // The stats of LEVELS, an object in the game state's shape; none when it is not one.
