@@ -1,0 +1,68 @@
+// The program as the platform drives it: one object whose callbacks run on the one
+// thread, once per displayed frame and on input, resizes and window notifications.
+// run_window opens the real window; run_offscreen draws the same frames into memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/input.h"
+
+namespace platform {
+
+// What the running program can ask of its window.
+class Window {
+public:
+    virtual ~Window() = default;
+    // "desktop" (the game also knows "web" and "mobile").
+    virtual std::string_view platform_kind() const = 0;
+    // Window size in logical units, drawable size in pixels, their ratio.
+    virtual Vec2 size() const = 0;
+    virtual Vec2 pixel_size() const = 0;
+    virtual double pixel_ratio() const = 0;
+    // The display's density relative to 96 dpi (1 on an ordinary monitor).
+    virtual double display_scale() const = 0;
+    virtual bool fullscreen() const = 0;
+    virtual void set_fullscreen(bool on) = 0;  // borderless, on the window's display
+    virtual void request_close() = 0;          // ends the loop after this frame
+};
+
+class App {
+public:
+    virtual ~App() = default;
+    // Once, before the first frame, with the window the program runs in.
+    virtual void start(Window& window) { (void)window; }
+    // Every displayed frame: `dt` real seconds since the last one, then draw.
+    virtual void frame(double dt, Canvas& canvas) = 0;
+    virtual void resized(Vec2 size) { (void)size; }
+    virtual void pointer(const PointerEvent& e) { (void)e; }
+    virtual void wheel(const WheelEvent& e) { (void)e; }
+    virtual void key(const KeyEvent& e) { (void)e; }
+    virtual void text_input(std::string_view utf8) { (void)utf8; }
+    virtual void focus_changed(bool focused) { (void)focused; }
+    // Minimised or hidden (true), shown again (false).
+    virtual void paused(bool hidden) { (void)hidden; }
+    // The player asked to close the window; the loop ends after this returns.
+    virtual void closing() {}
+};
+
+struct WindowOptions {
+    std::string title = "Pegfall";
+    int width = 1280;
+    int height = 720;
+    int min_width = 640;
+    int min_height = 400;
+    Color background = BLACK;
+};
+
+// Opens a resizable HiDPI window with vsync and runs `app` until it closes.
+// F11 and Alt+Enter toggle borderless fullscreen. Returns the process exit status.
+int run_window(App& app, const WindowOptions& options = {});
+
+// Runs `frames` frames of 1/60 s into a width x height picture and writes the last
+// one to `png_path`. Returns the process exit status (1 when the file is not written).
+int run_offscreen(App& app, int width, int height, int frames, const std::string& png_path,
+                  Color background = BLACK);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The audio voices: a fixed pool of channels, each playing one 16-bit mono PCM
+// buffer at 22050 Hz once at a fixed linear gain, stoppable and asked whether it
+// still plays. Without an audio device the pool is silent and never fails.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class AudioVoices {
+public:
+    static constexpr int RATE = 22050;
+
+    // Opens the audio device with `voices` channels; when there is none, one line on
+    // stderr and a silent pool whose voices never report playing.
+    explicit AudioVoices(int voices = 12);
+    ~AudioVoices();
+    AudioVoices(const AudioVoices&) = delete;
+    AudioVoices& operator=(const AudioVoices&) = delete;
+
+    bool has_device() const { return _open; }
+    int voice_count() const { return _voices; }
+    bool playing(int voice) const;
+    // Starts the buffer from its beginning on `voice`, replacing what it played. The
+    // samples are read while it plays: the caller keeps them alive until the voice
+    // has finished or been stopped.
+    void play(int voice, const std::int16_t* pcm, std::size_t samples, double gain);
+    void stop(int voice);
+    void stop_all();
+
+private:
+    struct Chunk;
+    bool _open = false;
+    int _voices = 0;
+    std::vector<Chunk*> _chunks;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Pointer and key input as the game sees it. Positions are in the window's logical
+// units (the canvas's units before any transform). Touch arrives as the primary
+// button. Keys the game binds arrive with their action name.
+#pragma once
+
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+enum class PointerKind { press, release, motion };
+
+struct PointerEvent {
+    PointerKind kind = PointerKind::motion;
+    Vec2 pos;
+    bool primary = true;  // the left button or a touch; false for other buttons
+};
+
+struct WheelEvent {
+    Vec2 pos;        // where the pointer is
+    double dx = 0;   // notches, positive to the right
+    double dy = 0;   // notches, positive away from the player (scroll up)
+};
+
+// Keys the toolkit's text areas and dialogs need besides the named actions.
+enum class Key { other, enter, escape, backspace, delete_key, left, right, up, down, home, end, tab,
+                 a, c, v, x };
+
+struct KeyEvent {
+    // "fire" (Space, Enter), "speed_1", "speed_2", "speed_4" (1, 2, 4 and the keypad),
+    // "ui_cancel" (Escape); empty for a key bound to no action.
+    std::string action;
+    Key key = Key::other;
+    bool pressed = true;  // false on release
+    bool repeat = false;  // an auto-repeat of a held key
+    bool ctrl = false;
+    bool shift = false;
+};
+
+// Whether the primary button (or a touch) is held now.
+bool primary_held();
+
+}  // namespace platform

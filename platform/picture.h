@@ -1,0 +1,43 @@
+// A picture made at run time from RGBA pixels, with its mipmap chain, drawn stretched
+// into rectangles by the canvas with smooth filtering. Copies share the same pixels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace platform {
+
+class Picture {
+public:
+    // An empty picture; drawing it draws nothing.
+    Picture() = default;
+    // Builds the mipmap chain (each level half the one before, down to 1x1) when asked.
+    explicit Picture(Image image, bool mipmaps = true);
+
+    // A picture file such as art/bg.jpg; an empty picture, and one line on stderr,
+    // when it is missing or cannot be decoded.
+    static Picture load(const std::string& path);
+
+    bool empty() const { return !_levels; }
+    explicit operator bool() const { return !empty(); }
+    int width() const;
+    int height() const;
+    // Level 0 is the full picture; without mipmaps there is only that one.
+    int level_count() const;
+    const Image& level(int index) const;
+    // The level the canvas draws when the picture covers `pixels_wide` screen pixels
+    // across: the smallest level still at least that wide.
+    int level_for(double pixels_wide) const;
+
+    // Identity of the shared pixels, for the canvas's texture cache.
+    const void* key() const { return _levels.get(); }
+    std::weak_ptr<const std::vector<Image>> watch() const { return _levels; }
+
+private:
+    std::shared_ptr<const std::vector<Image>> _levels;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Clocks, the unseeded random source, the clipboard and the error output.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Wall clock, milliseconds since the Unix epoch.
+std::int64_t wall_ms();
+// Monotonic milliseconds since an arbitrary start.
+std::int64_t tick_ms();
+// Uniform in [0, 1), seeded from the system: presentation effects and the seed of a
+// brand-new game only, never the simulation.
+double random_unit();
+
+// The system clipboard's text; none when it is empty or there is no clipboard.
+std::optional<std::string> clipboard_text();
+// False when there is no clipboard to write to.
+bool set_clipboard_text(const std::string& text);
+
+// One line on the error output (a newline is added).
+void error_line(std::string_view message);
+
+}  // namespace platform
