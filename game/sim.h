@@ -107,6 +107,9 @@ public:
     SimEventHook event;
 
 private:
+    // Tests set the countdown and the board multiplier and read the generator.
+    friend struct SimTestAccess;
+
     // The peg a ball last hit and the time of its latest contact with it.
     struct PegContact {
         std::int64_t peg = 0;
@@ -153,6 +156,7 @@ private:
 
     // --- powers, bonuses and board renewal (sim_powers.cpp, sim_reset.cpp) ---
     void _trigger_power(Ball& ball);
+    void _split(Ball& ball);
     // Sub-step step 2: reports the end of fever once.
     void _end_fever();
     // A ball wholly below the board: the rebound and the spooky re-entry each
@@ -198,4 +202,5 @@ private:
     std::vector<const Peg*> _chain_hits;           // a bomb's or bolt's targets
     std::vector<std::pair<double, std::int64_t>> _bolt_candidates;  // squared distance, id
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
+    std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
 };
