@@ -74,11 +74,17 @@ struct Stats {
 
 namespace Economy {
 
+// Levels beyond this are read as this, so that whole-number arithmetic on a level
+// (a hand-edited save may hold 1e300) can never overflow.
+inline constexpr std::int64_t MAX_READ_LEVEL = std::int64_t{1} << 31;
+
 // A level as stored in the state: a finite number above 0 counts as its floor,
-// anything else (missing, negative, NaN, text) as 0.
+// capped at MAX_READ_LEVEL; anything else (missing, negative, NaN, text, true, or
+// `levels` not an object) as 0.
 std::int64_t read_level(const nlohmann::ordered_json& levels, std::string_view id);
 
-// Seconds between timed board resets and the afterglow payout factor, by level.
+// Seconds between timed board resets, max(3.5, 30·0.92^level), and the afterglow
+// payout factor as a share of the base payout, by level.
 double reset_interval(std::int64_t level);
 double afterglow_mult(std::int64_t level);
 

@@ -1,0 +1,62 @@
+// Save: the game state's file form, the save file in the per-user data folder,
+// the export text, the sticky tab unlocks and the coins earned while away.
+// The data folder is passed in as a path; nothing here knows the platform.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/stats.h"
+
+namespace Save {
+
+inline constexpr std::string_view SAVE_FILE = "save.json";
+inline constexpr double OFFLINE_MIN_SECONDS = 60;
+// Limits on outside text: an import is a pasted clipboard, a save is our own file.
+inline constexpr std::size_t MAX_IMPORT_BYTES = 1 << 20;
+inline constexpr int MAX_JSON_DEPTH = 64;
+
+// Compact JSON in the state's own key order, numbers in their shortest exact form.
+std::string serialize(const GameState& state);
+
+// A state built key by key from a save text, each key validated on its own and
+// falling back to its default, unknown keys dropped, levels held to their
+// catalogue limits, unlocks brought up to date. None when the text is not JSON,
+// nests deeper than MAX_JSON_DEPTH, is not an object or has no numeric "version".
+std::optional<GameState> deserialize(std::string_view text);
+
+// Reads <data_dir>/save.json. None when there is no save at all. A save that exists
+// but cannot be read is moved aside as save.json.corrupt-<ms> and save.json.bak is
+// tried instead; one line on stderr says so.
+std::optional<GameState> load_save(const std::string& data_dir);
+
+// Writes <data_dir>/save.json atomically, keeping the previous one as save.json.bak;
+// on any failure the old save stays as it was and the result is false.
+bool write_save(const GameState& state, const std::string& data_dir);
+
+// Base64 of serialize(state).
+std::string export_save(const GameState& state);
+// An export text read back: blanks around it are ignored; anything that is not one
+// clean Base64 block of at most MAX_IMPORT_BYTES holding a save is none.
+std::optional<GameState> import_save(std::string_view text);
+
+// Whether each of UNLOCK_IDS is earned by the state as it stands, in that order.
+GameState derive_unlocks(const GameState& state);
+// Sets every earned flag under "unlocks" (flags never turn false) and returns the
+// ids that were newly earned, in the order of UNLOCK_IDS.
+std::vector<std::string> update_unlocks(GameState& state);
+
+// The coins minions earned while the game was away.
+struct OfflineEarnings {
+    double seconds = 0;
+    double coins = 0;
+};
+// Nothing unless more than OFFLINE_MIN_SECONDS passed since "lastSeen"; then up to
+// the stats' offline cap at the state's "cps" times the stats' offline rate.
+OfflineEarnings compute_offline(const GameState& state, double now, const Stats& stats);
+
+}  // namespace Save

@@ -1,0 +1,52 @@
+#include "main/core/board_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/sim.h"
+
+double BoardInput::angle_at(Point position) const {
+    const Point p = _to_board ? _to_board(position) : position;
+    const double dx = p.x - LAUNCHER.x;
+    const double dy = p.y - LAUNCHER.y;
+    // On or straight above the launcher the direction is undefined: keep the aim.
+    if (std::abs(dx) < 0.000001 && dy <= 0) return _current;
+    return std::clamp(std::atan2(dx, dy), -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
+}
+
+bool BoardInput::handle(const PointerEvent& event) {
+    switch (event.kind) {
+        case PointerEvent::Kind::Press:
+            if (!event.primary) return false;
+            if (_down) return true;
+            _down = true;
+            _current = angle_at(event.pos);
+            _notify_aim(_current);
+            return true;
+        case PointerEvent::Kind::Release:
+            if (!event.primary || !_down) return false;
+            _down = false;
+            _notify_aim(std::nullopt);
+            _committed = _current;
+            if (fired) fired(_committed);
+            return true;
+        case PointerEvent::Kind::Motion:
+            if (!_down) return false;
+            _current = angle_at(event.pos);
+            _notify_aim(_current);
+            return true;
+        case PointerEvent::Kind::Other:
+            break;
+    }
+    return false;
+}
+
+void BoardInput::cancel() {
+    if (!_down) return;
+    _down = false;
+    _notify_aim(std::nullopt);
+}
+
+void BoardInput::_notify_aim(std::optional<double> angle) const {
+    if (aim_changed) aim_changed(angle);
+}

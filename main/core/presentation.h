@@ -1,0 +1,159 @@
+// What the controller asks of the presentation: the board view, the effects layer,
+// the sound, the HUD, the shop panel, the dialogs and the window. The app wires the
+// real widgets in; tests wire recorders; any of them may be absent.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/entities.h"
+#include "main/core/layout.h"
+
+class Sim;
+
+namespace Ports {
+
+// Colours are "#RRGGBB" texts.
+using Color = std::string;
+
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    // The simulation to draw; none while there is none.
+    virtual void set_sim(const Sim* sim) = 0;
+    virtual void set_reduced_motion(bool reduced) = 0;
+    // Top-left corner in the board area and the uniform scale.
+    virtual void place(Point offset, double scale) = 0;
+    // Every frame: the aim while the pointer is held, whether a shot would be taken,
+    // and the predicted path to draw.
+    virtual void show_aim(std::optional<double> aim_angle, bool can_fire,
+                          const std::vector<Point>& preview_path) = 0;
+    // A refused shot.
+    virtual void nudge_launcher() = 0;
+    // A board reset.
+    virtual void relight_wave() = 0;
+};
+
+// Board positions throughout.
+class Fx {
+public:
+    virtual ~Fx() = default;
+    virtual void float_text(Point pos, const std::string& text, const Color& color,
+                            double scale) = 0;
+    virtual void burst(Point pos, const Color& color, int count) = 0;
+    virtual void puff(Point pos, const Color& color, int count) = 0;
+    virtual void ring(Point pos, const Color& color) = 0;
+    virtual void shockwave(Point pos, double radius, const Color& color) = 0;
+    virtual void lightning(Point from, const std::vector<Point>& to) = 0;
+    virtual void portal_flash(Point from, Point to) = 0;
+    virtual void banner(const std::string& text, const Color& color, double scale) = 0;
+    virtual void streak(Point from, Point to) = 0;
+    virtual void shake(double amount) = 0;
+    // Drops every effect in flight (a new board).
+    virtual void clear() = 0;
+};
+
+// The sounds the game makes besides peg hits and orange boosts.
+enum class Sound {
+    WallHit, Revive, BucketCatch, Fire, Blocked, Buy, Power, Bomb, Bolt, Portal, Bumper,
+    Rebound, LastCall, BoardReset, Sweep, Vanish, LongShot, FullClear, Prestige, Unlock,
+    Jackpot,
+};
+
+class GameAudio {
+public:
+    virtual ~GameAudio() = default;
+    virtual void set_muted(bool muted) = 0;
+    virtual void play(Sound sound) = 0;
+    virtual void peg_hit(std::int64_t combo, PegType type) = 0;
+    virtual void orange_boost(double mult) = 0;
+};
+
+// The values the HUD shows, handed over every frame.
+struct HudFrame {
+    double coins = 0;
+    double cps = 0;
+    double gems = 0;
+    double pending_gems = 0;
+    bool vault = false;
+    std::int64_t combo = 0;
+    double board_mult = 1.0;
+    double reset_in = 0;
+    double reset_interval = 0;
+    std::int64_t speed = 1;
+    std::int64_t max_speed = 1;
+    bool sound = true;
+    bool aim_blocked = false;
+};
+
+class Hud {
+public:
+    virtual ~Hud() = default;
+    // Placed and scaled like the board; lays out its buttons for the scale.
+    virtual void place(Point offset, double scale) = 0;
+    virtual void update(const HudFrame& frame) = 0;
+    virtual void set_sound(bool on) = 0;
+    virtual void show_hint(bool on) = 0;
+    virtual void pulse_combo() = 0;
+    virtual void pulse_board() = 0;
+    virtual void shake_speed() = 0;
+    virtual void flash_blocked() = 0;
+};
+
+class ShopPanel {
+public:
+    virtual ~ShopPanel() = default;
+    virtual void refresh() = 0;
+    // Rebuilds the page and the tab row, then refreshes.
+    virtual void invalidate() = 0;
+    virtual void on_tabs_unlocked(const std::vector<std::string>& ids) = 0;
+};
+
+struct DialogButton {
+    std::string label = "OK";
+    bool primary = false;
+    bool danger = false;
+    bool gold = false;
+    std::function<void()> callback;  // runs once the dialog starts closing
+};
+
+// One caption and value of the ending screen.
+struct EndingRow {
+    std::string caption;
+    std::string value;
+    friend bool operator==(const EndingRow&, const EndingRow&) = default;
+};
+
+// The modal dialog and the ending screen.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Whether a dialog or the ending screen is open.
+    virtual bool is_open() const = 0;
+    // The body uses the bracket-tag markup of dialogs.
+    virtual void open_modal(const std::string& title, const std::string& body,
+                            std::vector<DialogButton> buttons) = 0;
+    virtual void open_ending(const std::vector<EndingRow>& rows, bool reduced_motion) = 0;
+    // Starts closing an ending screen that is still open; nothing otherwise.
+    virtual void close_ending() = 0;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual Layout::Display display() const = 0;
+    // The visible size in pixels.
+    virtual Point window_size() const = 0;
+    virtual void set_content_scale(double scale) = 0;
+    virtual void show_rotate_overlay(bool on) = 0;
+    virtual void set_side_min_width(double width) = 0;
+    // The board area's current size in its own coordinates.
+    virtual Point board_area_size() const = 0;
+    // Runs the action at the end of the frame, once the widgets have their sizes.
+    virtual void defer(std::function<void()> action) = 0;
+};
+
+}  // namespace Ports
