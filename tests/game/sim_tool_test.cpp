@@ -1,0 +1,103 @@
+// pegfall-tool sim: commands in, event lines and answers out.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Session {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+// Feeds the script to `pegfall-tool sim OPTIONS` and collects its output lines.
+Session run_sim(const std::string& options, const std::string& script) {
+    const auto input = std::filesystem::temp_directory_path() /
+                       ("pegfall_sim_tool_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(input) << script;
+    const std::string cmd =
+        std::string(PEGFALL_TOOL_PATH) + " sim " + options + " < " + input.string() + " 2>/dev/null";
+    Session s;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return s;
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    const int raw = pclose(pipe);
+    std::filesystem::remove(input);
+    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) s.lines.push_back(line);
+    return s;
+}
+
+std::vector<std::string> keys_of(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : object.items()) keys.push_back(k);
+    return keys;
+}
+
+TEST(SimTool, PrintsEventsThenAnswersAndTheSnapshotInOrder) {
+    const Session s = run_sim("--index 2 --seed 9",
+                              "# a comment, then a blank line\n\n"
+                              "fire 0.25\n"
+                              "preview nan\n"
+                              "run 0.5\n"
+                              "state\n");
+    ASSERT_EQ(s.status, 0);
+    ASSERT_GE(s.lines.size(), 4u);
+    EXPECT_EQ(s.lines[0], R"({"t":0,"type":"ballSpawn","ball":1})");
+    EXPECT_EQ(s.lines[1], R"({"cmd":"fire","ok":true})");
+    const Json preview = Json::parse(s.lines[2]);
+    EXPECT_EQ(preview["cmd"], "preview");
+    EXPECT_EQ(preview["points"][0], Json::parse("[450,40]"));
+
+    for (std::size_t i = 3; i + 1 < s.lines.size(); ++i) {
+        const Json e = Json::parse(s.lines[i]);
+        EXPECT_EQ(keys_of(e)[0], "t") << s.lines[i];
+        if (e["type"] == "pegHit") {
+            EXPECT_EQ(keys_of(e), (std::vector<std::string>{"t", "type", "peg", "ball", "payout", "combo", "lit"}));
+        }
+    }
+    const Json state = Json::parse(s.lines.back());
+    EXPECT_EQ(keys_of(state), (std::vector<std::string>{"cmd", "time", "board_mult", "reset_in", "fever_until",
+                                                         "pegs", "balls", "minions", "bucket"}));
+    EXPECT_EQ(keys_of(state["pegs"][0]),
+              (std::vector<std::string>{"id", "x", "y", "r", "type", "hp", "max_hp", "lit", "removed"}));
+    EXPECT_EQ(keys_of(state["bucket"]), (std::vector<std::string>{"x", "w", "dir"}));
+    if (!state["balls"].empty()) {
+        EXPECT_EQ(keys_of(state["balls"][0]),
+                  (std::vector<std::string>{"id", "x", "y", "vx", "vy", "r", "source", "combo", "refires_left",
+                                            "spooky_left", "fireball_until", "rebound_left", "earned", "age"}));
+    }
+}
+
+TEST(SimTool, ReportsBadLinesAndGoesOnButFailsAtTheEnd) {
+    const Session s = run_sim("", "jump 3\nstep\nfire x\nboard 1\nlevels [1]\nfire 0\nfire 0\n");
+    EXPECT_EQ(s.status, 1);
+    ASSERT_EQ(s.lines.size(), 8u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(Json::parse(s.lines[i]).contains("error")) << s.lines[i];
+    }
+    EXPECT_EQ(s.lines[6], R"({"cmd":"fire","ok":true})");
+    EXPECT_EQ(s.lines[7], R"({"cmd":"fire","ok":false})") << "one player ball at a time on a fresh game";
+}
+
+TEST(SimTool, RejectsBadOptions) {
+    EXPECT_EQ(run_sim("--index", "").status, 2);
+    EXPECT_EQ(run_sim("--seed one", "").status, 2);
+    EXPECT_EQ(run_sim("--levels '[1]'", "").status, 1);
+}
+
+}  // namespace
