@@ -64,6 +64,14 @@ inline Shot shoot(BoardView& view, platform::Vec2 focus, double zoom = 4, int si
     return {off.read(), focus, zoom, size};
 }
 
+// The same frame of an empty board, to compare against.
+inline Shot bare_shot(platform::Vec2 focus, double zoom = 4, int size = 240) {
+    auto sim = empty_sim();
+    BoardView view(nullptr, platform::Picture(), platform::Font());
+    view.sim = sim.get();
+    return shoot(view, focus, zoom, size);
+}
+
 inline double brightness(platform::Color c) { return (c.r + c.g + c.b) / 3.0; }
 
 inline void expect_near(platform::Color got, platform::Color want, double tol, const char* what) {
