@@ -71,9 +71,10 @@ void Canvas::Impl::flush() {
             v.y += snap_offset;
         }
     }
-    SDL_RenderGeometry(renderer, bound, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
-                       static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    if (submit)
+        SDL_RenderGeometry(renderer, bound, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
+                           static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                           static_cast<int>(mesh.indices.size()));
     ++draw_calls;
     mesh.clear();
 }
@@ -176,7 +177,7 @@ void Canvas::Impl::apply_clip() {
     if (clips.empty()) {
         SDL_RenderSetClipRect(renderer, nullptr);
     } else {
-        const SDL_Rect& r = clips.back();
+        const SDL_Rect r{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
         SDL_RenderSetClipRect(renderer, &r);
     }
 }
@@ -249,12 +250,13 @@ void Canvas::push_clip(Rect r) {
     clip.w = std::max(0, static_cast<int>(std::ceil(x1)) - clip.x);
     clip.h = std::max(0, static_cast<int>(std::ceil(y1)) - clip.y);
     if (!m.clips.empty()) {
+        const SDL_Rect outer{m.clips.back().x, m.clips.back().y, m.clips.back().w, m.clips.back().h};
         SDL_Rect both{};
-        if (!SDL_IntersectRect(&m.clips.back(), &clip, &both)) both = {clip.x, clip.y, 0, 0};
+        if (!SDL_IntersectRect(&outer, &clip, &both)) both = {clip.x, clip.y, 0, 0};
         clip = both;
     }
     m.flush();
-    m.clips.push_back(clip);
+    m.clips.push_back({clip.x, clip.y, clip.w, clip.h});
     m.apply_clip();
 }
 

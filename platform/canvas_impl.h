@@ -2,8 +2,6 @@
 // glyph atlas and its texture, the textures made for pictures, the transform stack.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -13,9 +11,14 @@
 #include "platform/glyph_atlas.h"
 #include "platform/mesh.h"
 
+struct SDL_Texture;
+
 namespace platform {
 
 struct Canvas::Impl {
+    struct Clip {
+        int x = 0, y = 0, w = 0, h = 0;  // pixels
+    };
     struct State {
         Transform transform;
         float opacity = 1.0f;
@@ -54,8 +57,10 @@ struct Canvas::Impl {
     std::vector<State> stack;
     Transform root;
     double pixel_ratio = 1.0;
-    std::vector<SDL_Rect> clips;
+    std::vector<Clip> clips;
     int draw_calls = 0;
+    // Off only to time the canvas's own work: batches are counted, not sent.
+    bool submit = true;
     // SDL's software renderer drops the fraction of every vertex position; half a
     // pixel added first makes that a rounding, so shapes do not creep up and left.
     float snap_offset = 0.0f;
