@@ -55,32 +55,30 @@ struct HeavyFrame {
     }
 };
 
-void BM_TessellateAndBatch(benchmark::State& state) {
+// Draws the frame over and over on `c`; `finish` runs after each one.
+template <class Finish>
+void time_frames(benchmark::State& state, Canvas& c, Finish finish) {
     HeavyFrame scene;
-    OffscreenCanvas surface(W, H);
-    Canvas& c = surface.canvas();
-    c.impl().submit = false;
     int frame = 0;
     for (auto _ : state) {
         c.begin_frame(BLACK);
         scene.draw(c, frame++);
         c.end_frame();
+        finish();
     }
     state.counters["draw_calls"] = c.draw_calls();
+}
+
+void BM_TessellateAndBatch(benchmark::State& state) {
+    OffscreenCanvas surface(W, H);
+    surface.canvas().impl().submit = false;
+    time_frames(state, surface.canvas(), [] {});
 }
 BENCHMARK(BM_TessellateAndBatch)->Unit(benchmark::kMillisecond);
 
 void BM_SoftwareRendererFrame(benchmark::State& state) {
-    HeavyFrame scene;
     OffscreenCanvas surface(W, H);
-    Canvas& c = surface.canvas();
-    int frame = 0;
-    for (auto _ : state) {
-        c.begin_frame(BLACK);
-        scene.draw(c, frame++);
-        c.end_frame();
-    }
-    state.counters["draw_calls"] = c.draw_calls();
+    time_frames(state, surface.canvas(), [] {});
 }
 BENCHMARK(BM_SoftwareRendererFrame)->Unit(benchmark::kMillisecond);
 
@@ -102,19 +100,13 @@ void BM_WindowRendererFrame(benchmark::State& state) {
     SDL_GetRendererInfo(renderer, &info);
     state.SetLabel(info.name);
     {
-        HeavyFrame scene;
         Canvas c(renderer);
-        int frame = 0;
-        Uint32 pixel = 0;
-        for (auto _ : state) {
-            c.begin_frame(BLACK);
-            scene.draw(c, frame++);
-            c.end_frame();
+        time_frames(state, c, [renderer] {
+            Uint32 pixel = 0;
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
             SDL_RenderPresent(renderer);
-        }
-        state.counters["draw_calls"] = c.draw_calls();
+        });
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     SDL_DestroyRenderer(renderer);
