@@ -38,30 +38,30 @@ void TestScene::start(Window& window) {
     _body = game_font(500);
 }
 
-void TestScene::click(Vec2 at) {
-    _ripples.push_back({at, 0});
-    if (!_voices) {
-        _voices = std::make_unique<AudioVoices>(12);
-        for (int i = 0; i < AudioVoices::RATE / 10; ++i) {
-            const double t = static_cast<double>(i) / AudioVoices::RATE;
-            _click_sound.push_back(static_cast<std::int16_t>(std::sin(2 * PI * 660 * t) * std::exp(-t * 40) * 20000));
-        }
+GameAudio& TestScene::audio() {
+    if (!_audio) {
+        _voices = std::make_unique<PlatformVoiceOutput>(GameAudio::MAX_VOICES);
+        _audio = std::make_unique<GameAudio>(*_voices);
     }
-    for (int v = 0; v < _voices->voice_count(); ++v) {
-        if (_voices->playing(v)) continue;
-        _voices->play(v, _click_sound.data(), _click_sound.size(), 0.3);
-        break;
-    }
+    return *_audio;
 }
 
+void TestScene::ripple(Vec2 at) { _ripples.push_back({at, 0}); }
+
 void TestScene::pointer(const PointerEvent& e) {
-    if (e.kind == PointerKind::press && e.primary) click(e.pos);
+    if (e.kind != PointerKind::press || !e.primary) return;
+    ripple(e.pos);
+    audio().peg_hit(_combo, PegType::Blue);
+    _combo = (_combo + 1) % 25;
 }
 
 void TestScene::key(const KeyEvent& e) {
     if (!e.pressed || e.repeat) return;
     if (e.action == "ui_cancel" && _window) _window->request_close();
-    if (e.action == "fire") click(_size * 0.5);
+    if (e.action == "fire") {
+        ripple(_size * 0.5);
+        audio().fire();
+    }
 }
 
 void TestScene::frame(double dt, Canvas& canvas) {

@@ -1,15 +1,17 @@
 // What the window shows until the game itself is wired in: a moving sample of every
-// kind of drawing the platform offers, a click sound, Escape to close.
+// kind of drawing the platform offers; a click plays a peg hit one step higher each
+// time, Space fires, Escape closes.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "main/app/platform_voice_output.h"
 #include "platform/app.h"
-#include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/picture.h"
+#include "render/game_audio.h"
 
 class TestScene final : public platform::App {
 public:
@@ -24,7 +26,8 @@ private:
         platform::Vec2 at;
         double age = 0;
     };
-    void click(platform::Vec2 at);
+    void ripple(platform::Vec2 at);
+    GameAudio& audio();
 
     platform::Window* _window = nullptr;
     platform::Vec2 _size{1280, 720};
@@ -33,6 +36,8 @@ private:
     platform::Picture _disc;
     platform::Font _title, _body;
     std::vector<Ripple> _ripples;
-    std::unique_ptr<platform::AudioVoices> _voices;
-    std::vector<std::int16_t> _click_sound;
+    // Opened on the first sound, so screenshots never touch the audio device.
+    std::unique_ptr<PlatformVoiceOutput> _voices;
+    std::unique_ptr<GameAudio> _audio;
+    int _combo = 0;
 };
