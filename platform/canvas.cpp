@@ -42,7 +42,10 @@ int circle_segments(double radius_px) {
 
 Canvas::Impl::Impl(SDL_Renderer* r) : renderer(r) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap_offset = 0.5f;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        snap_offset = 0.5f;
+        disc_sprites = false;
+    }
     atlas_texture = make_texture(renderer, atlas.page(), true);
     atlas.take_dirty();
     bound = atlas_texture;
@@ -173,6 +176,35 @@ void Canvas::Impl::forget_dead_pictures() {
     }
 }
 
+bool Canvas::Impl::disc_sprite(Vec2 centre, double radius, Rgba8 col) {
+    if (!disc_sprites) return false;
+    const Transform t = screen();
+    const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    if (std::fabs(sx - sy) > 1e-6 * sx || std::fabs(t.a * t.c + t.b * t.d) > 1e-6 * sx * sy) return false;
+    const double r_px = radius * sx;
+    if (r_px > MAX_DISC_SPRITE_RADIUS) return false;
+    // Quarter pixels while small, coarser as they grow: a few dozen discs in all.
+    const double step = r_px < 4 ? 0.25 : r_px < 12 ? 0.5 : 1.0;
+    const int quarter_radius = std::max(1, static_cast<int>(std::lround(r_px / step)) * static_cast<int>(step * 4));
+    std::optional<GlyphAtlas::Entry> e = atlas.disc(quarter_radius);
+    if (!e) {
+        flush();
+        atlas.clear();
+        e = atlas.disc(quarter_radius);
+        if (!e) return false;
+    }
+    bind(atlas_texture);
+    const Vec2 at = t.apply(centre);
+    const double half = e->left * r_px / (quarter_radius / 4.0);
+    const float inv = 1.0f / GlyphAtlas::SIZE;
+    const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
+    const auto p = [](double x, double y) { return P2{static_cast<float>(x), static_cast<float>(y)}; };
+    const int i0 = mesh.add(p(at.x - half, at.y - half), col, u0, v0), i1 = mesh.add(p(at.x + half, at.y - half), col, u1, v0),
+              i2 = mesh.add(p(at.x + half, at.y + half), col, u1, v1), i3 = mesh.add(p(at.x - half, at.y + half), col, u0, v1);
+    mesh.quad(i0, i1, i2, i3);
+    return true;
+}
+
 void Canvas::Impl::apply_clip() {
     if (clips.empty()) {
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -284,6 +316,7 @@ void Canvas::fill_rounded_rect(Rect r, double radius, Color c, double softness) 
 void Canvas::fill_circle(Vec2 centre, double radius, Color c) {
     Impl& m = *_impl;
     if (!(radius > 0)) return;
+    if (m.disc_sprite(centre, radius, m.color(c))) return;
     const int n = circle_segments(radius * m.screen().scale_factor());
     m.ellipse_points(centre, radius, 0, 2 * std::numbers::pi * (n - 1) / n, n);
     const Rgba8 col = m.color(c);

@@ -46,6 +46,10 @@ struct Canvas::Impl {
     SDL_Texture* picture_texture(const Picture& pic, int level);
     void forget_dead_pictures();
     void apply_clip();
+    // A small circle as one quad of a disc from the atlas; false where it cannot be
+    // (disc_sprites off, a transform that makes circles oval, or a large circle).
+    bool disc_sprite(Vec2 centre, double radius, Rgba8 col);
+    static constexpr double MAX_DISC_SPRITE_RADIUS = 24;  // pixels
 
     SDL_Renderer* renderer;
     Mesh mesh;
@@ -61,6 +65,10 @@ struct Canvas::Impl {
     int draw_calls = 0;
     // Off only to time the canvas's own work: batches are counted, not sent.
     bool submit = true;
+    // Small circles as quads of a disc from the atlas, where textures are filtered
+    // smoothly: not in the software renderer, which samples the nearest texel and
+    // would show the disc's placement to the whole pixel.
+    bool disc_sprites = true;
     // SDL's software renderer drops the fraction of every vertex position; half a
     // pixel added first makes that a rounding, so shapes do not creep up and left.
     float snap_offset = 0.0f;

@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -130,6 +131,27 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, uns
     const Entry entry = drawn && placed ? *placed : Entry{};
     _entries.emplace(key, entry);
     return entry;
+}
+
+std::optional<GlyphAtlas::Entry> GlyphAtlas::disc(int quarter_radius) {
+    const Key key{nullptr, 0, quarter_radius, -1};
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    const double r = quarter_radius / 4.0;
+    const int half = static_cast<int>(std::ceil(r + 1));
+    std::optional<Entry> placed = place(2 * half, 2 * half);
+    if (!placed) return std::nullopt;
+    placed->left = half;
+    for (int y = 0; y < 2 * half; ++y) {
+        for (int x = 0; x < 2 * half; ++x) {
+            const double d = std::hypot(x + 0.5 - half, y + 0.5 - half);
+            _page.at(placed->x + x, placed->y + y)[3] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
+        }
+    }
+    _dirty_y0 = std::min(_dirty_y0, placed->y);
+    _dirty_y1 = std::max(_dirty_y1, placed->y + 2 * half);
+    _entries.emplace(key, *placed);
+    return placed;
 }
 
 std::optional<GlyphAtlas::DirtyRows> GlyphAtlas::take_dirty() {

@@ -1,5 +1,5 @@
-// Rasterised glyphs packed into one RGBA page (white, coverage in alpha), keyed by
-// face, glyph, pixel size and outline width. A few texels of opaque white in the
+// Rasterised glyphs and small discs packed into one RGBA page (white, coverage in
+// alpha), glyphs keyed by face, glyph, pixel size and outline width. A few texels of opaque white in the
 // corner let untextured shapes share the page, so shapes and text batch together.
 #pragma once
 
@@ -32,6 +32,9 @@ public:
     // The glyph at `pixel_size` (quarter pixels) with an outline of `outline` quarter
     // pixels (0 for the plain glyph); none when the page is full (clear() and retry).
     std::optional<Entry> glyph(const detail::Face& face, unsigned glyph, int pixel_size, int outline);
+    // A white disc of `quarter_radius` quarter pixels, its edge feathered over one
+    // pixel, centred in its square (left holds the half side); none when full.
+    std::optional<Entry> disc(int quarter_radius);
     void clear();
 
     const Image& page() const { return _page; }

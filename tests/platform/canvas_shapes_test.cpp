@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "platform/canvas_impl.h"
 #include "tests/platform/offscreen_frame.h"
 
 namespace platform {
@@ -20,6 +23,30 @@ TEST(CanvasShapes, FilledCircleCoversItsCentreNotOutsideAndHalfItsEdgePixel) {
     // Within a quarter: the software renderer rounds the outline's vertices to pixels.
     EXPECT_NEAR(channel(img, 42, 32), 128, 40);
     EXPECT_NEAR(channel(img, 22, 32), 128, 40);
+}
+
+// Window renderers draw small circles as quads of a disc from the atlas. Centred on
+// a pixel corner the software renderer shows such a disc exactly as it was made: one
+// pixel of feather across the edge, whatever the radius.
+TEST(CanvasShapes, SmallCirclesFromTheAtlasFeatherTheirEdgeOnePixel) {
+    for (double radius : {1.5, 4.0, 10.0, 23.0}) {
+        SCOPED_TRACE(radius);
+        OffscreenCanvas surface(64, 64);
+        Canvas& c = surface.canvas();
+        c.impl().disc_sprites = true;
+        c.begin_frame(BLACK);
+        c.fill_circle({32, 32}, radius, WHITE);
+        c.end_frame();
+        const Image img = surface.read();
+        int worst = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32);
+                const int expected = static_cast<int>(std::lround(std::clamp(radius + 0.5 - d, 0.0, 1.0) * 255));
+                worst = std::max(worst, std::abs(channel(img, x, y) - expected));
+            }
+        EXPECT_LE(worst, 2);
+    }
 }
 
 TEST(CanvasShapes, PerVertexColoursBlendAcrossThePolygon) {
