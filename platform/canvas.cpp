@@ -310,7 +310,10 @@ void Canvas::fill_rounded_rect(Rect r, double radius, Color c, double softness) 
     Impl& m = *_impl;
     m.rounded_rect_points(r, radius);
     const Rgba8 col = m.color(c);
-    m.fill_local(m.local, {&col, 1}, std::max(1.0, softness * m.screen().scale_factor()));
+    // A feather wider than the rectangle would turn its inner edge inside out.
+    const double scale = m.screen().scale_factor();
+    const double feather = std::min(std::max(1.0, softness * scale), std::max(1.0, std::min(r.w, r.h) * scale));
+    m.fill_local(m.local, {&col, 1}, feather);
 }
 
 void Canvas::fill_circle(Vec2 centre, double radius, Color c) {
@@ -372,8 +375,7 @@ void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, C
 
 void Canvas::stroke_rounded_rect(Rect r, double radius, double width, Color c) {
     Impl& m = *_impl;
-    const double half = width * 0.5;
-    m.rounded_rect_points({r.x + half, r.y + half, r.w - width, r.h - width}, std::max(0.0, radius - half));
+    m.rounded_rect_points(r, radius);
     const Rgba8 col = m.color(c);
     const std::vector<Vec2> pts = m.local;
     m.stroke_local(pts, {&col, 1}, width, true, true);
@@ -444,7 +446,7 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
         }
     };
     if (outline_quarter_px > 0) draw_pass(outline_quarter_px, m.color(outline.color));
-    draw_pass(0, m.color(c));
+    if (c.a > 0) draw_pass(0, m.color(c));
 }
 
 int Canvas::draw_calls() const { return _impl->draw_calls; }

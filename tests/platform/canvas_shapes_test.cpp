@@ -82,6 +82,17 @@ TEST(CanvasShapes, LinesCoverTheirRowsAndFeatherOnePixelBeyond) {
     }
 }
 
+TEST(CanvasShapes, RoundedRectStrokeIsCentredOnItsOutline) {
+    const Image img = draw_frame(40, 40, [](Canvas& c) { c.stroke_rounded_rect({8.5, 8.5, 20, 20}, 4, 2, WHITE); });
+    EXPECT_GE(channel(img, 8, 18), 250);  // the left side runs from 7.5 to 9.5
+    EXPECT_NEAR(channel(img, 7, 18), 128, 8);
+    EXPECT_NEAR(channel(img, 9, 18), 128, 8);
+    EXPECT_EQ(channel(img, 11, 18), 0);
+    EXPECT_EQ(channel(img, 18, 18), 0);  // hollow
+    EXPECT_GE(channel(img, 18, 8), 250);
+    EXPECT_EQ(channel(img, 8, 8), 0);    // the corner is rounded off
+}
+
 TEST(CanvasShapes, LineWidthIsScaledButTheFeatherStaysOnePixel) {
     // Width 1 under scale 4 is four pixels wide (30.5 to 34.5), its feather still one.
     const Image img = draw_frame(64, 64, [](Canvas& c) {
