@@ -58,7 +58,7 @@ bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int out
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<const void*>{}(k.face);
+    std::size_t h = std::hash<std::uint64_t>{}(k.face);
     for (std::size_t part : {static_cast<std::size_t>(k.glyph), static_cast<std::size_t>(k.size),
                              static_cast<std::size_t>(k.outline)})
         h = h * 1000003u ^ part;
@@ -103,7 +103,7 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::place(int w, int h) {
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, unsigned glyph, int pixel_size,
                                                    int outline) {
-    const Key key{&face, glyph, pixel_size, outline};
+    const Key key{face.id(), glyph, pixel_size, outline};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     std::optional<Entry> placed;
     bool full = false;
@@ -134,7 +134,7 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, uns
 }
 
 std::optional<GlyphAtlas::Entry> GlyphAtlas::disc(int quarter_radius) {
-    const Key key{nullptr, 0, quarter_radius, -1};
+    const Key key{0, 0, quarter_radius, -1};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     const double r = quarter_radius / 4.0;
     const int half = static_cast<int>(std::ceil(r + 1));

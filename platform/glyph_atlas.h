@@ -1,6 +1,7 @@
 // Rasterised glyphs and small discs packed into one RGBA page (white, coverage in
-// alpha), glyphs keyed by face, glyph, pixel size and outline width. A few texels of opaque white in the
-// corner let untextured shapes share the page, so shapes and text batch together.
+// alpha); glyphs keyed by face, glyph, pixel size and outline width. A few texels of
+// opaque white in the corner let untextured shapes share the page, so shapes and
+// text batch together.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
 
 private:
     struct Key {
-        const detail::Face* face;
+        std::uint64_t face;  // Face::id(), 0 for discs
         unsigned glyph;
         int size, outline;
         bool operator==(const Key&) const = default;
