@@ -85,8 +85,8 @@ void Canvas::Impl::flush() {
 void Canvas::Impl::upload_atlas() {
     const auto dirty = atlas.take_dirty();
     if (!dirty || !atlas_texture) return;
-    const SDL_Rect rows{0, dirty->y0, GlyphAtlas::SIZE, dirty->y1 - dirty->y0};
-    SDL_UpdateTexture(atlas_texture, &rows, atlas.page().at(0, dirty->y0), GlyphAtlas::SIZE * 4);
+    const SDL_Rect rows{0, dirty->y0, Atlas::SIZE, dirty->y1 - dirty->y0};
+    SDL_UpdateTexture(atlas_texture, &rows, atlas.page().at(0, dirty->y0), Atlas::SIZE * 4);
 }
 
 void Canvas::Impl::bind(SDL_Texture* texture) {
@@ -150,7 +150,20 @@ void Canvas::Impl::rounded_rect_points(Rect r, double radius) {
     }
 }
 
-SDL_Texture* Canvas::Impl::picture_texture(const Picture& pic, int level) {
+SDL_Texture* Canvas::Impl::picture_texture(const Picture& pic, int level, float uv[4]) {
+    const Image& pixels = pic.level(level);
+    if (pixels.width <= Atlas::MAX_PICTURE_SIDE && pixels.height <= Atlas::MAX_PICTURE_SIDE) {
+        if (auto e = from_atlas([&] { return atlas.picture_level(pic.serial(), level, pixels); })) {
+            const float inv = 1.0f / Atlas::SIZE;
+            uv[0] = e->x * inv;
+            uv[1] = e->y * inv;
+            uv[2] = (e->x + e->w) * inv;
+            uv[3] = (e->y + e->h) * inv;
+            return atlas_texture;
+        }
+    }
+    uv[0] = uv[1] = 0;
+    uv[2] = uv[3] = 1;
     auto [it, inserted] = pictures.try_emplace(pic.key());
     CachedPicture& cached = it->second;
     if (inserted || cached.watch.expired()) {
@@ -186,17 +199,12 @@ bool Canvas::Impl::disc_sprite(Vec2 centre, double radius, Rgba8 col) {
     // Quarter pixels while small, coarser as they grow: a few dozen discs in all.
     const double step = r_px < 4 ? 0.25 : r_px < 12 ? 0.5 : 1.0;
     const int quarter_radius = std::max(1, static_cast<int>(std::lround(r_px / step)) * static_cast<int>(step * 4));
-    std::optional<GlyphAtlas::Entry> e = atlas.disc(quarter_radius);
-    if (!e) {
-        flush();
-        atlas.clear();
-        e = atlas.disc(quarter_radius);
-        if (!e) return false;
-    }
+    const std::optional<Atlas::Entry> e = from_atlas([&] { return atlas.disc(quarter_radius); });
+    if (!e) return false;
     bind(atlas_texture);
     const Vec2 at = t.apply(centre);
     const double half = e->left * r_px / (quarter_radius / 4.0);
-    const float inv = 1.0f / GlyphAtlas::SIZE;
+    const float inv = 1.0f / Atlas::SIZE;
     const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
     const auto p = [](double x, double y) { return P2{static_cast<float>(x), static_cast<float>(y)}; };
     const int i0 = mesh.add(p(at.x - half, at.y - half), col, u0, v0), i1 = mesh.add(p(at.x + half, at.y - half), col, u1, v0),
@@ -390,13 +398,14 @@ void Canvas::picture(const Picture& pic, Rect dest, Color tint) {
     const auto dist = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
     // Wide enough for both directions, as the picture is stretched.
     const double across = std::max(dist(p0, p1), dist(p0, p3) * pic.width() / pic.height());
-    SDL_Texture* texture = m.picture_texture(pic, pic.level_for(across));
+    float uv[4];
+    SDL_Texture* texture = m.picture_texture(pic, pic.level_for(across), uv);
     if (!texture) return;
     m.bind(texture);
     const Rgba8 col = m.color(tint);
     const auto at = [](Vec2 p) { return P2{static_cast<float>(p.x), static_cast<float>(p.y)}; };
-    const int i0 = m.mesh.add(at(p0), col, 0, 0), i1 = m.mesh.add(at(p1), col, 1, 0),
-              i2 = m.mesh.add(at(p2), col, 1, 1), i3 = m.mesh.add(at(p3), col, 0, 1);
+    const int i0 = m.mesh.add(at(p0), col, uv[0], uv[1]), i1 = m.mesh.add(at(p1), col, uv[2], uv[1]),
+              i2 = m.mesh.add(at(p2), col, uv[2], uv[3]), i3 = m.mesh.add(at(p3), col, uv[0], uv[3]);
     m.mesh.quad(i0, i1, i2, i3);
 }
 
@@ -418,13 +427,8 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
 
     const auto draw_pass = [&](int stroke, Rgba8 col) {
         for (const detail::ShapedGlyph& g : shaped.glyphs) {
-            std::optional<GlyphAtlas::Entry> e = m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke);
-            if (!e) {
-                // The page is full: send what uses it, start it afresh and try again.
-                m.flush();
-                m.atlas.clear();
-                e = m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke);
-            }
+            const std::optional<Atlas::Entry> e =
+                m.from_atlas([&] { return m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke); });
             if (!e || e->w == 0) continue;
             m.bind(m.atlas_texture);
             const Vec2 pen{baseline.x + g.x * size, baseline.y + g.y * size};
@@ -437,7 +441,7 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
                 const Vec2 snap{std::round(q[0].x) - q[0].x, std::round(q[0].y) - q[0].y};
                 for (Vec2& v : q) v = v + snap;
             }
-            const float inv = 1.0f / GlyphAtlas::SIZE;
+            const float inv = 1.0f / Atlas::SIZE;
             const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
             const auto at = [](Vec2 p) { return P2{static_cast<float>(p.x), static_cast<float>(p.y)}; };
             const int i0 = m.mesh.add(at(q[0]), col, u0, v0), i1 = m.mesh.add(at(q[1]), col, u1, v0),

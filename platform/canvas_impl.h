@@ -1,5 +1,5 @@
 // The canvas's renderer-side state: the batch being built, the bound texture, the
-// glyph atlas and its texture, the textures made for pictures, the transform stack.
+// atlas and its texture, the textures made for large pictures, the transform stack.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/glyph_atlas.h"
+#include "platform/atlas.h"
 #include "platform/mesh.h"
 
 struct SDL_Texture;
@@ -24,7 +24,7 @@ struct Canvas::Impl {
         float opacity = 1.0f;
     };
     struct CachedPicture {
-        std::weak_ptr<const std::vector<Image>> watch;
+        std::weak_ptr<const Picture::Levels> watch;
         std::vector<SDL_Texture*> levels;
     };
 
@@ -43,7 +43,18 @@ struct Canvas::Impl {
     // Fill `local` with points on a circle, or on a rounded rectangle's outline.
     void ellipse_points(Vec2 centre, double radius, double a0, double a1, int count);
     void rounded_rect_points(Rect r, double radius);
-    SDL_Texture* picture_texture(const Picture& pic, int level);
+    // A picture level's texture and where in it the level lies (u0, v0, u1, v1): a
+    // region of the atlas for small levels, a texture of its own for large ones.
+    SDL_Texture* picture_texture(const Picture& pic, int level, float uv[4]);
+    // An atlas entry, clearing the page once when it is full; none if it still fails.
+    template <class Get>
+    std::optional<Atlas::Entry> from_atlas(Get get) {
+        std::optional<Atlas::Entry> e = get();
+        if (e) return e;
+        flush();  // what is batched still refers to the page as it is
+        atlas.clear();
+        return get();
+    }
     void forget_dead_pictures();
     void apply_clip();
     // A small circle as one quad of a disc from the atlas; false where it cannot be
@@ -53,7 +64,7 @@ struct Canvas::Impl {
 
     SDL_Renderer* renderer;
     Mesh mesh;
-    GlyphAtlas atlas;
+    Atlas atlas;
     SDL_Texture* atlas_texture = nullptr;
     SDL_Texture* bound = nullptr;
     std::unordered_map<const void*, CachedPicture> pictures;

@@ -179,23 +179,27 @@ TEST(CanvasShapes, ConcavePolygonLeavesItsNotchEmpty) {
     EXPECT_EQ(channel(img, 16, 10), 0);
 }
 
-TEST(CanvasShapes, ShapesAndTextShareOneDrawCallAndPicturesBreakTheBatch) {
+TEST(CanvasShapes, ShapesTextAndSmallPicturesShareOneDrawCall) {
     OffscreenCanvas surface(64, 64);
     Canvas& c = surface.canvas();
+    const Picture sprite(Image(96, 96)), other(Image(40, 20)), backdrop(Image(300, 200));
     c.begin_frame(BLACK);
-    for (int i = 0; i < 50; ++i) c.fill_circle({10.0 + i, 20}, 3, WHITE);
+    for (int i = 0; i < 50; ++i) {
+        c.picture(i % 2 ? sprite : other, {10.0 + i, 10, 8, 8});
+        c.fill_circle({10.0 + i, 20}, 3, WHITE);
+    }
     c.line({0, 0}, {60, 60}, WHITE, 2);
     c.text(Font(), 12, "batch", {4, 50}, WHITE, {BLACK, 1});
     c.end_frame();
     EXPECT_EQ(c.draw_calls(), 1);
 
-    Image pixel(2, 2);
-    const Picture pic(pixel);
+    // Drawn large, a big picture's full level has a texture of its own and breaks the
+    // batch; drawn small, its small mipmap joins the atlas.
     c.begin_frame(BLACK);
     c.fill_circle({10, 10}, 3, WHITE);
-    c.picture(pic, {0, 0, 8, 8});
-    c.picture(pic, {8, 0, 8, 8});
+    c.picture(backdrop, {0, 0, 300, 200});
     c.fill_circle({20, 20}, 3, WHITE);
+    c.picture(backdrop, {0, 0, 30, 20});
     c.end_frame();
     EXPECT_EQ(c.draw_calls(), 3);
 }

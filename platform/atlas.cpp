@@ -1,4 +1,4 @@
-#include "platform/glyph_atlas.h"
+#include "platform/atlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
-#include <vector>
 
 #include "platform/font_faces.h"
 
@@ -16,8 +16,8 @@ namespace platform {
 
 namespace {
 
-constexpr int PAD = 1;
-constexpr int SOLID = 4;  // the white block in the corner
+constexpr int SOLID = 4;  // side of the white block in the corner
+constexpr std::uint8_t CLEAR_WHITE[4] = {255, 255, 255, 0};
 
 struct Bitmap {
     int w = 0, h = 0, left = 0, top = 0, pitch = 0;
@@ -57,53 +57,63 @@ bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int out
 
 }  // namespace
 
-std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
-    std::size_t h = std::hash<std::uint64_t>{}(k.face);
-    for (std::size_t part : {static_cast<std::size_t>(k.glyph), static_cast<std::size_t>(k.size),
-                             static_cast<std::size_t>(k.outline)})
+std::size_t Atlas::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<std::uint64_t>{}(k.owner);
+    for (std::size_t part : {static_cast<std::size_t>(k.kind), static_cast<std::size_t>(k.item),
+                             static_cast<std::size_t>(k.size), static_cast<std::size_t>(k.variant)})
         h = h * 1000003u ^ part;
     return h;
 }
 
-GlyphAtlas::GlyphAtlas() : _page(SIZE, SIZE) { clear(); }
-
-void GlyphAtlas::clear() {
-    std::uint8_t* p = _page.rgba.data();
-    for (std::size_t i = 0; i < _page.rgba.size(); i += 4) {
-        p[i] = p[i + 1] = p[i + 2] = 255;
-        p[i + 3] = 0;
-    }
-    for (int y = 0; y < SOLID; ++y)
-        for (int x = 0; x < SOLID; ++x) _page.at(x, y)[3] = 255;
-    _entries.clear();
-    _shelf_x = SOLID + PAD;
-    _shelf_y = 0;
-    _shelf_h = SOLID;
+// The page starts transparent; only what entries cover, with their rings, is ever
+// sampled, so nothing else needs clearing.
+Atlas::Atlas() : _page(SIZE, SIZE) {
+    clear();
     _dirty_y0 = 0;
     _dirty_y1 = SIZE;
 }
 
-std::optional<GlyphAtlas::Entry> GlyphAtlas::place(int w, int h) {
-    if (w + PAD > SIZE || h + PAD > SIZE) return std::nullopt;
-    if (_shelf_x + w + PAD > SIZE) {
-        _shelf_y += _shelf_h + PAD;
+void Atlas::clear() {
+    _entries.clear();
+    fill(0, 0, SOLID, SOLID, 0xffffffffu);
+    _shelf_x = SOLID + 1;
+    _shelf_y = 0;
+    _shelf_h = SOLID;
+    _dirty_y0 = 0;
+    _dirty_y1 = SOLID;
+}
+
+void Atlas::fill(int x, int y, int w, int h, std::uint32_t rgba_bytes) {
+    for (int row = y; row < y + h; ++row)
+        for (int col = x; col < x + w; ++col) std::memcpy(_page.at(col, row), &rgba_bytes, 4);
+}
+
+void Atlas::mark_dirty(const Entry& e) {
+    _dirty_y0 = std::min(_dirty_y0, e.y - 1);
+    _dirty_y1 = std::max(_dirty_y1, e.y + e.h + 1);
+}
+
+std::optional<Atlas::Entry> Atlas::place(int w, int h) {
+    const int ring_w = w + 2, ring_h = h + 2;
+    if (ring_w > SIZE || ring_h > SIZE) return std::nullopt;
+    if (_shelf_x + ring_w > SIZE) {
+        _shelf_y += _shelf_h;
         _shelf_x = 0;
         _shelf_h = 0;
     }
-    if (_shelf_y + h + PAD > SIZE) return std::nullopt;
+    if (_shelf_y + ring_h > SIZE) return std::nullopt;
     Entry e;
-    e.x = _shelf_x;
-    e.y = _shelf_y;
+    e.x = _shelf_x + 1;
+    e.y = _shelf_y + 1;
     e.w = w;
     e.h = h;
-    _shelf_x += w + PAD;
-    _shelf_h = std::max(_shelf_h, h);
+    _shelf_x += ring_w;
+    _shelf_h = std::max(_shelf_h, ring_h);
     return e;
 }
 
-std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, unsigned glyph, int pixel_size,
-                                                   int outline) {
-    const Key key{face.id(), glyph, pixel_size, outline};
+std::optional<Atlas::Entry> Atlas::glyph(const detail::Face& face, unsigned glyph, int pixel_size, int outline) {
+    const Key key{Kind::glyph, face.id(), glyph, pixel_size, outline};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     std::optional<Entry> placed;
     bool full = false;
@@ -119,12 +129,14 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, uns
         }
         placed->left = bm.left;
         placed->top = bm.top;
+        std::uint32_t clear_white;
+        std::memcpy(&clear_white, CLEAR_WHITE, 4);
+        fill(placed->x - 1, placed->y - 1, bm.w + 2, bm.h + 2, clear_white);
         for (int y = 0; y < bm.h; ++y) {
             const unsigned char* row = bm.rows + static_cast<std::ptrdiff_t>(y) * bm.pitch;
             for (int x = 0; x < bm.w; ++x) _page.at(placed->x + x, placed->y + y)[3] = row[x];
         }
-        _dirty_y0 = std::min(_dirty_y0, placed->y);
-        _dirty_y1 = std::max(_dirty_y1, placed->y + bm.h);
+        mark_dirty(*placed);
     });
     if (full) return std::nullopt;
     // A glyph FreeType cannot render is remembered as empty rather than retried.
@@ -133,14 +145,17 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::glyph(const detail::Face& face, uns
     return entry;
 }
 
-std::optional<GlyphAtlas::Entry> GlyphAtlas::disc(int quarter_radius) {
-    const Key key{0, 0, quarter_radius, -1};
+std::optional<Atlas::Entry> Atlas::disc(int quarter_radius) {
+    const Key key{Kind::disc, 0, 0, quarter_radius, 0};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     const double r = quarter_radius / 4.0;
     const int half = static_cast<int>(std::ceil(r + 1));
     std::optional<Entry> placed = place(2 * half, 2 * half);
     if (!placed) return std::nullopt;
     placed->left = half;
+    std::uint32_t clear_white;
+    std::memcpy(&clear_white, CLEAR_WHITE, 4);
+    fill(placed->x - 1, placed->y - 1, 2 * half + 2, 2 * half + 2, clear_white);
     for (int y = 0; y < 2 * half; ++y) {
         for (int x = 0; x < 2 * half; ++x) {
             const double d = std::hypot(x + 0.5 - half, y + 0.5 - half);
@@ -148,15 +163,32 @@ std::optional<GlyphAtlas::Entry> GlyphAtlas::disc(int quarter_radius) {
                 static_cast<std::uint8_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
         }
     }
-    _dirty_y0 = std::min(_dirty_y0, placed->y);
-    _dirty_y1 = std::max(_dirty_y1, placed->y + 2 * half);
+    mark_dirty(*placed);
     _entries.emplace(key, *placed);
     return placed;
 }
 
-std::optional<GlyphAtlas::DirtyRows> GlyphAtlas::take_dirty() {
+std::optional<Atlas::Entry> Atlas::picture_level(std::uint64_t serial, int level, const Image& pixels) {
+    const Key key{Kind::picture, serial, static_cast<std::uint32_t>(level), 0, 0};
+    if (auto it = _entries.find(key); it != _entries.end()) return it->second;
+    if (pixels.empty() || pixels.width > MAX_PICTURE_SIDE || pixels.height > MAX_PICTURE_SIDE) return std::nullopt;
+    std::optional<Entry> placed = place(pixels.width, pixels.height);
+    if (!placed) return std::nullopt;
+    for (int y = -1; y <= pixels.height; ++y) {
+        const int sy = std::clamp(y, 0, pixels.height - 1);
+        for (int x = -1; x <= pixels.width; ++x) {
+            const int sx = std::clamp(x, 0, pixels.width - 1);
+            std::memcpy(_page.at(placed->x + x, placed->y + y), pixels.at(sx, sy), 4);
+        }
+    }
+    mark_dirty(*placed);
+    _entries.emplace(key, *placed);
+    return placed;
+}
+
+std::optional<Atlas::DirtyRows> Atlas::take_dirty() {
     if (_dirty_y0 >= _dirty_y1) return std::nullopt;
-    DirtyRows rows{_dirty_y0, _dirty_y1};
+    DirtyRows rows{std::max(0, _dirty_y0), std::min(SIZE, _dirty_y1)};
     _dirty_y0 = SIZE;
     _dirty_y1 = 0;
     return rows;
