@@ -145,20 +145,22 @@ std::optional<Atlas::Entry> Atlas::glyph(const detail::Face& face, unsigned glyp
     return entry;
 }
 
-std::optional<Atlas::Entry> Atlas::disc(int quarter_radius) {
-    const Key key{Kind::disc, 0, 0, quarter_radius, 0};
+std::optional<Atlas::Entry> Atlas::disc(int quarter_radius, int phase_x, int phase_y) {
+    const Key key{Kind::disc, 0, 0, quarter_radius, phase_x * 2 + phase_y};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     const double r = quarter_radius / 4.0;
     const int half = static_cast<int>(std::ceil(r + 1));
-    std::optional<Entry> placed = place(2 * half, 2 * half);
+    const int side = 2 * half + 1;
+    std::optional<Entry> placed = place(side, side);
     if (!placed) return std::nullopt;
     placed->left = half;
     std::uint32_t clear_white;
     std::memcpy(&clear_white, CLEAR_WHITE, 4);
-    fill(placed->x - 1, placed->y - 1, 2 * half + 2, 2 * half + 2, clear_white);
-    for (int y = 0; y < 2 * half; ++y) {
-        for (int x = 0; x < 2 * half; ++x) {
-            const double d = std::hypot(x + 0.5 - half, y + 0.5 - half);
+    fill(placed->x - 1, placed->y - 1, side + 2, side + 2, clear_white);
+    const double cx = half + 0.5 * phase_x, cy = half + 0.5 * phase_y;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
             _page.at(placed->x + x, placed->y + y)[3] =
                 static_cast<std::uint8_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
         }

@@ -38,8 +38,9 @@ public:
     // pixels (0 for the plain glyph).
     std::optional<Entry> glyph(const detail::Face& face, unsigned glyph, int pixel_size, int outline);
     // A white disc of `quarter_radius` quarter pixels, its edge feathered over one
-    // pixel, centred in its square (left holds the half side).
-    std::optional<Entry> disc(int quarter_radius);
+    // pixel. Its centre lies `left` texels from the square's top-left corner, plus half
+    // a texel across for phase_x 1 and down for phase_y 1.
+    std::optional<Entry> disc(int quarter_radius, int phase_x = 0, int phase_y = 0);
     // A picture's level, by the picture's serial, its edge texels repeated around it
     // so smooth sampling at its border sees what a texture of its own would.
     std::optional<Entry> picture_level(std::uint64_t serial, int level, const Image& pixels);

@@ -42,10 +42,7 @@ int circle_segments(double radius_px) {
 
 Canvas::Impl::Impl(SDL_Renderer* r) : renderer(r) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        snap_offset = 0.5f;
-        disc_sprites = false;
-    }
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap_offset = 0.5f;
     atlas_texture = make_texture(renderer, atlas.page(), true);
     atlas.take_dirty();
     bound = atlas_texture;
@@ -196,19 +193,32 @@ bool Canvas::Impl::disc_sprite(Vec2 centre, double radius, Rgba8 col) {
     if (std::fabs(sx - sy) > 1e-6 * sx || std::fabs(t.a * t.c + t.b * t.d) > 1e-6 * sx * sy) return false;
     const double r_px = radius * sx;
     if (r_px > MAX_DISC_SPRITE_RADIUS) return false;
-    // Quarter pixels while small, coarser as they grow: a few dozen discs in all.
-    const double step = r_px < 4 ? 0.25 : r_px < 12 ? 0.5 : 1.0;
+    const Vec2 at = t.apply(centre);
+    const bool whole_texels = snap_offset != 0.0f;
+    // Quarter pixels while small, coarser as they grow: a few dozen discs in all. The
+    // software renderer samples the nearest texel, so there the disc is made at its
+    // own radius and for the centre's nearest half pixel, and drawn texel for pixel.
+    const double step = whole_texels || r_px < 4 ? 0.25 : r_px < 12 ? 0.5 : 1.0;
     const int quarter_radius = std::max(1, static_cast<int>(std::lround(r_px / step)) * static_cast<int>(step * 4));
-    const std::optional<Atlas::Entry> e = from_atlas([&] { return atlas.disc(quarter_radius); });
+    double x0 = at.x, y0 = at.y, k = r_px / (quarter_radius / 4.0);
+    int phase_x = 0, phase_y = 0;
+    if (whole_texels) {
+        const double hx = std::round(at.x * 2) / 2, hy = std::round(at.y * 2) / 2;
+        x0 = std::floor(hx);
+        y0 = std::floor(hy);
+        phase_x = hx != x0;
+        phase_y = hy != y0;
+        k = 1;
+    }
+    const std::optional<Atlas::Entry> e = from_atlas([&] { return atlas.disc(quarter_radius, phase_x, phase_y); });
     if (!e) return false;
     bind(atlas_texture);
-    const Vec2 at = t.apply(centre);
-    const double half = e->left * r_px / (quarter_radius / 4.0);
+    const double lo = e->left * k, hi = (e->w - e->left) * k;
     const float inv = 1.0f / Atlas::SIZE;
     const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
     const auto p = [](double x, double y) { return P2{static_cast<float>(x), static_cast<float>(y)}; };
-    const int i0 = mesh.add(p(at.x - half, at.y - half), col, u0, v0), i1 = mesh.add(p(at.x + half, at.y - half), col, u1, v0),
-              i2 = mesh.add(p(at.x + half, at.y + half), col, u1, v1), i3 = mesh.add(p(at.x - half, at.y + half), col, u0, v1);
+    const int i0 = mesh.add(p(x0 - lo, y0 - lo), col, u0, v0), i1 = mesh.add(p(x0 + hi, y0 - lo), col, u1, v0),
+              i2 = mesh.add(p(x0 + hi, y0 + hi), col, u1, v1), i3 = mesh.add(p(x0 - lo, y0 + hi), col, u0, v1);
     mesh.quad(i0, i1, i2, i3);
     return true;
 }

@@ -76,9 +76,8 @@ struct Canvas::Impl {
     int draw_calls = 0;
     // Off only to time the canvas's own work: batches are counted, not sent.
     bool submit = true;
-    // Small circles as quads of a disc from the atlas, where textures are filtered
-    // smoothly: not in the software renderer, which samples the nearest texel and
-    // would show the disc's placement to the whole pixel.
+    // Small circles as quads of a disc from the atlas; off only to compare them with
+    // the tessellated outline.
     bool disc_sprites = true;
     // SDL's software renderer drops the fraction of every vertex position; half a
     // pixel added first makes that a rounding, so shapes do not creep up and left.

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/canvas_impl.h"
 #include "tests/platform/offscreen_frame.h"
 
 namespace platform {
@@ -14,38 +13,43 @@ namespace {
 constexpr double PI = std::numbers::pi;
 
 TEST(CanvasShapes, FilledCircleCoversItsCentreNotOutsideAndHalfItsEdgePixel) {
-    // Centre on a pixel centre, so pixel (42, 32) has its centre exactly on the edge.
-    const Image img = draw_frame(64, 64, [](Canvas& c) { c.fill_circle({32.5, 32.5}, 10, WHITE); });
-    EXPECT_EQ(channel(img, 32, 32), 255);
-    EXPECT_EQ(channel(img, 36, 28), 255);
-    EXPECT_EQ(channel(img, 50, 50), 0);
-    EXPECT_EQ(channel(img, 32, 44), 0);
-    // Within a quarter: the software renderer rounds the outline's vertices to pixels.
-    EXPECT_NEAR(channel(img, 42, 32), 128, 40);
-    EXPECT_NEAR(channel(img, 22, 32), 128, 40);
+    struct Case {
+        double radius;
+        int tolerance;
+    };
+    // Small circles are atlas discs; large ones are tessellated, and the software
+    // renderer rounds their outline's vertices to whole pixels.
+    for (const Case k : {Case{10, 3}, Case{28, 40}}) {
+        SCOPED_TRACE(k.radius);
+        // Centred on a pixel centre: the pixels left and right at the radius have their
+        // centres exactly on the edge.
+        const Image img = draw_frame(64, 64, [&](Canvas& c) { c.fill_circle({32.5, 32.5}, k.radius, WHITE); });
+        const int r = static_cast<int>(k.radius);
+        EXPECT_EQ(channel(img, 32, 32), 255);
+        EXPECT_EQ(channel(img, 32 + r / 2, 32 - r / 2), 255);
+        EXPECT_EQ(channel(img, 32, 32 + r + 2), 0);
+        EXPECT_EQ(channel(img, 63, 63), 0);
+        EXPECT_NEAR(channel(img, 32 + r, 32), 128, k.tolerance);
+        EXPECT_NEAR(channel(img, 32 - r, 32), 128, k.tolerance);
+    }
 }
 
-// Window renderers draw small circles as quads of a disc from the atlas. Centred on
-// a pixel corner the software renderer shows such a disc exactly as it was made: one
-// pixel of feather across the edge, whatever the radius.
-TEST(CanvasShapes, SmallCirclesFromTheAtlasFeatherTheirEdgeOnePixel) {
+// Small circles are quads of a disc made in the atlas with one pixel of feather
+// across its edge; the software renderer draws it for the centre's nearest half pixel.
+TEST(CanvasShapes, SmallCirclesFeatherTheirEdgeOnePixelAtAnyRadius) {
     for (double radius : {1.5, 4.0, 10.0, 23.0}) {
-        SCOPED_TRACE(radius);
-        OffscreenCanvas surface(64, 64);
-        Canvas& c = surface.canvas();
-        c.impl().disc_sprites = true;
-        c.begin_frame(BLACK);
-        c.fill_circle({32, 32}, radius, WHITE);
-        c.end_frame();
-        const Image img = surface.read();
-        int worst = 0;
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const double d = std::hypot(x + 0.5 - 32, y + 0.5 - 32);
-                const int expected = static_cast<int>(std::lround(std::clamp(radius + 0.5 - d, 0.0, 1.0) * 255));
-                worst = std::max(worst, std::abs(channel(img, x, y) - expected));
-            }
-        EXPECT_LE(worst, 2);
+        for (Vec2 centre : {Vec2{32, 32}, Vec2{32.5, 32}, Vec2{31.5, 32.5}}) {
+            SCOPED_TRACE(testing::Message() << radius << " at " << centre.x << "," << centre.y);
+            const Image img = draw_frame(64, 64, [&](Canvas& c) { c.fill_circle(centre, radius, WHITE); });
+            int worst = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const double d = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y);
+                    const int expected = static_cast<int>(std::lround(std::clamp(radius + 0.5 - d, 0.0, 1.0) * 255));
+                    worst = std::max(worst, std::abs(channel(img, x, y) - expected));
+                }
+            EXPECT_LE(worst, 2);
+        }
     }
 }
 
