@@ -98,7 +98,7 @@ void BM_WindowRendererFrame(benchmark::State& state) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    state.SetLabel(info.name);
+    state.SetLabel(std::string(info.name) + " on " + SDL_GetCurrentVideoDriver());
     {
         Canvas c(renderer);
         time_frames(state, c, [renderer] {
