@@ -81,7 +81,7 @@ void TestScene::frame(double dt, Canvas& canvas) {
     canvas.rotate(_clock * 0.4);
     for (int i = 0; i < 24; ++i) {
         const double a = 2 * PI * i / 24;
-        const Vec2 p{std::cos(a) * h * 0.32, std::sin(a) * h * 0.32};
+        const Vec2 p{std::cos(a) * h * 0.27, std::sin(a) * h * 0.27};
         canvas.picture(_disc, {p.x - 18, p.y - 18, 36, 36});
     }
     canvas.pop();
@@ -101,7 +101,7 @@ void TestScene::frame(double dt, Canvas& canvas) {
     canvas.polyline(wave, shades, 3);
     for (int i = 0; i < 3; ++i) {
         const double a0 = _clock * 1.6 + i * 2 * PI / 3;
-        canvas.arc(centre, h * 0.2, a0, a0 + 1.4, 24, with_alpha(WHITE, 0.8), 3);
+        canvas.arc(centre, h * 0.17, a0, a0 + 1.4, 24, with_alpha(WHITE, 0.8), 3);
     }
     for (auto& r : _ripples) {
         r.age += std::min(dt, 0.1);
@@ -110,11 +110,11 @@ void TestScene::frame(double dt, Canvas& canvas) {
     std::erase_if(_ripples, [](const Ripple& r) { return r.age >= 0.6; });
 
     const std::string title = "Pegfall";
-    const double size = std::min(96.0, h * 0.12);
-    canvas.text(_title, size, title, {centre.x - _title.width(title, size) / 2, h * 0.16 + size * 0.5}, hex("#ffd54a"),
+    const double size = std::min(96.0, h * 0.1);
+    canvas.text(_title, size, title, {centre.x - _title.width(title, size) / 2, h * 0.1 + size * 0.5}, hex("#ffd54a"),
                 {rgb255(40, 20, 0), size * 0.06});
     const std::string line = "Platform test scene \u2014 click, Space, F11, Esc \u221e \u2713";
-    canvas.text(_body, 20, line, {centre.x - _body.width(line, 20) / 2, h * 0.16 + size * 0.5 + 34}, hex("#e6eaff"));
+    canvas.text(_body, 20, line, {centre.x - _body.width(line, 20) / 2, h * 0.1 + size * 0.5 + 34}, hex("#e6eaff"));
     char fps[32];
     std::snprintf(fps, sizeof fps, "%.0f fps", _fps);
     canvas.text(_body, 16, fps, {12, h - 12}, hex("#9aa6d6"));
