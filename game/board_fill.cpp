@@ -65,14 +65,18 @@ bool cell_of(double v, const CellRange& range, double cell, std::int64_t& out) {
     return true;
 }
 
-void _grid_add(FillGrid& grid, Point p) {
+// Returns whether p was entered: a point that no dart's neighbourhood reaches is not.
+bool _grid_add(FillGrid& grid, Point p) {
     Entry e{p, 0, 0, -1};
-    if (!cell_of(p.x, grid.xs, grid.cell, e.cx) || !cell_of(p.y, grid.ys, grid.cell, e.cy)) return;
+    if (!cell_of(p.x, grid.xs, grid.cell, e.cx) || !cell_of(p.y, grid.ys, grid.cell, e.cy)) {
+        return false;
+    }
     const auto bucket =
         static_cast<std::size_t>(grid.ys.bucket_of(e.cy) * grid.xs.buckets + grid.xs.bucket_of(e.cx));
     e.next = grid.heads[bucket];
     grid.heads[bucket] = static_cast<std::int32_t>(grid.entries.size());
     grid.entries.push_back(e);
+    return true;
 }
 
 // Whether a point of the 3 x 3 cells around p's cell lies closer than the spacing.
@@ -99,23 +103,98 @@ bool crowded(const FillGrid& grid, Point p) {
     return false;
 }
 
+// A fine raster of the peg field marking the squares that lie wholly within the
+// spacing of some point: a dart landing there misses for certain, without a look
+// at the grid. A nearly full field throws tens of thousands of darts, almost all
+// of them into such squares. Each point marks its squares row by row as it
+// enters; the margin of the squares and the slack of the radius lie far beyond
+// any rounding of a dart's position or of the distance test.
+class CoveredSquares {
+public:
+    explicit CoveredSquares(double spacing)
+        : _enabled(spacing >= MIN_SPACING),
+          _spacing(spacing),
+          _limit_sq(spacing * spacing * (1 - SLACK)),
+          _covered(_enabled ? (COLS * ROWS + 63) / 64 : 0, 0) {}
+
+    bool covered(Point p) const {
+        if (!_enabled) return false;
+        const std::size_t i = index(p);
+        return (_covered[i / 64] >> (i % 64)) & 1;
+    }
+
+    void mark(Point q) {
+        if (!_enabled) return;
+        const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE);
+        const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE);
+        const auto first_row = static_cast<std::size_t>(std::max(top, 0.0));
+        const auto end_row = static_cast<std::size_t>(std::clamp(bottom + 1, 0.0, double(ROWS)));
+        for (std::size_t row = first_row; row < end_row; ++row) {
+            const double y0 = PEG_Y_MIN + static_cast<double>(row) * SIDE - MARGIN;
+            const double y1 = y0 + SIDE + 2 * MARGIN;
+            const double dy = std::max(std::fabs(y0 - q.y), std::fabs(y1 - q.y));
+            const double room = _limit_sq - dy * dy;
+            if (!(room > 0)) continue;
+            const double half = std::sqrt(room);
+            // Squares whose widened x range lies within [q.x - half, q.x + half].
+            const double first = std::ceil((q.x - half + MARGIN - PEG_X_MIN) / SIDE);
+            const double end = std::floor((q.x + half - MARGIN - PEG_X_MIN) / SIDE);
+            const double lo = std::max(first, 0.0);
+            const double hi = std::min(end, static_cast<double>(COLS));
+            if (!(lo < hi)) continue;
+            const std::size_t from = row * COLS + static_cast<std::size_t>(lo);
+            const std::size_t to = row * COLS + static_cast<std::size_t>(hi);
+            for (std::size_t i = from; i < to; ++i) _covered[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+
+private:
+    static constexpr double SIDE = 2;
+    static constexpr double MARGIN = 0.01;
+    static constexpr double SLACK = 1e-9;
+    static constexpr double MIN_SPACING = 4 * SIDE;
+    static constexpr std::size_t COLS = static_cast<std::size_t>(W / SIDE) + 1;
+    static constexpr std::size_t ROWS = static_cast<std::size_t>(H / SIDE) + 1;
+
+    // Darts land in [PEG_X_MIN, PEG_X_MIN + W) x [PEG_Y_MIN, PEG_Y_MIN + H).
+    static std::size_t index(Point p) {
+        const auto col = std::min(static_cast<std::int64_t>((p.x - PEG_X_MIN) * (1 / SIDE)),
+                                  static_cast<std::int64_t>(COLS - 1));
+        const auto row = std::min(static_cast<std::int64_t>((p.y - PEG_Y_MIN) * (1 / SIDE)),
+                                  static_cast<std::int64_t>(ROWS - 1));
+        return static_cast<std::size_t>(row) * COLS + static_cast<std::size_t>(col);
+    }
+
+    bool _enabled;
+    double _spacing;
+    double _limit_sq;
+    std::vector<std::uint64_t> _covered;  // one bit per square
+};
+
 }  // namespace
 
 std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
                                 std::int64_t max_count, Rng& rng, std::int64_t max_misses) {
     std::vector<Point> result = pts;
     FillGrid grid(spacing);
-    for (const Point& p : result) _grid_add(grid, p);
+    CoveredSquares squares(spacing);
+    for (const Point& p : result) {
+        if (_grid_add(grid, p)) squares.mark(p);
+    }
     std::int64_t misses = 0;
     while (static_cast<std::int64_t>(result.size()) < max_count && misses < max_misses) {
         const double px = PEG_X_MIN + rng.next() * W;
         const double py = PEG_Y_MIN + rng.next() * H;
+        if (squares.covered({px, py})) {
+            ++misses;
+            continue;
+        }
         if (crowded(grid, {px, py})) {
             ++misses;
             continue;
         }
         result.push_back({px, py});
-        _grid_add(grid, {px, py});
+        if (_grid_add(grid, {px, py})) squares.mark({px, py});
         misses = 0;
     }
     return result;

@@ -74,6 +74,11 @@ const std::vector<UpgradeDef>& upgrades();
 const UpgradeDef* find_upgrade(std::string_view id);
 bool is_toggleable(std::string_view id);
 
+// A stored level of `id` held to the most the shop could ever sell (its maxLevel);
+// an unknown or unlimited upgrade keeps the level. Loading and importing a state
+// pass every level through this, so a file cannot ask for a billion minions.
+double clamp_level(std::string_view id, double level);
+
 // ceil(base_cost · growth^level · discount): the price of level + 1.
 double upgrade_cost(const UpgradeDef& def, std::int64_t level, double discount = 1);
 

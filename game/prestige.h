@@ -66,6 +66,10 @@ double prestige_threshold();
 const std::vector<PrestigeUpgradeDef>& prestige_upgrades();
 const PrestigeUpgradeDef* find_prestige_upgrade(std::string_view id);
 
+// A stored gem-upgrade level held to its maxLevel, as Economy::clamp_level does
+// for coin upgrades; an unknown or unlimited upgrade keeps the level.
+double clamp_level(std::string_view id, double level);
+
 // Gems a reshape would give now: floor(sqrt(run_coins / threshold) + 1e-9) minus
 // the gems already taken this run, never below 0.
 std::int64_t gems_available(double run_coins, double gems_earned_this_run);

@@ -26,6 +26,9 @@ Sim::Sim(const Stats& stats_, std::int64_t board_index_, std::int64_t board_seed
     : board_index(board_index_), stats(stats_), _board_seed(board_seed) {
     if (rng_seed < 0) rng_seed = (board_seed ^ 1540483477) & Rng::MASK;
     _rng = Rng(rng_seed & Rng::MASK);
+    // Room for a busy board up front, so that the ball lists rarely grow later.
+    for (auto* list : {&balls, &_removed, &_spare}) list->reserve(RESERVED_BALLS);
+    _snapshot.reserve(RESERVED_BALLS);
 
     bucket.x = Consts::BOARD_W / 2;
     bucket.w = stats.bucket_width;

@@ -195,6 +195,7 @@ private:
     IdMap<PegContact> _last_peg_hit;  // by ball id
     IdMap<IdSet> _fire_touching;      // by ball id: peg ids a burning ball overlaps
 
+    static constexpr std::size_t RESERVED_BALLS = 256;
     // Reused buffers, so that a sub-step in steady state allocates nothing.
     std::vector<Ball*> _snapshot;                  // the balls a sub-step walks
     std::vector<std::unique_ptr<Ball>> _removed;   // out of play; alive until the next sub-step

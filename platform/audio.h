@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+struct Mix_Chunk;
+
 namespace platform {
 
 class AudioVoices {
@@ -31,10 +33,9 @@ public:
     void stop_all();
 
 private:
-    struct Chunk;
     bool _open = false;
     int _voices = 0;
-    std::vector<Chunk*> _chunks;
+    std::vector<Mix_Chunk*> _chunks;  // what each voice plays, or none
 };
 
 }  // namespace platform

@@ -17,8 +17,8 @@ public:
     // Builds the mipmap chain (each level half the one before, down to 1x1) when asked.
     explicit Picture(Image image, bool mipmaps = true);
 
-    // A picture file such as art/bg.jpg; an empty picture, and one line on stderr,
-    // when it is missing or cannot be decoded.
+    // A picture file such as art/bg.jpg; an empty picture when there is none. A file
+    // that exists but cannot be decoded also says so in one line on stderr.
     static Picture load(const std::string& path);
 
     bool empty() const { return !_levels; }

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <numbers>
-
-namespace {
-constexpr double MAX_AIM_ANGLE = 110.0 * std::numbers::pi / 180.0;
-}
+#include "game/sim.h"
 
 double BoardInput::angle_at(Point position) const {
     const Point p = _to_board ? _to_board(position) : position;
@@ -15,7 +11,7 @@ double BoardInput::angle_at(Point position) const {
     const double dy = p.y - LAUNCHER.y;
     // On or straight above the launcher the direction is undefined: keep the aim.
     if (std::abs(dx) < 0.000001 && dy <= 0) return _current;
-    return std::clamp(std::atan2(dx, dy), -MAX_AIM_ANGLE, MAX_AIM_ANGLE);
+    return std::clamp(std::atan2(dx, dy), -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
 }
 
 bool BoardInput::handle(const PointerEvent& event) {

@@ -145,6 +145,8 @@ class Window {
 public:
     virtual ~Window() = default;
     virtual Layout::Display display() const = 0;
+    // The visible size in pixels.
+    virtual Point window_size() const = 0;
     virtual void set_content_scale(double scale) = 0;
     virtual void show_rotate_overlay(bool on) = 0;
     virtual void set_side_min_width(double width) = 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "game/numbers.h"
 
@@ -56,6 +60,41 @@ TEST(Numbers, DurationsUseTheTwoLargestUnits) {
         {90061, "1d 1h"}, {10000000, "115d 17h"},
     };
     for (const auto& c : cases) EXPECT_EQ(Numbers::format_duration(c.seconds), c.text) << c.seconds;
+}
+
+struct ToolRun {
+    std::string out;
+    int status;
+};
+
+ToolRun run_tool(const std::string& args) {
+    const std::string command = std::string(PEGFALL_TOOL_PATH) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, pipe)) out += buf;
+    const int status = pclose(pipe);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(NumbersTool, PrintsOneLinePerValue) {
+    const struct {
+        const char* args;
+        const char* out;
+        int status;
+    } cases[] = {
+        {"fmt 1234 999500 1e15 -inf nan", "1.23K\n1M\n1aa\n-∞\n0\n", 0},
+        {"duration 61 86399 90061 -5", "1m 01s\n23h 59m\n1d 1h\n0s\n", 0},
+        {"fmt 12 twelve 13", "12\n", 1},
+        {"fmt", "", 2},
+        {"duration", "", 2},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = run_tool(c.args);
+        EXPECT_EQ(run.out, c.out) << c.args;
+        EXPECT_EQ(run.status, c.status) << c.args;
+    }
 }
 
 }  // namespace

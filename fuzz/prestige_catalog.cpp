@@ -1,0 +1,44 @@
+// Any text as the prestige data file, and as a state that is reshaped and buys gem
+// upgrades: nothing may crash, throw or overflow.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "game/economy.h"
+#include "game/prestige.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void exercise_rules(Json state) {
+    const Json next = Prestige::do_prestige(state);
+    Prestige::vault_opened(next);
+    for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
+        Prestige::prestige_cost(def, 4);
+        Prestige::clamp_level(def.id, 1e300);
+        for (int i = 0; i < 3; ++i) Prestige::buy_prestige(state, def.id);
+    }
+    Prestige::vault_opened(state);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Prestige::set_catalog(Prestige::parse_catalog(text, "fuzz"));
+    for (const double run_coins : {0.0, 99999.0, 1e6, 1e300}) {
+        Prestige::gems_available(run_coins, 1);
+        Prestige::next_gem_at(run_coins, 2);
+        Prestige::can_prestige(run_coins);
+    }
+    exercise_rules({{"gems", 1e9},
+                    {"runCoins", 2500000},
+                    {"prestiges", 9},
+                    {"boardSeed", 42},
+                    {"upgrades", {{"minion", 3}}},
+                    {"prestigeUpgrades", Json::object()},
+                    {"boardChoice", 2}});
+    exercise_rules(Json::parse(text.begin(), text.end(), nullptr, false));
+    return 0;
+}

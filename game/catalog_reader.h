@@ -1,0 +1,110 @@
+// What the coin and gem catalogues share: reading a data file, parsing it without
+// exceptions, the fields both kinds of upgrade have, and reaching into the state.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace CatalogReader {
+
+// The whole file, or empty text when it is missing or cannot be read.
+std::string read_text_file(const std::string& path);
+
+// The parsed text when it is a JSON object; none for empty, malformed or other text.
+std::optional<nlohmann::json> parse_object(std::string_view text);
+
+// The whole part of a real toward zero, held inside the int64 range; NaN gives 0.
+std::int64_t whole_part(double v);
+
+// A number from the state or a definition: its value, or the fallback when the key
+// is missing, holds no number or `obj` is not an object.
+double number_or(const nlohmann::json& obj, const char* key, double fallback);
+double number_or(const nlohmann::ordered_json& obj, const char* key, double fallback);
+std::string text_or(const nlohmann::json& obj, const char* key, std::string fallback = "");
+
+// The state's value under `key`; null when it is missing or `state` is no object.
+const nlohmann::ordered_json& member(const nlohmann::ordered_json& state, const char* key);
+// The state's map under `key` for writing, made (or put in place of what is not a
+// map) when needed. `state` is an object.
+nlohmann::ordered_json& map_for_writing(nlohmann::ordered_json& state, const char* key);
+
+// "maxLevel": absent, null, negative or not a number means unlimited.
+double max_level_of(const nlohmann::json& entry);
+// "minPrestige": the whole part of a finite number above 0, else 0.
+std::int64_t min_prestige_of(const nlohmann::json& entry);
+
+// The fields every upgrade entry has. A missing price makes the upgrade
+// unaffordable rather than free.
+template <typename Def>
+void read_common_fields(const nlohmann::json& entry, Def& def) {
+    def.id = text_or(entry, "id");
+    def.name = text_or(entry, "name");
+    def.desc = text_or(entry, "desc");
+    def.base_cost = number_or(entry, "baseCost", std::numeric_limits<double>::infinity());
+    def.growth = number_or(entry, "growth", 1);
+    def.max_level = max_level_of(entry);
+    def.min_prestige = min_prestige_of(entry);
+}
+
+// The entries of an "upgrades" array that can be upgrades at all: objects with a
+// text "id". Anything else in the list is skipped.
+template <typename Def, typename ReadEntry>
+void read_upgrade_list(const nlohmann::json& list, std::vector<Def>& defs,
+                       std::unordered_map<std::string, std::size_t>& index_by_id,
+                       ReadEntry read_entry) {
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
+        Def def;
+        read_common_fields(entry, def);
+        read_entry(entry, def);
+        index_by_id[def.id] = defs.size();  // a later entry of the same id wins
+        defs.push_back(std::move(def));
+    }
+}
+
+// The definition indexed under `id`, or null.
+template <typename Def>
+const Def* find_by_id(const std::vector<Def>& defs,
+                      const std::unordered_map<std::string, std::size_t>& index_by_id,
+                      std::string_view id) {
+    const auto it = index_by_id.find(std::string(id));
+    return it == index_by_id.end() ? nullptr : &defs[it->second];
+}
+
+// The catalogue a module runs with: read by `load` on first use, unless one was
+// set before.
+template <typename Catalog>
+class CatalogSlot {
+public:
+    template <typename Load>
+    const Catalog& get(Load load) {
+        if (!_catalog) _catalog = load();
+        return *_catalog;
+    }
+    void set(Catalog catalog) { _catalog = std::move(catalog); }
+
+private:
+    std::optional<Catalog> _catalog;
+};
+
+// ceil(base_cost · growth^level · discount), multiplied in that order.
+inline double level_price(double base_cost, double growth, std::int64_t level, double discount) {
+    return std::ceil(base_cost * std::pow(growth, static_cast<double>(level)) * discount);
+}
+
+// A level no higher than the most the shop could ever sell of an upgrade: the
+// highest level below its maxLevel, plus one. Unlimited upgrades keep any level.
+inline double clamp_to_max_level(double level, double max_level) {
+    const double most = std::ceil(max_level);
+    return level > most ? most : level;
+}
+
+}  // namespace CatalogReader

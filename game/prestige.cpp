@@ -1,0 +1,136 @@
+// Gems, the reshape and gem-upgrade purchases.
+#include "game/prestige.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/catalog_reader.h"
+#include "game/economy.h"
+#include "game/rng.h"
+#include "game/stats.h"
+
+namespace Prestige {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using CatalogReader::map_for_writing;
+using CatalogReader::member;
+using CatalogReader::number_or;
+using CatalogReader::whole_part;
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// floor(sqrt(run / threshold) + 1e-9): the small addend lets exact squares count.
+double total_gems(double run_coins) {
+    const double share = std::max(0.0, run_coins) / prestige_threshold();
+    return std::floor(std::pow(share, GEM_EXPONENT) + 0.000000001);
+}
+
+double gems_taken(double gems_earned_this_run) {
+    return std::isnan(gems_earned_this_run) ? 0 : std::trunc(gems_earned_this_run);
+}
+
+// The whole part of a number in the state, 0 when it holds none.
+double whole_in(const Json& state, const char* key) {
+    return static_cast<double>(whole_part(number_or(state, key, 0)));
+}
+
+// The next board's seed: one draw of a generator keyed to the old seed and the
+// reshape count, so the same state always reshapes onto the same board.
+std::int64_t next_board_seed(const Json& state, std::int64_t prestiges_after) {
+    const std::int64_t seed = whole_part(number_or(state, "boardSeed", 0)) & Rng::MASK;
+    Rng seeds(seed ^ Rng::imul(prestiges_after, 2246822507));
+    return static_cast<std::int64_t>(std::floor(seeds.next() * 4294967295.0)) & Rng::MASK;
+}
+
+}  // namespace
+
+std::int64_t gems_available(double run_coins, double gems_earned_this_run) {
+    return whole_part(std::max(0.0, total_gems(run_coins) - gems_taken(gems_earned_this_run)));
+}
+
+double coins_for_gems(double total_gems) {
+    return prestige_threshold() * std::pow(std::max(0.0, total_gems), 1 / GEM_EXPONENT);
+}
+
+NextGem next_gem_at(double run_coins, double gems_earned_this_run) {
+    const double taken = gems_taken(gems_earned_this_run);
+    const double base = std::max(total_gems(run_coins), taken);
+    const double from = coins_for_gems(base);
+    const double needed = coins_for_gems(base + 1);
+    const double progress = (run_coins - from) / (needed - from);
+    return {whole_part(base + 1 - taken), needed,
+            std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0)};
+}
+
+bool can_prestige(double run_coins) { return run_coins >= prestige_threshold(); }
+
+double prestige_cost(const PrestigeUpgradeDef& def, std::int64_t level) {
+    return CatalogReader::level_price(def.base_cost, def.growth, level, 1);
+}
+
+bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges) {
+    return prestiges >= def.min_prestige;
+}
+
+Json do_prestige(const Json& state) {
+    const std::int64_t gained = gems_available(number_or(state, "runCoins", 0),
+                                               number_or(state, "gemsEarnedThisRun", 0));
+    const Json& gem_levels = member(state, "prestigeUpgrades");
+    const std::int64_t start_minions = Economy::read_level(gem_levels, "gStartMinions");
+    const std::int64_t start_coins = Economy::read_level(gem_levels, "gStartCoins");
+    const double prestiges = whole_in(state, "prestiges");
+
+    Json upgrades = Json::object();
+    if (start_minions > 0) {
+        upgrades["minion"] = whole_part(
+            Economy::clamp_level("minion", 2 * static_cast<double>(start_minions)));
+    }
+    const Json& choice = member(state, "boardChoice");
+    const bool chosen = Economy::read_level(gem_levels, "gBlueprints") >= 1 && choice.is_number() &&
+                        std::isfinite(choice.get<double>());
+
+    Json next = state.is_object() ? state : Json::object();
+    next["gems"] = number_or(state, "gems", 0) + static_cast<double>(gained);
+    next["coins"] =
+        start_coins > 0 ? 1000 * std::pow(10.0, static_cast<double>(start_coins - 1)) : 0.0;
+    next["runCoins"] = 0;
+    next["gemsEarnedThisRun"] = 0;
+    next["upgrades"] = std::move(upgrades);
+    next["prestigeUpgrades"] = gem_levels.is_object() ? gem_levels : Json::object();
+    next["prestiges"] = whole_part(prestiges + 1);
+    next["boardIndex"] = whole_part(chosen ? std::max(0.0, std::floor(choice.get<double>()))
+                                           : whole_in(state, "boardIndex") + 1);
+    next["boardSeed"] = next_board_seed(state, whole_part(prestiges + 1));
+    return next;
+}
+
+bool buy_prestige(Json& state, std::string_view id) {
+    const PrestigeUpgradeDef* def = find_prestige_upgrade(id);
+    if (!state.is_object() || !def || !is_unlocked(*def, Economy::read_level(state, "prestiges"))) return false;
+    const std::int64_t level = Economy::read_level(member(state, "prestigeUpgrades"), id);
+    if (static_cast<double>(level) >= def->max_level) return false;
+    const double cost = prestige_cost(*def, level);
+    const double gems = number_or(state, "gems", 0);
+    if (!(gems >= cost)) return false;
+
+    state["gems"] = gems - cost;
+    map_for_writing(state, "prestigeUpgrades")[std::string(id)] = level + 1;
+    if (id == "gStartMinions") {
+        // The minions come at once, up to the most the shop sells; the per-reshape
+        // cap does not hold them back.
+        const UpgradeDef* minion = Economy::find_upgrade("minion");
+        const double most = minion ? minion->max_level : INF;
+        Json& upgrades = map_for_writing(state, "upgrades");
+        const double wanted = static_cast<double>(Economy::read_level(upgrades, "minion") + 2);
+        upgrades["minion"] = whole_part(std::min(most, wanted));
+    }
+    return true;
+}
+
+bool vault_opened(const Json& state) {
+    return Economy::read_level(member(state, "prestigeUpgrades"), VAULT_ID) >= 1;
+}
+
+}  // namespace Prestige

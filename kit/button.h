@@ -1,0 +1,50 @@
+// A pressable button with a text and an optional picture, styled per state by the
+// theme (normal, hovered, pressed, disabled, with a focus ring on top). It takes no
+// keyboard focus unless made focusable; focused, Enter or Space presses it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "kit/widget.h"
+#include "platform/picture.h"
+
+namespace kit {
+
+enum class ButtonState { normal, hover, pressed, hover_pressed, disabled };
+
+class Button : public Widget {
+public:
+    explicit Button(std::string text = {}, std::string variation_name = {});
+    std::string_view kind() const override { return "Button"; }
+
+    std::string text;
+    platform::Picture icon;
+    platform::Vec2 icon_size{0, 0};  // 0 uses the picture's own size
+    bool disabled = false;
+    std::function<void()> on_pressed;
+    // Drawn over the state's box instead of the text and icon.
+    std::function<void(platform::Canvas&, platform::Rect, ButtonState)> custom_draw;
+    std::optional<double> size_override;
+    std::optional<platform::Font> font_override;
+
+    ButtonState state() const;
+    const StyleBox* box(ButtonState s) const;
+    platform::Color text_color(ButtonState s) const;
+    platform::Font font() const;
+    double font_size() const;
+    // Presses it as the pointer would: runs on_pressed unless disabled.
+    void press();
+
+    platform::Vec2 content_min_size() const override;
+    void draw(platform::Canvas& canvas) override;
+    bool on_pointer(const platform::PointerEvent& e) override;
+    bool on_key(const platform::KeyEvent& e) override;
+
+private:
+    bool _down = false;
+    bool _inside = false;
+};
+
+}  // namespace kit

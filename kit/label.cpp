@@ -1,0 +1,98 @@
+#include "kit/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/text_layout.h"
+
+namespace kit {
+
+using platform::Vec2;
+
+Label::Label(std::string text, std::string variation_name) : _text(std::move(text)) {
+    variation = std::move(variation_name);
+    mouse_filter = MouseFilter::ignore;
+}
+
+void Label::set_text(std::string text) { _text = std::move(text); }
+
+platform::Font Label::font() const {
+    return font_override ? *font_override : theme().font_or_default(style_type());
+}
+double Label::font_size() const {
+    return size_override ? *size_override : theme().font_size_or_default(style_type());
+}
+platform::Color Label::color() const {
+    if (color_override) return *color_override;
+    return theme().color(style_type(), "font_color").value_or(platform::WHITE);
+}
+
+const std::vector<std::string>& Label::lines_for(double width) const {
+    const double w = wrap ? width : 0;
+    const platform::Font f = font();
+    std::string key = _text;
+    key += '\x1f';
+    key += std::to_string(f.weight()) + ":" + std::to_string(font_size()) + ":" +
+           std::to_string(static_cast<long long>(f.is_fallback()));
+    if (w != _lines_width || key != _lines_key) {
+        _lines = wrap_text(f, font_size(), _text, w);
+        _lines_width = w;
+        _lines_key = std::move(key);
+    }
+    return _lines;
+}
+
+const std::vector<std::string>& Label::lines() const {
+    const StyleBox* bg = background();
+    return lines_for(rect.w - (bg ? bg->pad_h() : 0));
+}
+
+const StyleBox* Label::background() const { return theme().stylebox(style_type(), "normal"); }
+
+Vec2 Label::content_min_size() const {
+    const platform::Font f = font();
+    const double size = font_size();
+    const StyleBox* bg = background();
+    const double ph = bg ? bg->pad_h() : 0, pv = bg ? bg->pad_v() : 0;
+    const auto& ls = lines_for(wrap ? std::max(1.0, rect.w - ph) : 0);
+    double w = 0;
+    if (!wrap) {
+        for (const auto& l : ls) w = std::max(w, f.width(l, size));
+    }
+    return {std::ceil(w + ph), std::ceil(f.line_height(size) * static_cast<double>(ls.size()) + pv)};
+}
+
+double Label::height_for_width(double width) const {
+    const platform::Font f = font();
+    const double size = font_size();
+    const StyleBox* bg = background();
+    const double ph = bg ? bg->pad_h() : 0, pv = bg ? bg->pad_v() : 0;
+    const double h = f.line_height(size) * static_cast<double>(lines_for(width - ph).size()) + pv;
+    return std::max(min_size.y, std::ceil(h));
+}
+
+void Label::draw(platform::Canvas& canvas) {
+    platform::Rect area{0, 0, rect.w, rect.h};
+    if (const StyleBox* bg = background()) {
+        bg->draw(canvas, area);
+        area = bg->content_rect(area);
+    }
+    const platform::Font f = font();
+    const double size = font_size();
+    const auto& ls = lines();
+    const double line_h = f.line_height(size);
+    const double block = line_h * static_cast<double>(ls.size());
+    double y = area.y + (center_vertically ? (area.h - block) / 2 : 0);
+    for (const auto& l : ls) {
+        const double w = f.width(l, size);
+        const double x = area.x + (align == TextAlign::left     ? 0
+                                   : align == TextAlign::center ? (area.w - w) / 2
+                                                                : area.w - w);
+        const Vec2 base{x, y + f.ascent(size)};
+        if (shadow_color) canvas.text(f, size, l, base + shadow_offset, *shadow_color);
+        canvas.text(f, size, l, base, color());
+        y += line_h;
+    }
+}
+
+}  // namespace kit

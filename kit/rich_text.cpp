@@ -1,0 +1,146 @@
+#include "kit/rich_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/text_layout.h"
+
+namespace kit {
+
+using platform::Vec2;
+
+RichText::RichText(std::string markup) {
+    mouse_filter = MouseFilter::ignore;
+    set_markup(std::move(markup));
+}
+
+void RichText::set_markup(std::string markup) {
+    if (markup == _markup && !_runs.empty()) return;
+    _markup = std::move(markup);
+    _runs = parse_markup(_markup);
+    _dirty = true;
+}
+
+platform::Font RichText::font_of(const MarkupRun& r) const {
+    return theme().font_or_default(style_type(), r.bold ? "bold_font" : "normal_font");
+}
+
+double RichText::size_of(const MarkupRun& r) const {
+    return r.size ? *r.size : theme().font_size_or_default(style_type(), r.bold ? "bold_font_size" : "normal_font_size");
+}
+
+double RichText::width_of(const MarkupRun& r, std::string_view text) const {
+    if (r.picture) return size_of(r);
+    return font_of(r).width(text, size_of(r));
+}
+
+const std::vector<RichText::Line>& RichText::lines_for(double width) const {
+    if (!_dirty && width == _lines_width) return _lines;
+    _lines.clear();
+    _lines.emplace_back();
+    const bool wraps = width > 0;
+    double x = 0;
+    auto extend = [&](const MarkupRun& r) {
+        Line& l = _lines.back();
+        const platform::Font f = font_of(r);
+        const double size = size_of(r);
+        l.ascent = std::max(l.ascent, r.picture ? size : f.ascent(size));
+        l.descent = std::max(l.descent, f.descent(size));
+    };
+    auto new_line = [&] {
+        _lines.back().width = x;
+        _lines.emplace_back();
+        x = 0;
+    };
+    auto put = [&](std::size_t run, std::string text, double w) {
+        _lines.back().pieces.push_back({x, w, run, std::move(text)});
+        extend(_runs[run]);
+        x += w;
+    };
+    for (std::size_t ri = 0; ri < _runs.size(); ++ri) {
+        const MarkupRun& r = _runs[ri];
+        if (r.text == "\n" && !r.picture) {
+            extend(r);
+            new_line();
+            continue;
+        }
+        if (r.picture) {
+            const double w = width_of(r, "");
+            if (wraps && x > 0 && x + w > width) new_line();
+            put(ri, r.text, w);
+            continue;
+        }
+        // Words keep their trailing space so measured widths add up along the line.
+        std::size_t pos = 0;
+        while (pos < r.text.size()) {
+            std::size_t end = r.text.find(' ', pos);
+            end = end == std::string::npos ? r.text.size() : end + 1;
+            std::string word = r.text.substr(pos, end - pos);
+            pos = end;
+            double w = width_of(r, word);
+            if (wraps && x > 0 && x + width_of(r, word.substr(0, word.find_last_not_of(' ') + 1)) > width) {
+                new_line();
+                if (word == " ") continue;
+            }
+            if (wraps && w > width) {
+                for (auto& part : wrap_text(font_of(r), size_of(r), word, width)) {
+                    if (x > 0) new_line();
+                    const double pw = width_of(r, part);
+                    put(ri, std::move(part), pw);
+                }
+                continue;
+            }
+            put(ri, std::move(word), w);
+        }
+    }
+    _lines.back().width = x;
+    // Empty lines still take the height of the default font.
+    double y = 0;
+    const MarkupRun plain;
+    const platform::Font f = font_of(plain);
+    for (Line& l : _lines) {
+        if (l.ascent == 0 && l.descent == 0) {
+            l.ascent = f.ascent(size_of(plain));
+            l.descent = f.descent(size_of(plain));
+        }
+        l.y = y;
+        y += l.ascent + l.descent;
+    }
+    _lines_width = width;
+    _dirty = false;
+    return _lines;
+}
+
+Vec2 RichText::content_min_size() const {
+    const auto& ls = lines_for(rect.w > 0 ? rect.w : min_size.x);
+    return {0, ls.empty() ? 0 : std::ceil(ls.back().y + ls.back().ascent + ls.back().descent)};
+}
+
+double RichText::height_for_width(double width) const {
+    const auto& ls = lines_for(width);
+    const double h = ls.empty() ? 0 : ls.back().y + ls.back().ascent + ls.back().descent;
+    return std::max(min_size.y, std::ceil(h));
+}
+
+void RichText::draw(platform::Canvas& canvas) {
+    const auto& ls = lines_for(rect.w);
+    const platform::Color base = theme().color(style_type(), "default_color").value_or(platform::WHITE);
+    for (const Line& l : ls) {
+        const bool centered = !l.pieces.empty() && _runs[l.pieces.front().run].centered;
+        const double shift = centered ? (rect.w - l.width) / 2 : 0;
+        for (const Piece& p : l.pieces) {
+            const MarkupRun& r = _runs[p.run];
+            const double baseline = l.y + l.ascent;
+            if (r.picture) {
+                const auto it = pictures.find(r.text);
+                if (it != pictures.end()) {
+                    canvas.picture(it->second, {p.x + shift, baseline - p.width, p.width, p.width});
+                }
+                continue;
+            }
+            canvas.text(font_of(r), size_of(r), p.text, {p.x + shift, baseline}, r.color.value_or(base));
+        }
+    }
+}
+
+}  // namespace kit

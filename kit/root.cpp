@@ -1,0 +1,190 @@
+#include "kit/root.h"
+
+#include <algorithm>
+
+#include "kit/text_layout.h"
+
+namespace kit {
+
+using platform::PointerEvent;
+using platform::PointerKind;
+using platform::Vec2;
+
+Root::Root(const Theme* theme) {
+    own_theme = theme;
+    mouse_filter = MouseFilter::ignore;
+}
+
+void Root::resize(Vec2 size) {
+    rect = {0, 0, std::max(0.0, size.x), std::max(0.0, size.y)};
+}
+
+void Root::update_and_layout(double dt) {
+    update_tree(dt);
+    layout_tree();
+    if (_hover && !_hover->tooltip.empty() && !_pressed) {
+        _hover_time += dt;
+        _tooltip_shown = _hover_time >= TOOLTIP_DELAY;
+    } else {
+        _tooltip_shown = false;
+    }
+    flush_disposed();
+}
+
+void Root::frame(double dt, platform::Canvas& canvas) {
+    update_and_layout(dt);
+    draw_tree(canvas);
+    draw_tooltip(canvas);
+}
+
+Widget* Root::hit(Widget& w, Vec2 pos) {
+    // Like a tint, opacity does not change what the pointer hits: a dialog fading in
+    // already owns the screen.
+    if (!w.visible) return nullptr;
+    const bool inside = w.has_point(w.to_local(pos));
+    if (!w.clip_children || inside) {
+        for (std::size_t i = w._children.size(); i-- > 0;) {
+            if (Widget* found = hit(*w._children[i], pos)) return found;
+        }
+    }
+    return inside && w.mouse_filter != MouseFilter::ignore ? &w : nullptr;
+}
+
+void Root::set_hover(Widget* w) {
+    if (w == _hover) return;
+    if (_hover) {
+        _hover->_hovered = false;
+        _hover->on_hover(false);
+    }
+    _hover = w;
+    _hover_time = 0;
+    if (_hover) {
+        _hover->_hovered = true;
+        _hover->on_hover(true);
+    }
+}
+
+bool Root::deliver_pointer(Widget* target, const PointerEvent& e) {
+    for (Widget* w = target; w && w != this; w = w->parent()) {
+        PointerEvent local = e;
+        local.pos = w->to_local(e.pos);
+        if (w->on_pointer(local) || w->mouse_filter == MouseFilter::stop) return true;
+    }
+    return false;
+}
+
+bool Root::pointer(const PointerEvent& e) {
+    _pointer = e.pos;
+    _tooltip_shown = false;
+    _hover_time = 0;
+    bool used = false;
+    if (e.kind == PointerKind::motion) {
+        if (_pressed) {
+            used = deliver_pointer(_pressed, e);
+        } else {
+            Widget* target = hit(*this, e.pos);
+            set_hover(target);
+            used = deliver_pointer(target, e);
+        }
+    } else if (e.kind == PointerKind::press) {
+        Widget* target = hit(*this, e.pos);
+        set_hover(target);
+        if (e.primary) _pressed = target;
+        Widget* focus = target;
+        while (focus && !focus->focusable) focus = focus->parent();
+        set_focus(focus);
+        used = deliver_pointer(target, e);
+    } else {
+        Widget* target = _pressed && e.primary ? _pressed : hit(*this, e.pos);
+        if (e.primary) _pressed = nullptr;
+        used = deliver_pointer(target, e);
+        set_hover(hit(*this, e.pos));
+    }
+    flush_disposed();
+    return used;
+}
+
+bool Root::wheel(const platform::WheelEvent& e) {
+    bool used = false;
+    for (Widget* w = hit(*this, e.pos); w && w != this; w = w->parent()) {
+        platform::WheelEvent local = e;
+        local.pos = w->to_local(e.pos);
+        if (w->on_wheel(local) || w->mouse_filter == MouseFilter::stop) {
+            used = true;
+            break;
+        }
+    }
+    flush_disposed();
+    return used;
+}
+
+bool Root::key(const platform::KeyEvent& e) {
+    bool used = false;
+    for (Widget* w = _focus; w && w != this && !used; w = w->parent()) used = w->on_key(e);
+    for (std::size_t i = _children.size(); i-- > 0 && !used;) used = _children[i]->on_key(e);
+    flush_disposed();
+    return used;
+}
+
+bool Root::text(std::string_view utf8) {
+    const bool used = _focus && _focus->on_text(utf8);
+    flush_disposed();
+    return used;
+}
+
+void Root::set_focus(Widget* w) {
+    if (w == _focus) return;
+    Widget* old = _focus;
+    _focus = w;
+    if (old) old->on_focus(false);
+    if (_focus) _focus->on_focus(true);
+}
+
+static bool within(const Widget* w, const Widget& ancestor) {
+    for (; w; w = w->parent()) {
+        if (w == &ancestor) return true;
+    }
+    return false;
+}
+
+void Root::forget(const Widget& w) {
+    if (within(_hover, w)) {
+        _hover = nullptr;
+        _tooltip_shown = false;
+    }
+    if (within(_pressed, w)) _pressed = nullptr;
+    if (within(_focus, w)) _focus = nullptr;
+}
+
+void Root::draw_tooltip(platform::Canvas& canvas) {
+    if (!_tooltip_shown || !_hover) return;
+    const Theme& th = theme();
+    const platform::Font f = th.font_or_default("TooltipLabel");
+    const double size = th.font_size("TooltipLabel", "font_size").value_or(14);
+    const auto lines = wrap_text(f, size, _hover->tooltip, 280);
+    double w = 0;
+    for (const auto& l : lines) w = std::max(w, f.width(l, size));
+    StyleBox box;
+    if (const StyleBox* b = th.stylebox("TooltipPanel", "panel")) {
+        box = *b;
+    } else {
+        box.bg = {0.06f, 0.08f, 0.18f, 0.96f};
+        box.radius = 8;
+        box.set_pad(10, 6);
+    }
+    const double line_h = f.line_height(size);
+    platform::Rect r{_pointer.x + 14, _pointer.y + 18, w + box.pad_h(),
+                     line_h * static_cast<double>(lines.size()) + box.pad_v()};
+    // Keep the tooltip inside the window.
+    r.x = std::clamp(r.x, 0.0, std::max(0.0, rect.w - r.w));
+    if (r.y + r.h > rect.h) r.y = std::max(0.0, _pointer.y - r.h - 6);
+    box.draw(canvas, r);
+    const platform::Color c = th.color("TooltipLabel", "font_color").value_or(platform::WHITE);
+    double y = r.y + box.pad_top + f.ascent(size);
+    for (const auto& l : lines) {
+        canvas.text(f, size, l, {r.x + box.pad_left, y}, c);
+        y += line_h;
+    }
+}
+
+}  // namespace kit

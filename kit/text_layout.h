@@ -1,0 +1,19 @@
+// Breaking text into lines that fit a width: at spaces where possible, inside a word
+// when the word alone is wider than the line; explicit line breaks always break.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/font.h"
+
+namespace kit {
+
+std::vector<std::string> wrap_text(const platform::Font& font, double size, std::string_view text,
+                                   double width);
+
+// Byte length of the UTF-8 sequence starting with `lead`.
+std::size_t utf8_length(unsigned char lead);
+
+}  // namespace kit

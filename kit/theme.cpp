@@ -1,0 +1,85 @@
+#include "kit/theme.h"
+
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+std::string key_of(std::string_view type, std::string_view item) {
+    std::string k(type);
+    k += '/';
+    k += item;
+    return k;
+}
+
+}  // namespace
+
+void Theme::set_variation(const std::string& name, const std::string& base_kind) {
+    _bases[name] = base_kind;
+}
+
+std::string_view Theme::base_of(std::string_view name) const {
+    const auto it = _bases.find(name);
+    return it == _bases.end() ? name : std::string_view(it->second);
+}
+
+template <class T>
+const T* Theme::find(const Items<T>& items, std::string_view type, std::string_view item) const {
+    if (auto it = items.find(key_of(type, item)); it != items.end()) return &it->second;
+    const std::string_view base = base_of(type);
+    if (base != type) {
+        if (auto it = items.find(key_of(base, item)); it != items.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+void Theme::set_stylebox(std::string_view type, std::string_view item, StyleBox box) {
+    _boxes[key_of(type, item)] = box;
+}
+void Theme::set_color(std::string_view type, std::string_view item, platform::Color c) {
+    _colors[key_of(type, item)] = c;
+}
+void Theme::set_font(std::string_view type, std::string_view item, platform::Font f) {
+    _fonts[key_of(type, item)] = std::move(f);
+}
+void Theme::set_font_size(std::string_view type, std::string_view item, double size) {
+    _font_sizes[key_of(type, item)] = size;
+}
+void Theme::set_constant(std::string_view type, std::string_view item, double value) {
+    _constants[key_of(type, item)] = value;
+}
+
+StyleBox* Theme::stylebox(std::string_view type, std::string_view item) {
+    return const_cast<StyleBox*>(std::as_const(*this).stylebox(type, item));
+}
+const StyleBox* Theme::stylebox(std::string_view type, std::string_view item) const {
+    return find(_boxes, type, item);
+}
+
+template <class T>
+static std::optional<T> optional_of(const T* p) {
+    return p ? std::optional<T>(*p) : std::nullopt;
+}
+
+std::optional<platform::Color> Theme::color(std::string_view type, std::string_view item) const {
+    return optional_of(find(_colors, type, item));
+}
+std::optional<platform::Font> Theme::font(std::string_view type, std::string_view item) const {
+    return optional_of(find(_fonts, type, item));
+}
+std::optional<double> Theme::font_size(std::string_view type, std::string_view item) const {
+    return optional_of(find(_font_sizes, type, item));
+}
+std::optional<double> Theme::constant(std::string_view type, std::string_view item) const {
+    return optional_of(find(_constants, type, item));
+}
+
+platform::Font Theme::font_or_default(std::string_view type, std::string_view item) const {
+    return font(type, item).value_or(default_font);
+}
+double Theme::font_size_or_default(std::string_view type, std::string_view item) const {
+    return font_size(type, item).value_or(default_font_size);
+}
+
+}  // namespace kit

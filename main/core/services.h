@@ -1,0 +1,35 @@
+// The platform services the controller needs: clocks, an unseeded random source,
+// and the per-user files (the save and the vault marker).
+#pragma once
+
+#include <optional>
+
+#include "game/game_state.h"
+
+namespace Ports {
+
+class System {
+public:
+    virtual ~System() = default;
+    // Milliseconds since the Unix epoch.
+    virtual double now_ms() = 0;
+    // A monotonic millisecond tick counter.
+    virtual double ticks_ms() = 0;
+    // Uniform in [0, 1), unseeded: presentation only.
+    virtual double random_unit() = 0;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    // None when there is no readable save.
+    virtual std::optional<GameState> load_save() = 0;
+    // Failures are ignored: the next save tries again.
+    virtual void write_save(const GameState& state) = 0;
+    // The marker that the ending has been shown at least once.
+    virtual bool vault_seen() = 0;
+    virtual void mark_vault_seen() = 0;
+    virtual void forget_vault_seen() = 0;
+};
+
+}  // namespace Ports

@@ -1,0 +1,50 @@
+#include "platform/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO_WARNINGS
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace platform {
+
+namespace {
+
+std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Color Image::pixel(int x, int y) const {
+    const std::uint8_t* p = at(x, y);
+    return rgb255(p[0], p[1], p[2], p[3] / 255.0);
+}
+
+void Image::set_pixel(int x, int y, Color c) {
+    std::uint8_t* p = at(x, y);
+    p[0] = to_byte(c.r);
+    p[1] = to_byte(c.g);
+    p[2] = to_byte(c.b);
+    p[3] = to_byte(c.a);
+}
+
+Image decode_image_file(const std::string& path) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) return {};
+    Image image(w, h);
+    std::copy(data, data + image.rgba.size(), image.rgba.begin());
+    stbi_image_free(data);
+    return image;
+}
+
+bool write_png(const std::string& path, const Image& image) {
+    if (image.empty()) return false;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+}
+
+}  // namespace platform

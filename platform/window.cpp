@@ -1,0 +1,191 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/app.h"
+#include "platform/key_map.h"
+#include "platform/system.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 HIDDEN_FRAME_MS = 100;  // ten frames a second while nobody can see them
+constexpr Uint32 UNSYNCED_FRAME_MS = 16;
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(SDL_Window* window) : _window(window) {}
+
+    std::string_view platform_kind() const override { return "desktop"; }
+    Vec2 size() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        return {static_cast<double>(w), static_cast<double>(h)};
+    }
+    Vec2 pixel_size() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(_window, &w, &h);
+        return {static_cast<double>(w), static_cast<double>(h)};
+    }
+    double pixel_ratio() const override {
+        const Vec2 logical = size(), pixels = pixel_size();
+        return logical.x > 0 && pixels.x > 0 ? pixels.x / logical.x : 1.0;
+    }
+    double display_scale() const override {
+        float dpi = 0;
+        const int display = SDL_GetWindowDisplayIndex(_window);
+        if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+            return std::max(dpi / 96.0, pixel_ratio());
+        return pixel_ratio();
+    }
+    bool fullscreen() const override { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void set_fullscreen(bool on) override { SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+    void request_close() override { close_requested = true; }
+
+    bool close_requested = false;
+
+private:
+    SDL_Window* _window;
+};
+
+struct Loop {
+    App& app;
+    SdlWindow& window;
+    bool running = true;
+    bool hidden = false;
+    SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
+
+    void window_event(const SDL_WindowEvent& e) {
+        switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: app.resized(window.size()); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app.focus_changed(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: app.focus_changed(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: set_hidden(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: set_hidden(false); break;
+        case SDL_WINDOWEVENT_CLOSE: close(); break;
+        default: break;
+        }
+    }
+    void set_hidden(bool now) {
+        if (now == hidden) return;
+        hidden = now;
+        app.paused(now);
+    }
+    void close() {
+        if (!running) return;
+        app.closing();
+        running = false;
+    }
+    void key_event(const SDL_KeyboardEvent& e) {
+        const bool pressed = e.type == SDL_KEYDOWN;
+        if (pressed && is_fullscreen_toggle(e.keysym.sym, e.keysym.mod)) {
+            if (!e.repeat) window.set_fullscreen(!window.fullscreen());
+            swallowed_key = e.keysym.sym;
+            return;
+        }
+        if (e.keysym.sym == swallowed_key) {
+            if (!pressed) swallowed_key = SDLK_UNKNOWN;
+            return;
+        }
+        app.key(key_event_for(e.keysym.sym, e.keysym.mod, pressed, e.repeat != 0));
+    }
+    void event(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: close(); break;
+        case SDL_WINDOWEVENT: window_event(e.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: key_event(e.key); break;
+        case SDL_TEXTINPUT: app.text_input(e.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            app.pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerKind::press : PointerKind::release,
+                         {static_cast<double>(e.button.x), static_cast<double>(e.button.y)},
+                         e.button.button == SDL_BUTTON_LEFT});
+            break;
+        case SDL_MOUSEMOTION:
+            app.pointer({PointerKind::motion,
+                         {static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)},
+                         (e.motion.state & SDL_BUTTON_LMASK) != 0});
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0 : 1.0;
+            app.wheel({{static_cast<double>(x), static_cast<double>(y)}, e.wheel.preciseX * flip,
+                       e.wheel.preciseY * flip});
+            break;
+        }
+        default: break;
+        }
+    }
+};
+
+}  // namespace
+
+int run_window(App& app, const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_line(std::string("Window: could not start the display (") + SDL_GetError() + ")");
+        return 1;
+    }
+    SDL_Window* sdl_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!sdl_window) {
+        error_line(std::string("Window: could not open the window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(sdl_window, options.min_width, options.min_height);
+    SDL_Renderer* renderer = SDL_CreateRenderer(sdl_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(sdl_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error_line(std::string("Window: could not draw into the window (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(sdl_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    int status = 0;
+    {
+        Canvas canvas(renderer);
+        SdlWindow window(sdl_window);
+        Loop loop{app, window};
+        app.start(window);
+        app.resized(window.size());
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (loop.running) {
+            SDL_Event e;
+            while (loop.running && SDL_PollEvent(&e)) loop.event(e);
+            if (!loop.running) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            last = now;
+            const Uint32 frame_start = SDL_GetTicks();
+            canvas.begin_frame(options.background, window.pixel_ratio());
+            app.frame(dt, canvas);
+            canvas.end_frame();
+            SDL_RenderPresent(renderer);
+            if (window.close_requested) break;
+            const Uint32 budget = loop.hidden ? HIDDEN_FRAME_MS : vsync ? 0 : UNSYNCED_FRAME_MS;
+            const Uint32 spent = SDL_GetTicks() - frame_start;
+            if (spent < budget) SDL_Delay(budget - spent);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(sdl_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return status;
+}
+
+void shut_down() { SDL_Quit(); }
+
+}  // namespace platform

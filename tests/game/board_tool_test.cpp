@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun run_tool(const std::string& args) {
+    const std::string command = std::string(PEGFALL_TOOL_PATH) + " board " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(BoardTool, PrintsTheBoardAsOneObject) {
+    const ToolRun run = run_tool("0 12345");
+    ASSERT_EQ(run.status, 0);
+    const auto board = nlohmann::json::parse(run.out);
+    EXPECT_EQ(board["index"], 0);
+    EXPECT_EQ(board["seed"], 12345);
+    EXPECT_EQ(board["pattern"], "Lattice");
+    EXPECT_EQ(board["count"], 108);
+    EXPECT_EQ(board["pegs"][0], nlohmann::json::parse("[78,156]"));
+    EXPECT_EQ(run.out.substr(0, 47), R"({"index":0,"seed":12345,"pattern":"Lattice","co)");
+}
+
+TEST(BoardTool, TargetsAndNegativeArguments) {
+    EXPECT_EQ(nlohmann::json::parse(run_tool("0 12345 --target 105").out)["count"], 113);
+    const auto negative = nlohmann::json::parse(run_tool("-1 -1").out);
+    EXPECT_EQ(negative["pattern"], "Pillars");
+    EXPECT_EQ(negative["seed"], -1);
+    EXPECT_EQ(negative["count"], 91);
+}
+
+TEST(BoardTool, UsageErrorsExitWithTwo) {
+    for (const char* args : {"", "0", "x 1", "0 1.5", "0 1 --target", "0 1 --target abc",
+                             "0 1 --count 5", "0 1 2", "99999999999999999999 1"}) {
+        const ToolRun run = run_tool(args);
+        EXPECT_EQ(run.status, 2) << "'" << args << "'";
+        EXPECT_TRUE(run.out.empty()) << "'" << args << "'";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "kit/button.h"
+#include "kit/lists.h"
+#include "kit/root.h"
+#include "kit/scroll_area.h"
+#include "kit/text_area.h"
+
+using namespace kit;
+using platform::PointerEvent;
+using platform::PointerKind;
+
+namespace {
+
+PointerEvent at(PointerKind k, double x, double y) { return {k, {x, y}, true}; }
+
+struct Fixture {
+    Theme theme;
+    Root root{&theme};
+    Fixture() {
+        StyleBox normal, hover, pressed, disabled;
+        normal.bg = {1, 0, 0, 1};
+        hover.bg = {0, 1, 0, 1};
+        pressed.bg = {0, 0, 1, 1};
+        disabled.bg = {0.5f, 0.5f, 0.5f, 1};
+        theme.set_stylebox("Button", "normal", normal);
+        theme.set_stylebox("Button", "hover", hover);
+        theme.set_stylebox("Button", "pressed", pressed);
+        theme.set_stylebox("Button", "disabled", disabled);
+        root.resize({400, 300});
+    }
+    Button& button(platform::Rect r) {
+        auto& b = root.add<Button>("Buy");
+        b.align_h = b.align_v = Align::begin;
+        b.min_size = {r.w, r.h};
+        root.update_and_layout(0);
+        b.rect = r;
+        return b;
+    }
+};
+
+}  // namespace
+
+TEST(ButtonInput, StatesFollowThePointerAndOnlyAReleaseInsideFires) {
+    Fixture f;
+    auto& b = f.button({10, 10, 100, 40});
+    int fired = 0;
+    b.on_pressed = [&] { ++fired; };
+    EXPECT_EQ(b.state(), ButtonState::normal);
+    f.root.pointer(at(PointerKind::motion, 20, 20));
+    EXPECT_EQ(b.state(), ButtonState::hover);
+    EXPECT_EQ(b.box(b.state())->bg, (platform::Color{0, 1, 0, 1}));
+    EXPECT_TRUE(f.root.pointer(at(PointerKind::press, 20, 20)));
+    EXPECT_EQ(b.state(), ButtonState::pressed);
+    f.root.pointer(at(PointerKind::motion, 300, 200));  // dragged off: no longer pressed
+    EXPECT_EQ(b.state(), ButtonState::normal);
+    f.root.pointer(at(PointerKind::release, 300, 200));
+    EXPECT_EQ(fired, 0);
+    f.root.pointer(at(PointerKind::press, 20, 20));
+    f.root.pointer(at(PointerKind::release, 20, 20));
+    EXPECT_EQ(fired, 1);
+    b.disabled = true;
+    f.root.pointer(at(PointerKind::press, 20, 20));
+    f.root.pointer(at(PointerKind::release, 20, 20));
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(b.box(b.state())->bg, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
+    // Outside every stopping widget the event passes through to the game.
+    EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 300, 200)));
+}
+
+TEST(ButtonInput, TooltipAppearsAfterTheDelay) {
+    Fixture f;
+    auto& b = f.button({10, 10, 100, 40});
+    b.tooltip = "Capped";
+    f.root.pointer(at(PointerKind::motion, 20, 20));
+    f.root.update_and_layout(0.3);
+    EXPECT_FALSE(f.root.tooltip_showing());
+    f.root.update_and_layout(0.25);
+    EXPECT_TRUE(f.root.tooltip_showing());
+    f.root.pointer(at(PointerKind::motion, 300, 200));
+    EXPECT_FALSE(f.root.tooltip_showing());
+}
+
+TEST(ButtonInput, PivotScaleMovesTheHitArea) {
+    Fixture f;
+    auto& b = f.button({100, 100, 100, 100});
+    b.scale = 0.5;
+    b.pivot = {50, 50};  // now covers 125..175
+    EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 110, 110)));
+    f.root.pointer(at(PointerKind::release, 110, 110));
+    EXPECT_TRUE(f.root.pointer(at(PointerKind::press, 130, 130)));
+    f.root.pointer(at(PointerKind::release, 130, 130));
+    b.visible = false;  // hidden widgets are not hit
+    EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 150, 150)));
+}
+
+TEST(Disposal, AButtonMayDisposeItsOwnPageWhileItsHandlerRuns) {
+    Fixture f;
+    auto& page = f.root.add<VList>();
+    auto& b = page.add<Button>("Rebuild");
+    b.min_size = {100, 40};
+    bool ran = false;
+    b.on_pressed = [&] {
+        page.dispose();
+        ran = true;
+        EXPECT_EQ(b.text, "Rebuild");  // still alive until the handler has finished
+    };
+    f.root.update_and_layout(0);
+    f.root.pointer(at(PointerKind::press, 10, 10));
+    f.root.pointer(at(PointerKind::release, 10, 10));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(f.root.children().empty());
+    EXPECT_EQ(f.root.hovered_widget(), nullptr);
+}
+
+TEST(Scrolling, OffsetStaysInRangeWhenTheContentShrinks) {
+    Fixture f;
+    auto& area = f.root.add<ScrollArea>();
+    area.align_h = area.align_v = Align::begin;
+    area.min_size = {200, 100};
+    auto& content = area.add<Widget>();
+    content.min_size = {0, 500};
+    f.root.update_and_layout(0);
+    EXPECT_EQ(area.max_offset(), 400);
+    f.root.wheel({{50, 50}, 0, -3});
+    EXPECT_EQ(area.offset(), 3 * ScrollArea::WHEEL_STEP);
+    area.set_offset(390);
+    content.min_size = {0, 150};
+    f.root.update_and_layout(0);
+    EXPECT_EQ(area.offset(), 50);
+    EXPECT_EQ(content.rect.y, -50);
+    content.min_size = {0, 80};
+    f.root.update_and_layout(0);
+    EXPECT_EQ(area.offset(), 0);
+    EXPECT_FALSE(area.bar_shown());
+}
+
+TEST(TextEditing, InsertSelectDeleteAndStayOnCharacterBoundaries) {
+    Fixture f;
+    auto& ta = f.root.add<TextArea>();
+    ta.min_size = {300, 100};
+    f.root.update_and_layout(0);
+    ta.grab_focus();
+    f.root.text("h\xC3\xA9llo");  // "héllo"
+    EXPECT_EQ(ta.text(), "h\xC3\xA9llo");
+    platform::KeyEvent left;
+    left.key = platform::Key::left;
+    for (int i = 0; i < 3; ++i) f.root.key(left);
+    EXPECT_EQ(ta.caret(), 3u);  // after the two-byte é
+    platform::KeyEvent back;
+    back.key = platform::Key::backspace;
+    f.root.key(back);
+    EXPECT_EQ(ta.text(), "hllo");
+    platform::KeyEvent all;
+    all.key = platform::Key::a;
+    all.ctrl = true;
+    f.root.key(all);
+    EXPECT_EQ(ta.selected_text(), "hllo");
+    ta.insert("pasted\ntext");
+    EXPECT_EQ(ta.text(), "pasted\ntext");
+    EXPECT_EQ(ta.rows().size(), 2u);
+    // A key bound to the game is the text's while the area has focus.
+    platform::KeyEvent space;
+    space.action = "fire";
+    EXPECT_TRUE(f.root.key(space));
+    ta.read_only = true;
+    ta.insert("x");
+    EXPECT_EQ(ta.text(), "pasted\ntext");
+}
