@@ -79,7 +79,18 @@ void Sim::reset_board() {
     _boosted.clear();
     for (auto& b : balls) b->darkened.clear();
     Board::assign_peg_types(pegs, stats, _rng);
+    _index_pegs();
     _emit(SimEvent::board_reset());
+}
+
+void Sim::_index_pegs() {
+    _shapes.clear();
+    _magnets.clear();
+    for (std::size_t i = 0; i < pegs.size(); ++i) {
+        const Peg& p = pegs[i];
+        _shapes.push_back({p.x, p.y, p.r});
+        if (p.type == PegType::Magnet) _magnets.push_back(i);
+    }
 }
 
 void Sim::step(double dt) {
@@ -93,6 +104,7 @@ void Sim::step(double dt) {
 
 void Sim::_substep(double h) {
     _recycle_removed();
+    _index_pegs();
     time = time + h;
     _end_fever();
     _decay_flashes(h);

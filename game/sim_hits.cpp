@@ -15,8 +15,9 @@ constexpr double NEAR_ZERO = 0.000001;
 
 void Sim::_apply_magnets(Ball& ball, double h) {
     if (!(stats.magnet_pull > 0.0)) return;
-    for (const Peg& p : pegs) {
-        if (p.type != PegType::Magnet || p.removed) continue;
+    for (const std::size_t i : _magnets) {
+        const Peg& p = pegs[i];
+        if (p.removed) continue;
         const double dx = p.x - ball.x;
         const double dy = p.y - ball.y;
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -28,10 +29,18 @@ void Sim::_apply_magnets(Ball& ball, double h) {
 
 bool Sim::_normal_pass(Ball& ball) {
     _fire_touching.erase(ball.id);
-    for (Peg& p : pegs) {
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        // Every contact needs an overlap, so the scan tests that first on the
+        // compact shapes; they match the pegs throughout the sub-step.
+        const PegShape& g = _shapes[i];
+        const double dx = ball.x - g.x;
+        const double dy = ball.y - g.y;
+        const double m = ball.r + g.r;
+        if (!(dx * dx + dy * dy < m * m)) continue;
+
+        Peg& p = pegs[i];
         if (p.removed) continue;
-        if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0 &&
-            Physics::overlaps_peg(ball, p)) {
+        if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0) {
             _enter_portal(ball, p);
             return _is_live(ball);
         }
