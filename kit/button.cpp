@@ -40,7 +40,9 @@ platform::Color Button::text_color(ButtonState s) const {
         .value_or(th.color(style_type(), "font_color").value_or(platform::WHITE));
 }
 
-platform::Font Button::font() const { return theme().font_or_default(style_type()); }
+platform::Font Button::font() const {
+    return font_override ? *font_override : theme().font_or_default(style_type());
+}
 double Button::font_size() const { return size_override ? *size_override : theme().font_size_or_default(style_type()); }
 
 void Button::press() {

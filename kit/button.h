@@ -27,6 +27,7 @@ public:
     // Drawn over the state's box instead of the text and icon.
     std::function<void(platform::Canvas&, platform::Rect, ButtonState)> custom_draw;
     std::optional<double> size_override;
+    std::optional<platform::Font> font_override;
 
     ButtonState state() const;
     const StyleBox* box(ButtonState s) const;

@@ -38,7 +38,9 @@ void Root::frame(double dt, platform::Canvas& canvas) {
 }
 
 Widget* Root::hit(Widget& w, Vec2 pos) {
-    if (!w.visible || w.opacity <= 0) return nullptr;
+    // Like a tint, opacity does not change what the pointer hits: a dialog fading in
+    // already owns the screen.
+    if (!w.visible) return nullptr;
     const bool inside = w.has_point(w.to_local(pos));
     if (!w.clip_children || inside) {
         for (std::size_t i = w._children.size(); i-- > 0;) {

@@ -116,7 +116,9 @@ Rect Widget::place(const Widget& child, Rect room) {
 }
 
 void Widget::layout() {
-    for (auto& c : _children) c->rect = place(*c, {0, 0, rect.w, rect.h});
+    for (auto& c : _children) {
+        if (!c->free_placement) c->rect = place(*c, {0, 0, rect.w, rect.h});
+    }
 }
 
 void Widget::layout_tree() {

@@ -58,6 +58,8 @@ public:
     bool expand_v = false;
     Align align_h = Align::fill;
     Align align_v = Align::fill;
+    // Placed by its owner rather than by its parent's layout (the HUD over the board).
+    bool free_placement = false;
 
     // The least room the content needs (text, style margins, children).
     virtual platform::Vec2 content_min_size() const;

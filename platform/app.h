@@ -65,4 +65,8 @@ int run_window(App& app, const WindowOptions& options = {});
 int run_offscreen(App& app, int width, int height, int frames, const std::string& png_path,
                   Color background = BLACK);
 
+// Releases what SDL still holds (its system connections) before the program exits;
+// after the app and its audio voices are gone.
+void shut_down();
+
 }  // namespace platform

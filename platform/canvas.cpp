@@ -41,6 +41,8 @@ int circle_segments(double radius_px) {
 }  // namespace
 
 Canvas::Impl::Impl(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap_offset = 0.5f;
     atlas_texture = make_texture(renderer, atlas.page(), true);
     atlas.take_dirty();
     bound = atlas_texture;
@@ -63,6 +65,12 @@ void Canvas::Impl::flush() {
         return;
     }
     if (bound == atlas_texture) upload_atlas();
+    if (snap_offset != 0.0f) {
+        for (Vertex& v : mesh.vertices) {
+            v.x += snap_offset;
+            v.y += snap_offset;
+        }
+    }
     SDL_RenderGeometry(renderer, bound, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
                        static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
                        static_cast<int>(mesh.indices.size()));

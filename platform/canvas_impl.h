@@ -56,6 +56,9 @@ struct Canvas::Impl {
     double pixel_ratio = 1.0;
     std::vector<SDL_Rect> clips;
     int draw_calls = 0;
+    // SDL's software renderer drops the fraction of every vertex position; half a
+    // pixel added first makes that a rounding, so shapes do not creep up and left.
+    float snap_offset = 0.0f;
     std::vector<P2> scratch;
     std::vector<Vec2> local;
 };

@@ -67,9 +67,11 @@ std::size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
 GlyphAtlas::GlyphAtlas() : _page(SIZE, SIZE) { clear(); }
 
 void GlyphAtlas::clear() {
-    std::fill(_page.rgba.begin(), _page.rgba.end(), 0);
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x) _page.at(x, y)[0] = _page.at(x, y)[1] = _page.at(x, y)[2] = 255;
+    std::uint8_t* p = _page.rgba.data();
+    for (std::size_t i = 0; i < _page.rgba.size(); i += 4) {
+        p[i] = p[i + 1] = p[i + 2] = 255;
+        p[i + 3] = 0;
+    }
     for (int y = 0; y < SOLID; ++y)
         for (int x = 0; x < SOLID; ++x) _page.at(x, y)[3] = 255;
     _entries.clear();

@@ -17,7 +17,7 @@ class Face;
 
 class GlyphAtlas {
 public:
-    static constexpr int SIZE = 2048;
+    static constexpr int SIZE = 1024;
 
     struct Entry {
         int x = 0, y = 0, w = 0, h = 0;  // in the page; w 0 for a glyph with no ink

@@ -186,4 +186,6 @@ int run_window(App& app, const WindowOptions& options) {
     return status;
 }
 
+void shut_down() { SDL_Quit(); }
+
 }  // namespace platform

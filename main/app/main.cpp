@@ -54,8 +54,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pegfall [--screenshot FILE [--frames N] [--size WxH]]\n");
         return 2;
     }
-    TestScene scene;
-    if (!options.screenshot.empty())
-        return platform::run_offscreen(scene, options.width, options.height, options.frames, options.screenshot);
-    return platform::run_window(scene);
+    int status = 0;
+    {
+        TestScene scene;
+        status = options.screenshot.empty()
+                     ? platform::run_window(scene)
+                     : platform::run_offscreen(scene, options.width, options.height, options.frames, options.screenshot);
+    }
+    platform::shut_down();
+    return status;
 }

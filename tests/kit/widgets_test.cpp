@@ -90,7 +90,7 @@ TEST(ButtonInput, PivotScaleMovesTheHitArea) {
     f.root.pointer(at(PointerKind::release, 110, 110));
     EXPECT_TRUE(f.root.pointer(at(PointerKind::press, 130, 130)));
     f.root.pointer(at(PointerKind::release, 130, 130));
-    b.opacity = 0;  // invisible widgets are not hit
+    b.visible = false;  // hidden widgets are not hit
     EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 150, 150)));
 }
 

@@ -1,0 +1,66 @@
+// The pegfall program as a player or a script starts it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/image.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool on_path(const char* program) { return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0; }
+
+class App : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("pegfall-app-" + std::to_string(::getpid()));
+    std::string app = PEGFALL_APP_PATH;
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(App, ScreenshotDrawsFramesOffscreenAndWritesTheLast) {
+    const std::string shot = (dir / "shot.png").string();
+    ASSERT_EQ(run(app + " --screenshot " + shot + " --frames 3 --size 320x200"), 0);
+    const Image image = decode_image_file(shot);
+    ASSERT_EQ(image.width, 320);
+    ASSERT_EQ(image.height, 200);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = 0; x < image.width; x += 4) {
+            const std::uint8_t* p = image.at(x, y);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    EXPECT_GT(colours.size(), 20u);  // a scene, not a cleared frame
+}
+
+TEST_F(App, BadArgumentsAreAUsageErrorAndAnUnwritableFileAFailure) {
+    for (const char* args : {"--frames", "--screenshot x.png --frames 0", "--size 12", "--size 0x10", "--bogus"}) {
+        EXPECT_EQ(run(app + " " + args + " 2>/dev/null"), 2) << args;
+    }
+    EXPECT_EQ(run(app + " --screenshot " + (dir / "missing" / "x.png").string() + " --frames 1 2>/dev/null"), 1);
+}
+
+TEST_F(App, WindowOpensUnderXvfbDrawsAndClosesOnRequest) {
+    if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+    // The real window (not the tests' dummy video driver). X display drivers keep a
+    // little memory to the end; the leak check of our own code is in the other tests.
+    const std::string script = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " + app +
+                               " & pid=$!; "
+                               "xdotool search --sync --onlyvisible --name '^Pegfall$' windowfocus --sync key Escape; "
+                               "wait $pid";
+    EXPECT_EQ(run("timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' sh -c \"" + script + "\" >/dev/null 2>&1"), 0);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/audio.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+namespace {
+
+bool wait_until_silent(const AudioVoices& voices, int voice, int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+        if (!voices.playing(voice)) return true;
+        SDL_Delay(10);
+    }
+    return false;
+}
+
+TEST(Audio, VoicesPlayOnceReportItAndStop) {
+    AudioVoices voices(12);  // the tests run with SDL's dummy audio driver
+    ASSERT_TRUE(voices.has_device());
+    EXPECT_EQ(voices.voice_count(), 12);
+    const std::vector<std::int16_t> long_tone(AudioVoices::RATE * 2, 1000), blip(AudioVoices::RATE / 50, 1000);
+
+    voices.play(3, long_tone.data(), long_tone.size(), 0.3);
+    EXPECT_TRUE(voices.playing(3));
+    EXPECT_FALSE(voices.playing(4));
+    voices.stop(3);
+    EXPECT_FALSE(voices.playing(3));
+
+    voices.play(0, blip.data(), blip.size(), 0.3);
+    EXPECT_TRUE(wait_until_silent(voices, 0, 2000));  // played once, not looped
+
+    voices.play(1, long_tone.data(), long_tone.size(), 1.0);
+    voices.play(2, long_tone.data(), long_tone.size(), 1.0);
+    voices.stop_all();
+    EXPECT_FALSE(voices.playing(1));
+    EXPECT_FALSE(voices.playing(2));
+
+    // Voices that do not exist are ignored.
+    voices.play(12, blip.data(), blip.size(), 0.3);
+    voices.play(-1, blip.data(), blip.size(), 0.3);
+    voices.stop(40);
+    EXPECT_FALSE(voices.playing(12));
+}
+
+TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    {
+        AudioVoices voices(12);
+        EXPECT_FALSE(voices.has_device());
+        const std::vector<std::int16_t> tone(1000, 1000);
+        voices.play(0, tone.data(), tone.size(), 0.3);
+        EXPECT_FALSE(voices.playing(0));
+        voices.stop_all();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    EXPECT_NE(err.find("no audio device"), std::string::npos);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+
+#include "platform/input.h"
+#include "platform/key_map.h"
+#include "platform/system.h"
+
+namespace platform {
+namespace {
+
+TEST(Keys, BoundKeysNameTheirAction) {
+    struct Case {
+        SDL_Keycode key;
+        const char* action;
+    };
+    const Case cases[] = {
+        {SDLK_SPACE, "fire"},       {SDLK_RETURN, "fire"},      {SDLK_KP_ENTER, "fire"},
+        {SDLK_1, "speed_1"},        {SDLK_KP_1, "speed_1"},     {SDLK_2, "speed_2"},
+        {SDLK_KP_2, "speed_2"},     {SDLK_4, "speed_4"},        {SDLK_KP_4, "speed_4"},
+        {SDLK_ESCAPE, "ui_cancel"}, {SDLK_3, ""},               {SDLK_a, ""},
+    };
+    for (const Case& k : cases) EXPECT_EQ(key_event_for(k.key, KMOD_NONE, true, false).action, k.action) << k.key;
+
+    const KeyEvent held = key_event_for(SDLK_SPACE, KMOD_LSHIFT, true, true);
+    EXPECT_TRUE(held.repeat);
+    EXPECT_TRUE(held.shift);
+    EXPECT_FALSE(key_event_for(SDLK_SPACE, KMOD_NONE, false, false).pressed);
+    EXPECT_TRUE(key_event_for(SDLK_v, KMOD_LCTRL, true, false).ctrl);
+    EXPECT_EQ(key_event_for(SDLK_BACKSPACE, KMOD_NONE, true, false).key, Key::backspace);
+}
+
+TEST(Keys, F11AndAltEnterToggleFullscreenButEnterAloneFires) {
+    EXPECT_TRUE(is_fullscreen_toggle(SDLK_F11, KMOD_NONE));
+    EXPECT_TRUE(is_fullscreen_toggle(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(is_fullscreen_toggle(SDLK_KP_ENTER, KMOD_RALT));
+    EXPECT_FALSE(is_fullscreen_toggle(SDLK_RETURN, KMOD_NONE));
+    EXPECT_FALSE(is_fullscreen_toggle(SDLK_SPACE, KMOD_LALT));
+}
+
+TEST(System, ClocksAndRandomSource) {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(wall_ms()), static_cast<double>(now), 1000);
+    const std::int64_t t0 = tick_ms();
+    SDL_Delay(20);
+    EXPECT_GE(tick_ms() - t0, 15);
+
+    double lo = 1, hi = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double u = random_unit();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        lo = std::min(lo, u);
+        hi = std::max(hi, u);
+    }
+    EXPECT_LT(lo, 0.05);
+    EXPECT_GT(hi, 0.95);
+}
+
+TEST(System, WithoutADisplayTheClipboardIsEmptyAndNothingHeld) {
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    EXPECT_EQ(clipboard_text(), std::nullopt);
+    EXPECT_FALSE(set_clipboard_text("export text"));
+    EXPECT_FALSE(primary_held());
+}
+
+TEST(System, ClipboardKeepsWhatWasWritten) {
+    // SDL's dummy video driver keeps a clipboard of its own.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    EXPECT_TRUE(set_clipboard_text("UEVHRkFMTA=="));
+    EXPECT_EQ(clipboard_text(), "UEVHRkFMTA==");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace platform
