@@ -4,6 +4,7 @@
 
 #include "game/physics.h"
 #include "game/sim.h"
+#include "sim_test_access.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -136,7 +137,11 @@ TEST(SimHit, PurpleDrawsItsFactorFromTenToLuckyMax) {
         set_pegs(sim, {{300, 300, PegType::Purple}, {100, 500}});
         Ball& b = place_ball(sim, 0, 0, 0, 0);
         EventLog log(sim);
+        Rng next = SimTestAccess::rng(sim);
+        next.next();  // the dead-centre kick
+        next.next();  // the factor, drawn even when the range holds one value
         drop_onto(sim, b, sim.pegs[0]);
+        EXPECT_EQ(SimTestAccess::rng(sim).state(), next.state());
         const double payout = log.of("pegHit")[0]["payout"].get<double>();
         EXPECT_EQ(payout, std::floor(payout));
         EXPECT_GE(payout, 10.0);
