@@ -86,11 +86,17 @@ void Sim::reset_board() {
 void Sim::_index_pegs() {
     _shapes.clear();
     _magnets.clear();
+    _widest_peg = 0.0;
     for (std::size_t i = 0; i < pegs.size(); ++i) {
         const Peg& p = pegs[i];
         _shapes.push_back({p.x, p.y, p.r});
         if (p.type == PegType::Magnet) _magnets.push_back(i);
+        _widest_peg = std::max(_widest_peg, p.r);
     }
+    // A generated board lists its pegs top to bottom; hand-made lists may not.
+    _shapes_by_y = std::isfinite(_widest_peg) &&
+                   std::is_sorted(_shapes.begin(), _shapes.end(),
+                                  [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
 }
 
 void Sim::step(double dt) {

@@ -210,6 +210,8 @@ private:
         double x, y, r;
     };
     std::vector<PegShape> _shapes;                 // by peg index: a compact contact scan
+    bool _shapes_by_y = false;                     // the pegs are listed by rising y
+    double _widest_peg = 0.0;                      // the largest peg radius
     std::vector<std::size_t> _magnets;             // indices of the magnet pegs
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double NEAR_ZERO = 0.000001;
+constexpr double SCAN_MARGIN = 1.0;
 
 }  // namespace
 
@@ -29,10 +30,24 @@ void Sim::_apply_magnets(Ball& ball, double h) {
 
 bool Sim::_normal_pass(Ball& ball) {
     _fire_touching.erase(ball.id);
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+    // On a board listed top to bottom only a band of rows around the ball can be
+    // touched; the margin keeps rounding from ever cutting off a real contact.
+    // Pegs outside the band fail the overlap test below anyway, so skipping them
+    // changes nothing.
+    const auto reach = [&] { return ball.r + _widest_peg + SCAN_MARGIN; };
+    std::size_t i = 0;
+    if (_shapes_by_y) {
+        const double top = ball.y - reach();
+        i = static_cast<std::size_t>(
+            std::lower_bound(_shapes.begin(), _shapes.end(), top,
+                             [](const PegShape& g, double y) { return g.y < y; }) -
+            _shapes.begin());
+    }
+    for (; i < _shapes.size(); ++i) {
         // Every contact needs an overlap, so the scan tests that first on the
         // compact shapes; they match the pegs throughout the sub-step.
         const PegShape& g = _shapes[i];
+        if (_shapes_by_y && g.y - ball.y > reach()) break;
         const double dx = ball.x - g.x;
         const double dy = ball.y - g.y;
         const double m = ball.r + g.r;

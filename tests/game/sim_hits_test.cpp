@@ -412,3 +412,39 @@ TEST(SimMagnets, PullTowardEveryMagnetInRangeDeactivatedOrNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SimContacts, ABoardListedTopToBottomPlaysAsAFullScanWould) {
+    // The same board twice; in the second a vanished peg listed last but placed
+    // above the board breaks the top-to-bottom order, so every contact scan there
+    // walks the whole list. It takes part in nothing, so both must play alike.
+    Stats s;
+    s.peg_target = 165;
+    s.magnet_count = 3;
+    s.bumper_count = 3;
+    s.bomb_count = 2;
+    s.bolt_count = 2;
+    s.peg_hp = 3;
+    s.reset_interval = 1e9;
+    s.balls_per_shot = 4;
+    s.max_concurrent_balls = 8;
+    Sim banded(s, 6, 2024), full(s, 6, 2024);
+    Peg& stray = full.pegs.emplace_back(static_cast<std::int64_t>(full.pegs.size()), 450.0, -1000.0);
+    stray.removed = true;
+    EventLog banded_log(banded), full_log(full);
+    for (int shot = 0; shot < 12; ++shot) {
+        const double angle = -1.2 + 0.2 * shot;
+        banded.fire(angle);
+        full.fire(angle);
+        for (int i = 0; i < 120; ++i) {
+            banded.step(1.0 / 60);
+            full.step(1.0 / 60);
+        }
+    }
+    EXPECT_GT(banded_log.of("pegHit").size(), 100u);
+    EXPECT_TRUE(full_log.of("boardReset").empty()) << "a reset would re-type the stray peg too";
+    EXPECT_EQ(banded_log.text(), full_log.text());
+}
+
+}  // namespace
