@@ -311,13 +311,7 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
 }
 
 TEST(SimDeterminism, TwinSimulationsDrivenAlikeReportTheSameEvents) {
-    Stats s;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
-    s.magnet_count = 2;
-    s.bumper_count = 2;
-    s.portal_unlocked = true;
-    s.purple_unlocked = true;
+    Stats s = crowded_stats();
     s.revive_chance = 0.2;
     s.afterglow_mult = 0.5;
     s.balls_per_shot = 3;
