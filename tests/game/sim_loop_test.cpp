@@ -140,6 +140,7 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         {0.0, 45, 0},
         {NaN, 45, 0},     // a broken share carries nothing
         {1e300, 45, 99},  // an absurd one is still capped
+        {-1e300, 45, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exited_combo);
