@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/physics.h"
 #include "game/sim.h"
+#include "sim_test_access.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -291,10 +292,12 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
     EXPECT_TRUE(log.events.empty());
     for (const Peg& p : sim.pegs) EXPECT_EQ(p.r, 12.0);
 
+    SimTestAccess::board_mult(sim) = 1.5;
     s.orange_count = 6;
     s.bomb_count = 1;  // two keys changed: still one reset
     sim.set_stats(s);
     EXPECT_EQ(log.types(), std::vector<std::string>{"boardReset"});
+    EXPECT_EQ(sim.board_mult(), 1.5) << "a re-typing keeps the board multiplier";
     EXPECT_EQ(std::count_if(sim.pegs.begin(), sim.pegs.end(),
                             [](const Peg& p) { return p.type == PegType::Orange; }),
               6);
