@@ -79,7 +79,24 @@ void Sim::reset_board() {
     _boosted.clear();
     for (auto& b : balls) b->darkened.clear();
     Board::assign_peg_types(pegs, stats, _rng);
+    _index_pegs();
     _emit(SimEvent::board_reset());
+}
+
+void Sim::_index_pegs() {
+    _shapes.clear();
+    _magnets.clear();
+    _widest_peg = 0.0;
+    for (std::size_t i = 0; i < pegs.size(); ++i) {
+        const Peg& p = pegs[i];
+        _shapes.push_back({p.x, p.y, p.r});
+        if (p.type == PegType::Magnet) _magnets.push_back(i);
+        _widest_peg = std::max(_widest_peg, p.r);
+    }
+    // A generated board lists its pegs top to bottom; hand-made lists may not.
+    _shapes_by_y = std::isfinite(_widest_peg) &&
+                   std::is_sorted(_shapes.begin(), _shapes.end(),
+                                  [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
 }
 
 void Sim::step(double dt) {
@@ -93,6 +110,7 @@ void Sim::step(double dt) {
 
 void Sim::_substep(double h) {
     _recycle_removed();
+    _index_pegs();
     time = time + h;
     _end_fever();
     _decay_flashes(h);

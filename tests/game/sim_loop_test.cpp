@@ -138,6 +138,8 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         {0.3, 45, 13},
         {1.0, 150, 99},
         {0.0, 45, 0},
+        {NaN, 45, 0},     // a broken share carries nothing
+        {1e300, 45, 99},  // an absurd one is still capped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exited_combo);
@@ -152,6 +154,17 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         sim.fire(0.0);
         EXPECT_EQ(sim.balls.back()->combo, c.carried);
     }
+}
+
+TEST(SimHook, SubscribersHearEveryEventInSubscriptionOrderUntilTheyLeave) {
+    Sim sim(test_stats());
+    std::vector<std::string> heard;
+    const auto first = sim.event.subscribe([&](const SimEvent& e) { heard.push_back("1" + std::string(e.type_name())); });
+    sim.event.subscribe([&](const SimEvent& e) { heard.push_back("2" + std::string(e.type_name())); });
+    sim.reset_board();
+    sim.event.unsubscribe(first);
+    sim.fire(0.0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1boardReset", "2boardReset", "2ballSpawn"}));
 }
 
 TEST(SimFire, AbsurdShotSizesAreBounded) {
