@@ -37,7 +37,8 @@ public:
     // The controller's side.
     Layout::Display display() const override;
     Point window_size() const override;
-    void set_content_scale(double scale) override { _content_scale = scale; }
+    // Only web and mobile builds scale the interface; this one is a desktop build.
+    void set_content_scale(double) override {}
     void show_rotate_overlay(bool on) override;
     void set_side_min_width(double width) override;
     Point board_area_size() const override;
@@ -50,7 +51,6 @@ private:
     platform::Window* _window = nullptr;
     platform::Vec2 _size{1280, 720};
     double _side_w = Layout::PANEL_MIN_W;
-    double _content_scale = 1;
     std::vector<std::function<void()>> _deferred;
 
     std::unique_ptr<kit::Root> _root;
