@@ -10,7 +10,10 @@ namespace {
 
 using tool_run::ToolRun;
 
-ToolRun run_tool(const std::string& args) { return tool_run::run("board", args); }
+// Standard output, or with `errors` standard error alone.
+ToolRun run_tool(const std::string& args, bool errors = false) {
+    return tool_run::run("board", args, errors);
+}
 
 TEST(BoardTool, PrintsTheBoardAsOneObject) {
     const ToolRun run = run_tool("0 12345");
@@ -38,6 +41,7 @@ TEST(BoardTool, UsageErrorsExitWithTwo) {
         const ToolRun run = run_tool(args);
         EXPECT_EQ(run.status, 2) << "'" << args << "'";
         EXPECT_TRUE(run.out.empty()) << "'" << args << "'";
+        EXPECT_EQ(run_tool(args, true).out, "usage: pegfall-tool board INDEX SEED [--target N]\n");
     }
 }
 
