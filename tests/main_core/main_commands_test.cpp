@@ -10,7 +10,7 @@ using GameBridge::gi;
 TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = 400000;  // two gems
+    saved["runCoins"] = 4 * GameBridge::prestige_threshold();  // two gems
     saved["coins"] = 5000;
     g.start_with(saved);
     g.main.prestige();
