@@ -49,7 +49,8 @@ public:
     // Text at twice stb_easy_font's size; `centred` centres it on x.
     void text(int x, int y, const std::string& s, Rgb c, bool centred = false) {
         constexpr int SCALE = 2;
-        std::vector<char> quads(s.size() * 270 + 64);
+        // Room for sixteen segments, four 16-byte vertices each, per character.
+        std::vector<char> quads(s.size() * 1024 + 64);
         std::string copy = s;
         const int count = stb_easy_font_print(0, 0, copy.data(), nullptr, quads.data(),
                                               static_cast<int>(quads.size()));

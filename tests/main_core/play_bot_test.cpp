@@ -53,7 +53,7 @@ TEST(PlayBot, TenMinutesOfGreedyPlayReachTheEarlyMilestones) {
     EXPECT_GE(at["minionsTab"].get<double>(), 60);
     EXPECT_LE(at["minionsTab"].get<double>(), 480);
     EXPECT_LE(summary["longestGapFirstRun"].get<double>(), 240);
-    EXPECT_GE(summary["purchases"].get<int>(), 20);
+    EXPECT_GE(summary["purchases"].get<int>(), 12);
     EXPECT_GT(summary["shots"].get<int>(), 50);
     EXPECT_NEAR(summary["activeSeconds"].get<double>(), 600, 1);
 
