@@ -30,14 +30,14 @@ platform::Color Label::color() const {
 const std::vector<std::string>& Label::lines_for(double width) const {
     const double w = wrap ? width : 0;
     const platform::Font f = font();
-    std::string key = _text;
-    key += '\x1f';
-    key += std::to_string(f.weight()) + ":" + std::to_string(font_size()) + ":" +
-           std::to_string(static_cast<long long>(f.is_fallback()));
-    if (w != _lines_width || key != _lines_key) {
-        _lines = wrap_text(f, font_size(), _text, w);
+    const double size = font_size();
+    // Layout asks for the lines many times a frame; compare before re-wrapping.
+    if (w != _lines_width || size != _lines_size || !(f == _lines_font) || _text != _lines_text) {
+        _lines = wrap_text(f, size, _text, w);
         _lines_width = w;
-        _lines_key = std::move(key);
+        _lines_size = size;
+        _lines_font = f;
+        _lines_text = _text;
     }
     return _lines;
 }

@@ -47,7 +47,9 @@ private:
     // Wrapping is measured once per text, font, size and width.
     mutable std::vector<std::string> _lines;
     mutable double _lines_width = -1;
-    mutable std::string _lines_key;
+    mutable double _lines_size = -1;
+    mutable platform::Font _lines_font;
+    mutable std::string _lines_text;
 };
 
 }  // namespace kit

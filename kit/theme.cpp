@@ -6,8 +6,10 @@ namespace kit {
 
 namespace {
 
-std::string key_of(std::string_view type, std::string_view item) {
-    std::string k(type);
+// Lookups run many times a frame: the key is built in one reused buffer.
+const std::string& key_of(std::string_view type, std::string_view item) {
+    static std::string k;
+    k.assign(type);
     k += '/';
     k += item;
     return k;

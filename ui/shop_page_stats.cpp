@@ -121,6 +121,8 @@ void ShopPanel::_settings(kit::Widget& parent) {
     for (const std::int64_t speed : SPEEDS) {
         kit::Button& b = _button(speeds, std::to_string(speed) + "×");
         b.expand_h = true;
+        b.clip_text = true;  // equal shares whatever the labels
+        b.size_override = 15;
         b.on_pressed = [this, speed] {
             _ctx().set_speed(speed);
             refresh();

@@ -70,6 +70,8 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     apply_card_style();
 }
 
+void UpgradeRow::_resized() { _measure = {}; }
+
 std::unique_ptr<UpgradeRow> UpgradeRow::create(const UpgradeDef& def) {
     return std::unique_ptr<UpgradeRow>(new UpgradeRow(&def, nullptr));
 }
@@ -114,6 +116,7 @@ void UpgradeRow::build_teaser() {
     tooltip = "Reshape the board " + std::to_string(_unlock_at) + " time" + (_unlock_at == 1 ? "" : "s") +
               " to unlock";
     opacity = 0.55;
+    _resized();
     apply_card_style();
 }
 
@@ -133,13 +136,34 @@ void UpgradeRow::build_switch() {
 
 void UpgradeRow::set_new(bool is_new) {
     _is_new = is_new && !_teaser;
-    set_visible(*_tag, _is_new);
+    if (set_visible(*_tag, _is_new)) _resized();
     apply_card_style();
 }
 
 void UpgradeRow::apply_card_style() {
     const char* style = _teaser ? "Card" : _flash > 0 ? "CardFlash" : _is_new ? "CardNew" : "Card";
-    set_variation(*this, style);
+    if (set_variation(*this, style)) _resized();
+}
+
+platform::Vec2 UpgradeRow::content_min_size() const {
+    const kit::Theme* th = &theme();
+    if (!_measure.min || _measure.theme != th) {
+        _measure = {};
+        _measure.theme = th;
+        _measure.min = kit::Panel::content_min_size();
+    }
+    return *_measure.min;
+}
+
+double UpgradeRow::height_for_width(double width) const {
+    const kit::Theme* th = &theme();
+    if (_measure.theme != th) _measure = {};
+    _measure.theme = th;
+    if (_measure.width != width) {
+        _measure.width = width;
+        _measure.height = kit::Panel::height_for_width(width);
+    }
+    return _measure.height;
 }
 
 void UpgradeRow::layout() {
@@ -148,6 +172,7 @@ void UpgradeRow::layout() {
         const platform::Font f = _name->font();
         const double w = std::ceil(f.width(_title, _name->font_size()));
         _name->min_size.x = w > 0 ? std::min(w, NAME_MIN_W) : NAME_MIN_W;
+        _resized();
     }
     kit::Panel::layout();
 }
@@ -225,10 +250,11 @@ void UpgradeRow::refresh(const GameState& state) {
     } else {
         level_text = "Lv " + std::to_string(lv) + "/" + whole(cur_max);
     }
-    set_text(*_level, level_text);
-    set_visible(*_level, !level_text.empty());
-    if (capped) set_text(*_cap, "+" + std::to_string(GB::cap_per_reshape(*_coin)) + " per reshape");
-    set_visible(*_cap, capped);
+    bool resized = set_text(*_level, level_text);
+    resized |= set_visible(*_level, !level_text.empty());
+    if (capped) resized |= set_text(*_cap, "+" + std::to_string(GB::cap_per_reshape(*_coin)) + " per reshape");
+    resized |= set_visible(*_cap, capped);
+    if (resized) _resized();
 
     update_switch(state, lv);
     const bool dim_rest = maxed && _switch_owned;
@@ -239,7 +265,7 @@ void UpgradeRow::refresh(const GameState& state) {
     if (_kind == RowKind::coin) {
         update_effect(lv, cur_max, maxed, capped, one_shot);
     } else {
-        set_visible(*_effect, false);
+        if (set_visible(*_effect, false)) _resized();
     }
     update_buy(state, lv, maxed, capped, one_shot);
 }
@@ -253,7 +279,7 @@ void UpgradeRow::update_switch(const GameState& state, std::int64_t lv) {
         if (!_built || !owned) _knob = on ? 1 : 0;
     }
     _switch_owned = owned;
-    set_visible(*_switch, owned);
+    if (set_visible(*_switch, owned)) _resized();
     const std::string tip = _title + ": " + (on ? "On" : "Off") + " (click to turn " + (on ? "off" : "on") + ")";
     set_tooltip(*_switch, tip);
     _effect->opacity = owned && !on ? 0.5 : 1;
@@ -281,8 +307,9 @@ void UpgradeRow::update_effect(std::int64_t lv, double cur_max, bool maxed, bool
     if (sig != _effect_sig) {
         _effect_sig = sig;
         _effect->set_markup("[font_size=14]" + markup + "[/font_size]");
+        _resized();
     }
-    set_visible(*_effect, !sig.empty() && !(maxed && (now.empty() || one_shot)));
+    if (set_visible(*_effect, !sig.empty() && !(maxed && (now.empty() || one_shot)))) _resized();
 }
 
 void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot) {
@@ -303,7 +330,7 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         text = GB::fmt(GB::next_cost(state, _id));
         off = !GB::can_afford(state, _id);
     }
-    set_text(*_buy, text);
+    if (set_text(*_buy, text)) _resized();
     set_disabled(*_buy, off);
     set_tooltip(*_buy, tip);
 }

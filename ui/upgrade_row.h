@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/economy.h"
@@ -55,6 +56,10 @@ public:
 
     void update(double dt) override;
     void layout() override;
+    // Measured once per change of the row's texts or parts: a page of rows is laid
+    // out every frame, and nested lists ask each row for its size many times.
+    platform::Vec2 content_min_size() const override;
+    double height_for_width(double width) const override;
 
     // The parts, for the panel's checks and tests.
     kit::Label& name_label() { return *_name; }
@@ -77,6 +82,8 @@ private:
     void build_teaser();
     void build_switch();
     void apply_card_style();
+    // Something that changes the row's size changed: measure it again.
+    void _resized();
     bool pointer_inside();
     void draw_switch(platform::Canvas& canvas, platform::Rect r) const;
     void update_switch(const GameState& state, std::int64_t lv);
@@ -96,6 +103,13 @@ private:
     bool _switch_on = true;
     double _knob = 1;
     double _flash = 0;
+    struct Measure {
+        const kit::Theme* theme = nullptr;
+        std::optional<platform::Vec2> min;
+        double width = -1;
+        double height = 0;
+    };
+    mutable Measure _measure;
     std::string _last_effect_key;
     std::string _effect_sig;
 
