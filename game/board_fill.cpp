@@ -144,7 +144,7 @@ public:
             if (!(lo < hi)) continue;
             const std::size_t from = row * COLS + static_cast<std::size_t>(lo);
             const std::size_t to = row * COLS + static_cast<std::size_t>(hi);
-            for (std::size_t i = from; i < to; ++i) _covered[i / 64] |= std::uint64_t{1} << (i % 64);
+            set_bits(from, to);
         }
     }
 
@@ -155,6 +155,16 @@ private:
     static constexpr double MIN_SPACING = 4 * SIDE;
     static constexpr std::size_t COLS = static_cast<std::size_t>(W / SIDE) + 1;
     static constexpr std::size_t ROWS = static_cast<std::size_t>(H / SIDE) + 1;
+
+    // Bits from .. to - 1, a word at a time.
+    void set_bits(std::size_t from, std::size_t to) {
+        const auto ones_from = [](std::size_t bit) { return ~std::uint64_t{0} << (bit % 64); };
+        std::size_t word = from / 64;
+        const std::size_t last = (to - 1) / 64;
+        std::uint64_t mask = ones_from(from);
+        for (; word < last; ++word, mask = ~std::uint64_t{0}) _covered[word] |= mask;
+        _covered[last] |= mask & ~(to % 64 == 0 ? 0 : ones_from(to));
+    }
 
     // Darts land in [PEG_X_MIN, PEG_X_MIN + W) x [PEG_Y_MIN, PEG_Y_MIN + H).
     static std::size_t index(Point p) {

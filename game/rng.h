@@ -12,7 +12,7 @@ public:
     static constexpr std::int64_t MASK = 4294967295;
 
     // Any integer seed; a negative one contributes its two's-complement low 32 bits.
-    explicit Rng(std::int64_t seed = 0) : _a(seed & MASK) {}
+    explicit Rng(std::int64_t seed = 0) : _a(static_cast<std::uint32_t>(seed & MASK)) {}
 
     // Low 32 bits of the product of the low 32 bits of a and b, from 16-bit halves.
     static std::int64_t imul(std::int64_t a, std::int64_t b) {
@@ -23,13 +23,14 @@ public:
         return (al * bl + (((ah * bl + al * bh) & 65535) << 16)) & MASK;
     }
 
-    // The next value in [0, 1), a multiple of 2^-32.
+    // The next value in [0, 1), a multiple of 2^-32. Unsigned 32-bit arithmetic
+    // wraps exactly as imul and the masks do, in fewer instructions.
     double next() {
-        _a = (_a + 1831565813) & MASK;
-        std::int64_t t = _a;
-        t = imul(t ^ (t >> 15), t | 1);
-        t = (t ^ ((t + imul(t ^ (t >> 7), t | 61)) & MASK)) & MASK;
-        return static_cast<double>((t ^ (t >> 14)) & MASK) / 4294967296.0;
+        _a += 1831565813u;
+        std::uint32_t t = _a;
+        t = (t ^ (t >> 15)) * (t | 1u);
+        t = t ^ (t + (t ^ (t >> 7)) * (t | 61u));
+        return static_cast<double>(t ^ (t >> 14)) / 4294967296.0;
     }
 
     // lo … hi inclusive; always one draw, even when lo == hi.
@@ -47,5 +48,5 @@ public:
     std::int64_t state() const { return _a; }
 
 private:
-    std::int64_t _a;
+    std::uint32_t _a;
 };

@@ -79,7 +79,24 @@ void Sim::reset_board() {
     _boosted.clear();
     for (auto& b : balls) b->darkened.clear();
     Board::assign_peg_types(pegs, stats, _rng);
+    _index_pegs();
     _emit(SimEvent::board_reset());
+}
+
+void Sim::_index_pegs() {
+    _shapes.clear();
+    _magnets.clear();
+    _widest_peg = 0.0;
+    for (std::size_t i = 0; i < pegs.size(); ++i) {
+        const Peg& p = pegs[i];
+        _shapes.push_back({p.x, p.y, p.r});
+        if (p.type == PegType::Magnet) _magnets.push_back(i);
+        _widest_peg = std::max(_widest_peg, p.r);
+    }
+    // A generated board lists its pegs top to bottom; hand-made lists may not.
+    _shapes_by_y = std::isfinite(_widest_peg) &&
+                   std::is_sorted(_shapes.begin(), _shapes.end(),
+                                  [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
 }
 
 void Sim::step(double dt) {
@@ -93,6 +110,7 @@ void Sim::step(double dt) {
 
 void Sim::_substep(double h) {
     _recycle_removed();
+    _index_pegs();
     time = time + h;
     _end_fever();
     _decay_flashes(h);
@@ -164,10 +182,10 @@ bool Sim::fire(double angle) {
     const std::int64_t n = _bounded_count(stats.balls_per_shot, 1, MAX_BATCH_BALLS);
     const double carried =
         std::floor(static_cast<double>(_last_player_combo) * stats.combo_carry);
-    // A carry that is not a number (a broken combo_carry) carries nothing.
+    // A broken combo_carry (not a number, or hugely negative) carries nothing.
     const std::int64_t combo =
-        std::isnan(carried) ? 0
-                            : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
+        !(carried > -1e18) ? 0
+                           : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
 
     auto launch = [&](double fan_angle) {
         Ball& b = _spawn_ball(Consts::LAUNCHER_X, Consts::LAUNCHER_Y, fan_angle,

@@ -137,6 +137,10 @@ private:
     // Balls removed in the previous sub-step become reusable.
     void _recycle_removed();
     void _emit(const SimEvent& e) const { event.emit(e); }
+    // Peg kinds, positions and radii change only when the board is re-typed (or
+    // between sub-steps), so the magnets and the pegs' shapes are listed once per
+    // sub-step and after every re-typing.
+    void _index_pegs();
 
     // --- contacts and hits (sim_hits.cpp) ---
     void _apply_magnets(Ball& ball, double h);
@@ -202,6 +206,13 @@ private:
     std::vector<std::unique_ptr<Ball>> _spare;     // ready for reuse by a spawn
     std::vector<const Peg*> _chain_hits;           // a bomb's or bolt's targets
     std::vector<std::pair<double, std::int64_t>> _bolt_candidates;  // squared distance, id
+    struct PegShape {
+        double x, y, r;
+    };
+    std::vector<PegShape> _shapes;                 // by peg index: a compact contact scan
+    bool _shapes_by_y = false;                     // the pegs are listed by rising y
+    double _widest_peg = 0.0;                      // the largest peg radius
+    std::vector<std::size_t> _magnets;             // indices of the magnet pegs
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
 };

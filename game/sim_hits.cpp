@@ -10,13 +10,15 @@
 namespace {
 
 constexpr double NEAR_ZERO = 0.000001;
+constexpr double SCAN_MARGIN = 1.0;
 
 }  // namespace
 
 void Sim::_apply_magnets(Ball& ball, double h) {
     if (!(stats.magnet_pull > 0.0)) return;
-    for (const Peg& p : pegs) {
-        if (p.type != PegType::Magnet || p.removed) continue;
+    for (const std::size_t i : _magnets) {
+        const Peg& p = pegs[i];
+        if (p.removed) continue;
         const double dx = p.x - ball.x;
         const double dy = p.y - ball.y;
         const double d = std::sqrt(dx * dx + dy * dy);
@@ -28,10 +30,32 @@ void Sim::_apply_magnets(Ball& ball, double h) {
 
 bool Sim::_normal_pass(Ball& ball) {
     _fire_touching.erase(ball.id);
-    for (Peg& p : pegs) {
+    // On a board listed top to bottom only a band of rows around the ball can be
+    // touched; the margin keeps rounding from ever cutting off a real contact.
+    // Pegs outside the band fail the overlap test below anyway, so skipping them
+    // changes nothing.
+    const auto reach = [&] { return ball.r + _widest_peg + SCAN_MARGIN; };
+    std::size_t i = 0;
+    if (_shapes_by_y) {
+        const double top = ball.y - reach();
+        i = static_cast<std::size_t>(
+            std::lower_bound(_shapes.begin(), _shapes.end(), top,
+                             [](const PegShape& g, double y) { return g.y < y; }) -
+            _shapes.begin());
+    }
+    for (; i < _shapes.size(); ++i) {
+        // Every contact needs an overlap, so the scan tests that first on the
+        // compact shapes; they match the pegs throughout the sub-step.
+        const PegShape& g = _shapes[i];
+        if (_shapes_by_y && g.y - ball.y > reach()) break;
+        const double dx = ball.x - g.x;
+        const double dy = ball.y - g.y;
+        const double m = ball.r + g.r;
+        if (!(dx * dx + dy * dy < m * m)) continue;
+
+        Peg& p = pegs[i];
         if (p.removed) continue;
-        if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0 &&
-            Physics::overlaps_peg(ball, p)) {
+        if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0) {
             _enter_portal(ball, p);
             return _is_live(ball);
         }

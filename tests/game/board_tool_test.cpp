@@ -14,8 +14,10 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun run_tool(const std::string& args) {
-    const std::string command = std::string(PEGFALL_TOOL_PATH) + " board " + args + " 2>/dev/null";
+// Standard output, or with `errors` standard error alone.
+ToolRun run_tool(const std::string& args, bool errors = false) {
+    const std::string command = std::string(PEGFALL_TOOL_PATH) + " board " + args +
+                                (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
@@ -50,6 +52,7 @@ TEST(BoardTool, UsageErrorsExitWithTwo) {
         const ToolRun run = run_tool(args);
         EXPECT_EQ(run.status, 2) << "'" << args << "'";
         EXPECT_TRUE(run.out.empty()) << "'" << args << "'";
+        EXPECT_EQ(run_tool(args, true).out, "usage: pegfall-tool board INDEX SEED [--target N]\n");
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,7 +87,28 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAsItWas) {
     EXPECT_EQ(contents("save.json"), Save::serialize(state_with_coins(1)));
     EXPECT_FALSE(fs::exists(file("save.json.bak")));
 
-    EXPECT_FALSE(Save::write_save(state_with_coins(3), file("no-such-folder").string()));
+    // A folder that cannot be made under a plain file fails cleanly; a missing one is made.
+    EXPECT_FALSE(Save::write_save(state_with_coins(3), (file("save.json") / "inside").string()));
+    EXPECT_TRUE(Save::write_save(state_with_coins(3), file("new-folder").string()));
+    EXPECT_TRUE(fs::exists(file("new-folder") / "save.json"));
+}
+
+TEST_F(SaveFileTest, AWriteCutShortByAFullDiskLeavesTheOldSaveAndNoScraps) {
+    ASSERT_TRUE(Save::write_save(state_with_coins(1), dir()));
+    // A file size limit stands in for a full disk: the write stops part-way.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Save::write_save(state_with_coins(2), dir());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(names(), (std::vector<std::string>{"save.json"}));
+    EXPECT_EQ(contents("save.json"), Save::serialize(state_with_coins(1)));
 }
 
 TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {

@@ -1,9 +1,11 @@
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include "game/physics.h"
 #include "game/sim.h"
+#include "sim_test_access.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -136,7 +138,11 @@ TEST(SimHit, PurpleDrawsItsFactorFromTenToLuckyMax) {
         set_pegs(sim, {{300, 300, PegType::Purple}, {100, 500}});
         Ball& b = place_ball(sim, 0, 0, 0, 0);
         EventLog log(sim);
+        Rng next = SimTestAccess::rng(sim);
+        next.next();  // the dead-centre kick
+        next.next();  // the factor, drawn even when the range holds one value
         drop_onto(sim, b, sim.pegs[0]);
+        EXPECT_EQ(SimTestAccess::rng(sim).state(), next.state());
         const double payout = log.of("pegHit")[0]["payout"].get<double>();
         EXPECT_EQ(payout, std::floor(payout));
         EXPECT_GE(payout, 10.0);
@@ -146,11 +152,13 @@ TEST(SimHit, PurpleDrawsItsFactorFromTenToLuckyMax) {
 
 TEST(SimHit, BumpersChargeTheComboUpTo99AndNeverPay) {
     const struct {
-        std::int64_t combo, after;
-    } cases[] = {{0, 3}, {98, 99}, {150, 99}};
+        std::int64_t charge, combo, after;
+    } cases[] = {{3, 0, 3}, {3, 98, 99}, {3, 150, 99}, {std::numeric_limits<std::int64_t>::max(), 150, 99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.combo);
-        Sim sim(test_stats());
+        Stats s = test_stats();
+        s.bumper_combo = c.charge;
+        Sim sim(s);
         set_pegs(sim, {{300, 300, PegType::Bumper}});
         Ball& b = place_ball(sim, 0, 0, 0, 0);
         b.combo = c.combo;
@@ -404,6 +412,37 @@ TEST(SimMagnets, PullTowardEveryMagnetInRangeDeactivatedOrNot) {
         sim.step(Sim::SUBSTEP);
         EXPECT_DOUBLE_EQ(b.vx, c.vx);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimContacts, ABoardListedTopToBottomPlaysAsAFullScanWould) {
+    // The same board twice; in the second a vanished peg listed last but placed
+    // above the board breaks the top-to-bottom order, so every contact scan there
+    // walks the whole list. It takes part in nothing, so both must play alike.
+    Stats s = crowded_stats();
+    s.peg_hp = 3;
+    s.reset_interval = 1e9;
+    s.balls_per_shot = 4;
+    s.max_concurrent_balls = 8;
+    Sim banded(s, 6, 2024), full(s, 6, 2024);
+    Peg& stray = full.pegs.emplace_back(static_cast<std::int64_t>(full.pegs.size()), 450.0, -1000.0);
+    stray.removed = true;
+    EventLog banded_log(banded), full_log(full);
+    for (int shot = 0; shot < 12; ++shot) {
+        const double angle = -1.2 + 0.2 * shot;
+        banded.fire(angle);
+        full.fire(angle);
+        for (int i = 0; i < 120; ++i) {
+            banded.step(1.0 / 60);
+            full.step(1.0 / 60);
+        }
+    }
+    EXPECT_GT(banded_log.of("pegHit").size(), 100u);
+    EXPECT_TRUE(full_log.of("boardReset").empty()) << "a reset would re-type the stray peg too";
+    EXPECT_EQ(banded_log.text(), full_log.text());
 }
 
 }  // namespace

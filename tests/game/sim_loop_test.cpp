@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/physics.h"
 #include "game/sim.h"
+#include "sim_test_access.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -138,6 +139,9 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         {0.3, 45, 13},
         {1.0, 150, 99},
         {0.0, 45, 0},
+        {NaN, 45, 0},     // a broken share carries nothing
+        {1e300, 45, 99},  // an absurd one is still capped
+        {-1e300, 45, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exited_combo);
@@ -152,6 +156,17 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         sim.fire(0.0);
         EXPECT_EQ(sim.balls.back()->combo, c.carried);
     }
+}
+
+TEST(SimHook, SubscribersHearEveryEventInSubscriptionOrderUntilTheyLeave) {
+    Sim sim(test_stats());
+    std::vector<std::string> heard;
+    const auto first = sim.event.subscribe([&](const SimEvent& e) { heard.push_back("1" + std::string(e.type_name())); });
+    sim.event.subscribe([&](const SimEvent& e) { heard.push_back("2" + std::string(e.type_name())); });
+    sim.reset_board();
+    sim.event.unsubscribe(first);
+    sim.fire(0.0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1boardReset", "2boardReset", "2ballSpawn"}));
 }
 
 TEST(SimFire, AbsurdShotSizesAreBounded) {
@@ -277,10 +292,12 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
     EXPECT_TRUE(log.events.empty());
     for (const Peg& p : sim.pegs) EXPECT_EQ(p.r, 12.0);
 
+    SimTestAccess::board_mult(sim) = 1.5;
     s.orange_count = 6;
     s.bomb_count = 1;  // two keys changed: still one reset
     sim.set_stats(s);
     EXPECT_EQ(log.types(), std::vector<std::string>{"boardReset"});
+    EXPECT_EQ(sim.board_mult(), 1.5) << "a re-typing keeps the board multiplier";
     EXPECT_EQ(std::count_if(sim.pegs.begin(), sim.pegs.end(),
                             [](const Peg& p) { return p.type == PegType::Orange; }),
               6);
@@ -298,13 +315,7 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
 }
 
 TEST(SimDeterminism, TwinSimulationsDrivenAlikeReportTheSameEvents) {
-    Stats s;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
-    s.magnet_count = 2;
-    s.bumper_count = 2;
-    s.portal_unlocked = true;
-    s.purple_unlocked = true;
+    Stats s = crowded_stats();
     s.revive_chance = 0.2;
     s.afterglow_mult = 0.5;
     s.balls_per_shot = 3;
