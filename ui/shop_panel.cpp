@@ -110,8 +110,6 @@ void ShopPanel::update(double dt) {
     if (kit::Root* r = root(); r && r->rect.h != _window_h) on_window_resized(r->rect.h);
 }
 
-void ShopPanel::layout() { kit::Panel::layout(); }
-
 // ---- Tabs
 
 bool ShopPanel::is_tab_unlocked(std::string_view tab) const {

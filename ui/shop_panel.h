@@ -79,7 +79,6 @@ public:
     // How many pages have been built since the panel was made.
     int rebuild_count() const { return _rebuilds; }
 
-    void layout() override;
     void update(double dt) override;
 
 private:
@@ -171,7 +170,6 @@ private:
 
     // The import outcome carried over the rebuild that a successful import causes.
     bool _import_succeeded = false;
-    double _scroll_restore = -1;
     double _window_h = -1;
     int _rebuilds = 0;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shop_fixture.h"
+#include "ui/shop_wordmark.h"
 
 TEST(ShopTabs, RowGetsCompactFromFourTabs) {
     ShopFixture f;
@@ -176,4 +177,32 @@ TEST(ShopRefresh, SteadyPagesMakeNoWidgets) {
         all_widgets(*f.panel, after);
         EXPECT_EQ(before, after);
     }
+}
+
+TEST(ShopFrame, WordmarkFollowsTheWindowHeight) {
+    ShopFixture f;
+    struct Case {
+        double height;
+        bool shown;
+        double min_h;
+    };
+    for (const Case c : {Case{400, false, 56}, Case{420, true, 56}, Case{720, true, 79.2}, Case{1080, true, 96}}) {
+        SCOPED_TRACE(c.height);
+        f.root.resize({360, c.height});
+        f.frame();
+        EXPECT_EQ(f.panel->wordmark().visible, c.shown);
+        EXPECT_NEAR(f.panel->wordmark().min_size.y, c.min_h, 1e-9);
+    }
+    // The picture is the word in the theme's gold, wider than tall, see-through around it.
+    const platform::Picture& pic = ShopWordmark::picture();
+    ASSERT_FALSE(pic.empty());
+    EXPECT_GT(pic.width(), 3 * pic.height());
+    const platform::Image& img = pic.level(0);
+    EXPECT_EQ(img.at(0, 0)[3], 0);
+    int gold = 0;
+    for (int x = 0; x < img.width; ++x) {
+        const std::uint8_t* p = img.at(x, img.height / 3);
+        gold += p[3] == 255 && p[0] > 200 && p[1] > 150 && p[2] < 120 ? 1 : 0;
+    }
+    EXPECT_GT(gold, img.width / 10);
 }
