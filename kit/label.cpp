@@ -14,7 +14,11 @@ Label::Label(std::string text, std::string variation_name) : _text(std::move(tex
     mouse_filter = MouseFilter::ignore;
 }
 
-void Label::set_text(std::string text) { _text = std::move(text); }
+void Label::set_text(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _lines_dirty = true;
+}
 
 platform::Font Label::font() const {
     return font_override ? *font_override : theme().font_or_default(style_type());
@@ -31,13 +35,12 @@ const std::vector<std::string>& Label::lines_for(double width) const {
     const double w = wrap ? width : 0;
     const platform::Font f = font();
     const double size = font_size();
-    // Layout asks for the lines many times a frame; compare before re-wrapping.
-    if (w != _lines_width || size != _lines_size || !(f == _lines_font) || _text != _lines_text) {
+    if (_lines_dirty || w != _lines_width || !(f == _lines_font) || size != _lines_size) {
         _lines = wrap_text(f, size, _text, w);
         _lines_width = w;
-        _lines_size = size;
         _lines_font = f;
-        _lines_text = _text;
+        _lines_size = size;
+        _lines_dirty = false;
     }
     return _lines;
 }

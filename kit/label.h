@@ -47,9 +47,9 @@ private:
     // Wrapping is measured once per text, font, size and width.
     mutable std::vector<std::string> _lines;
     mutable double _lines_width = -1;
-    mutable double _lines_size = -1;
+    mutable bool _lines_dirty = true;
     mutable platform::Font _lines_font;
-    mutable std::string _lines_text;
+    mutable double _lines_size = 0;
 };
 
 }  // namespace kit
