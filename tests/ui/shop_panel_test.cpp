@@ -172,7 +172,9 @@ TEST(ShopRefresh, SteadyPagesMakeNoWidgets) {
         f.play(0.5);  // let the first ordering settle
         std::vector<const kit::Widget*> before, after;
         all_widgets(*f.panel, before);
+        const std::uint64_t made = kit::Widget::made_count();
         for (int i = 0; i < 100; ++i) f.panel->refresh();
+        EXPECT_EQ(kit::Widget::made_count(), made);
         f.frame();
         all_widgets(*f.panel, after);
         EXPECT_EQ(before, after);
