@@ -143,6 +143,16 @@ TEST(ShopRefresh, RebuildKeepsTheScrollOffsetAndATabSwitchResetsIt) {
     EXPECT_DOUBLE_EQ(scroll.offset(), 0);
 }
 
+TEST(ShopFrame, PageTallerThanTheWindowScrollsWithTheWheelOverItsRows) {
+    ShopFixture f(360, 400);
+    kit::ScrollArea& scroll = f.panel->scroll();
+    ASSERT_GT(scroll.max_offset(), 0);
+    EXPECT_LE(f.panel->rect.h, 400);
+    kit::Button& buy = f.row("pegValue")->buy_button();
+    f.root.wheel({buy.global_transform().apply({4, 4}), 0, -1});
+    EXPECT_DOUBLE_EQ(scroll.offset(), kit::ScrollArea::WHEEL_STEP);
+}
+
 TEST(ShopRefresh, StatsPageChangesInPlaceWhilePlaying) {
     ShopFixture f;
     f.panel->select_tab("stats");
