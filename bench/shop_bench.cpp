@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/ui/shop_fixture.h"
 
 namespace {
@@ -38,7 +41,11 @@ struct BusyPegs {
 static void BM_ShopRefreshBusyPage(benchmark::State& state) {
     BusyPegs busy;
     for (auto _ : state) busy.panel->refresh();
-    state.counters["rows"] = static_cast<double>(busy.game.state["upgrades"].size());
+    std::vector<const kit::Widget*> widgets;
+    all_widgets(busy.panel->content(), widgets);
+    state.counters["rows"] = static_cast<double>(
+        std::count_if(widgets.begin(), widgets.end(), [](const kit::Widget* w) { return dynamic_cast<const UpgradeRow*>(w); }));
+    state.counters["widgets"] = static_cast<double>(widgets.size());
 }
 BENCHMARK(BM_ShopRefreshBusyPage)->Unit(benchmark::kMillisecond);
 
@@ -48,6 +55,7 @@ BENCHMARK(BM_ShopRefreshBusyPage)->Unit(benchmark::kMillisecond);
 static void BM_ShopRebuildBusyPage(benchmark::State& state) {
     BusyPegs busy;
     const bool with_layout = state.range(0) == 1;
+    const int before = busy.panel->rebuild_count();
     for (auto _ : state) {
         busy.panel->invalidate();
         if (with_layout) {
@@ -56,6 +64,7 @@ static void BM_ShopRebuildBusyPage(benchmark::State& state) {
             kit::flush_disposed();
         }
     }
+    state.counters["rebuilds"] = benchmark::Counter(busy.panel->rebuild_count() - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShopRebuildBusyPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
