@@ -70,7 +70,7 @@ ShopPanel::ShopPanel() {
 
     auto& margin = add<kit::Panel>();
     kit::StyleBox inset;
-    inset.set_pad(12, 10);
+    inset.set_pad(8, 10);
     margin.box_override = inset;
     margin.mouse_filter = kit::MouseFilter::ignore;
     auto& frame = margin.add<kit::VList>();

@@ -6,6 +6,7 @@
 #include "game/game_bridge.h"
 #include "kit/root.h"
 #include "kit/simple_widgets.h"
+#include "ui/row_title.h"
 #include "ui/shop_icons.h"
 #include "ui/shop_widgets.h"
 #include "ui/ui_theme.h"
@@ -33,26 +34,21 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     const std::string& desc = coin ? coin->desc : gem->desc;
 
     _body = &add<kit::HList>();
-    _body->separation = 10;
+    _body->separation = 8;
     _main = &_body->add<kit::VList>();
     _main->expand_h = true;
     _main->separation = 3;
-    auto& title = _main->add<kit::HList>();
-    title.separation = 6;
+    auto& title = _main->add<RowTitle>();
     _name = &title.add<kit::Label>(_title);
     _name->wrap = true;
-    _name->expand_h = true;
     _name->font_override = UiTheme::font(600);
     _name->size_override = 16;
     _tag = &title.add<kit::Label>("NEW", "NewTag");
-    _tag->align_v = kit::Align::center;
     _tag->visible = false;
     _level = &title.add<kit::Label>("", "DimLabel");
-    _level->align_v = kit::Align::center;
     _cap = &title.add<kit::Label>("", "DimLabel");
     _cap->color_override = UiTheme::ORANGE;
     _cap->size_override = 12;
-    _cap->align_v = kit::Align::center;
     _cap->visible = false;
     _desc = &_main->add<kit::Label>(desc, "DimLabel");
     _desc->wrap = true;
@@ -60,7 +56,9 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     _effect->pictures.emplace("arrow", ShopIcons::arrow());
     _effect->visible = false;
     _buy = &_body->add<kit::Button>("", _kind == RowKind::gem ? "GemButton" : "BuyButton");
-    _buy->min_size = {96, 44};
+    // One width for every price of a kind, so the buttons of a page stand in one
+    // column and a price that grows by a digit moves nothing.
+    _buy->min_size = {_kind == RowKind::gem ? GEM_BUY_W : COIN_BUY_W, 44};
     _buy->align_v = kit::Align::center;
     _buy->on_pressed = [this] {
         set_new(false);

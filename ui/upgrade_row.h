@@ -27,6 +27,9 @@ public:
     static constexpr double NAME_MIN_W = 88;
     static constexpr double KNOB_SLIDE_SECONDS = 0.18;
     static constexpr double FLASH_SECONDS = 0.35;
+    // Buy button widths: room for "Capped" and for a price such as "12.3K gems".
+    static constexpr double COIN_BUY_W = 90;
+    static constexpr double GEM_BUY_W = 116;
 
     static std::unique_ptr<UpgradeRow> create(const UpgradeDef& def);
     static std::unique_ptr<UpgradeRow> create(const PrestigeUpgradeDef& def);
