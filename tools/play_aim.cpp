@@ -34,7 +34,8 @@ double Aim::pick(const Sim& sim, bool last_hit) {
     for (double angle : candidates) {
         angle = std::clamp(angle, -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
         const int count = pegs_touched(sim, angle);
-        // Of equal angles the steeper one wins: it falls through the middle of the board.
+        // Of equally good angles the one nearer straight down wins: it falls through the
+        // middle of the board.
         if (count > best_count || (count == best_count && std::abs(angle) < std::abs(best))) {
             best = angle;
             best_count = count;

@@ -1,6 +1,6 @@
 // How the balance bot aims: of a few candidate angles, one whose predicted path
-// meets a peg that still pays, the steepest of equals. The last angle stays a
-// candidate, nudged both ways, while its shots keep hitting pegs.
+// meets a peg that still pays, of equals the nearest straight down. The last angle
+// stays a candidate, nudged both ways, while its shots keep hitting pegs.
 #pragma once
 
 #include <vector>
