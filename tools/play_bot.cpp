@@ -78,7 +78,7 @@ PlayResult Bot::run() {
     const double limit = _options.hours * 3600;
     sample();
     while (now() < limit) {
-        if (_options.stop_at_vault && _result.at.vault) break;
+        if (_result.at.vault) break;
         if (_options.offline && _since_away >= _options.offline->play_minutes * 60) {
             step_away(std::min(_options.offline->away_hours, (limit - now()) / 3600));
             continue;

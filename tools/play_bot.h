@@ -24,7 +24,6 @@ struct PlayOptions {
     Strategy strategy = Strategy::Greedy;
     std::optional<OfflinePlan> offline;
     ReshapeRule reshape;
-    bool stop_at_vault = true;
 };
 
 // One row of the time series.

@@ -29,16 +29,14 @@ private:
     Rng _rng;
 };
 
-// Nothing is loaded, so the game starts fresh; saves are only counted.
+// Nothing is loaded, so the game starts fresh; saves go nowhere.
 class BotStorage final : public Ports::Storage {
 public:
     std::optional<GameState> load_save() override { return std::nullopt; }
-    void write_save(const GameState&) override { ++saves; }
+    void write_save(const GameState&) override {}
     bool vault_seen() override { return _vault_seen; }
     void mark_vault_seen() override { _vault_seen = true; }
     void forget_vault_seen() override { _vault_seen = false; }
-
-    int saves = 0;
 
 private:
     bool _vault_seen = false;
