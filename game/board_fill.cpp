@@ -123,6 +123,27 @@ public:
         return (_covered[i / 64] >> (i % 64)) & 1;
     }
 
+    // How many of the next BLOCK darts land in covered squares before the first that
+    // does not, looking at the generator's coming draws without taking them. The
+    // squares are found lane by lane so that the compiler can do several at once.
+    static constexpr std::uint32_t BLOCK = 16;
+    std::uint32_t covered_lead(const Rng& rng) const {
+        if (!_enabled) return 0;
+        std::uint32_t squares[BLOCK];
+        for (std::uint32_t i = 0; i < BLOCK; ++i) {
+            const double px = PEG_X_MIN + rng.peek(2 * i) * W;
+            const double py = PEG_Y_MIN + rng.peek(2 * i + 1) * H;
+            const auto col = static_cast<std::int32_t>((px - PEG_X_MIN) * (1 / SIDE));
+            const auto row = static_cast<std::int32_t>((py - PEG_Y_MIN) * (1 / SIDE));
+            const std::int32_t c = col < std::int32_t(COLS - 1) ? col : std::int32_t(COLS - 1);
+            const std::int32_t r = row < std::int32_t(ROWS - 1) ? row : std::int32_t(ROWS - 1);
+            squares[i] = static_cast<std::uint32_t>(r * std::int32_t(COLS) + c);
+        }
+        std::uint32_t lead = 0;
+        while (lead < BLOCK && ((_covered[squares[lead] / 64] >> (squares[lead] % 64)) & 1)) ++lead;
+        return lead;
+    }
+
     void mark(Point q) {
         if (!_enabled) return;
         const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE);
@@ -137,24 +158,33 @@ public:
             if (!(room > 0)) continue;
             const double half = std::sqrt(room);
             // Squares whose widened x range lies within [q.x - half, q.x + half].
-            const double first = std::ceil((q.x - half + MARGIN - PEG_X_MIN) / SIDE);
-            const double end = std::floor((q.x + half - MARGIN - PEG_X_MIN) / SIDE);
-            const double lo = std::max(first, 0.0);
-            const double hi = std::min(end, static_cast<double>(COLS));
+            const double first = (q.x - half + MARGIN - PEG_X_MIN) / SIDE;
+            const double end = (q.x + half - MARGIN - PEG_X_MIN) / SIDE;
+            if (!(end >= 1) || !(first < static_cast<double>(COLS))) continue;
+            // Both are positive where they matter now, and truncation is their floor.
+            const std::size_t lo = first <= 0 ? 0 : ceil_of_positive(first);
+            const std::size_t hi = std::min(static_cast<std::size_t>(static_cast<std::int64_t>(end)), COLS);
             if (!(lo < hi)) continue;
-            const std::size_t from = row * COLS + static_cast<std::size_t>(lo);
-            const std::size_t to = row * COLS + static_cast<std::size_t>(hi);
+            const std::size_t from = row * COLS + lo;
+            const std::size_t to = row * COLS + hi;
             set_bits(from, to);
         }
     }
 
 private:
-    static constexpr double SIDE = 2;
+    static constexpr double SIDE = 4;
     static constexpr double MARGIN = 0.01;
     static constexpr double SLACK = 1e-9;
     static constexpr double MIN_SPACING = 4 * SIDE;
     static constexpr std::size_t COLS = static_cast<std::size_t>(W / SIDE) + 1;
     static constexpr std::size_t ROWS = static_cast<std::size_t>(H / SIDE) + 1;
+
+    // The ceiling of a positive number below the raster's width, by truncation:
+    // std::ceil without the instructions for it is a long way round.
+    static std::size_t ceil_of_positive(double v) {
+        const auto whole = static_cast<std::int64_t>(v);
+        return static_cast<std::size_t>(static_cast<double>(whole) < v ? whole + 1 : whole);
+    }
 
     // Bits from .. to - 1, a word at a time.
     void set_bits(std::size_t from, std::size_t to) {
@@ -193,6 +223,14 @@ std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
     }
     std::int64_t misses = 0;
     while (static_cast<std::int64_t>(result.size()) < max_count && misses < max_misses) {
+        // Nearly every dart of a nearly full field misses in a covered square: a block
+        // of them is skipped at once, the draws taken just as one by one.
+        if (max_misses - misses >= CoveredSquares::BLOCK) {
+            const std::uint32_t lead = squares.covered_lead(rng);
+            rng.skip(2 * lead);
+            misses += lead;
+            if (lead == CoveredSquares::BLOCK) continue;
+        }
         const double px = PEG_X_MIN + rng.next() * W;
         const double py = PEG_Y_MIN + rng.next() * H;
         if (squares.covered({px, py})) {

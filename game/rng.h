@@ -26,12 +26,15 @@ public:
     // The next value in [0, 1), a multiple of 2^-32. Unsigned 32-bit arithmetic
     // wraps exactly as imul and the masks do, in fewer instructions.
     double next() {
-        _a += 1831565813u;
-        std::uint32_t t = _a;
-        t = (t ^ (t >> 15)) * (t | 1u);
-        t = t ^ (t + (t ^ (t >> 7)) * (t | 61u));
-        return static_cast<double>(t ^ (t >> 14)) / 4294967296.0;
+        _a += STEP;
+        return value_of(_a);
     }
+
+    // What the draw after `ahead` further draws will give, without drawing anything:
+    // the state only ever moves by a fixed step, so any later draw can be looked at.
+    double peek(std::uint32_t ahead) const { return value_of(_a + (ahead + 1) * STEP); }
+    // Moves on as `draws` draws would.
+    void skip(std::uint32_t draws) { _a += draws * STEP; }
 
     // lo … hi inclusive; always one draw, even when lo == hi.
     std::int64_t int_range(std::int64_t lo, std::int64_t hi) {
@@ -48,5 +51,14 @@ public:
     std::int64_t state() const { return _a; }
 
 private:
+    static constexpr std::uint32_t STEP = 1831565813u;
+
+    static double value_of(std::uint32_t state) {
+        std::uint32_t t = state;
+        t = (t ^ (t >> 15)) * (t | 1u);
+        t = t ^ (t + (t ^ (t >> 7)) * (t | 61u));
+        return static_cast<double>(t ^ (t >> 14)) / 4294967296.0;
+    }
+
     std::uint32_t _a;
 };

@@ -47,6 +47,21 @@ TEST(Rng, IntRangeOfOneValueStillConsumesADraw) {
     EXPECT_EQ(a.next(), b.next());
 }
 
+TEST(Rng, PeekingAheadShowsTheComingDrawsAndSkippingTakesThem) {
+    for (const std::int64_t seed : {0LL, 1LL, -1LL, 4294967295LL}) {
+        SCOPED_TRACE(seed);
+        Rng looker(seed), drawer(seed);
+        const double first = looker.peek(0), fifth = looker.peek(4), far = looker.peek(100000);
+        EXPECT_EQ(drawer.next(), first);
+        for (int i = 1; i < 4; ++i) drawer.next();
+        EXPECT_EQ(drawer.next(), fifth);
+        looker.skip(5);
+        EXPECT_EQ(looker.state(), drawer.state());
+        for (int i = 5; i < 100000; ++i) drawer.next();
+        EXPECT_EQ(drawer.next(), far);
+    }
+}
+
 TEST(Entities, ADefaultBallIsAFreshPlayerBall) {
     const Ball ball;
     EXPECT_EQ(ball.r, 9.0);
