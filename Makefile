@@ -21,8 +21,8 @@ test: configure-debug
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 
 run: configure-release
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall-tool
-	$(RELEASE_DIR)/tools/pegfall-tool board 0 1
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall
+	$(RELEASE_DIR)/main/app/pegfall
 
 bench: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall-bench

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/app/test_scene.h"
+#include "main/app/game_app.h"
 #include "platform/app.h"
 
 namespace {
@@ -56,10 +56,11 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        TestScene scene;
+        // A screenshot shows a fresh game and leaves the player's save alone.
+        GameApp game(options.screenshot.empty());
         status = options.screenshot.empty()
-                     ? platform::run_window(scene)
-                     : platform::run_offscreen(scene, options.width, options.height, options.frames, options.screenshot);
+                     ? platform::run_window(game)
+                     : platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
     }
     platform::shut_down();
     return status;

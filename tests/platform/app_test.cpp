@@ -31,10 +31,10 @@ protected:
 
 TEST_F(App, ScreenshotDrawsFramesOffscreenAndWritesTheLast) {
     const std::string shot = (dir / "shot.png").string();
-    ASSERT_EQ(run(app + " --screenshot " + shot + " --frames 3 --size 320x200"), 0);
+    ASSERT_EQ(run(app + " --screenshot " + shot + " --frames 3 --size 960x540"), 0);
     const Image image = decode_image_file(shot);
-    ASSERT_EQ(image.width, 320);
-    ASSERT_EQ(image.height, 200);
+    ASSERT_EQ(image.width, 960);
+    ASSERT_EQ(image.height, 540);
     std::set<std::uint32_t> colours;
     for (int y = 0; y < image.height; y += 4)
         for (int x = 0; x < image.width; x += 4) {
@@ -55,7 +55,9 @@ TEST_F(App, WindowOpensUnderXvfbDrawsAndClosesOnRequest) {
     if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
     // The real window (not the tests' dummy video driver). X display drivers keep a
     // little memory to the end; the leak check of our own code is in the other tests.
-    const std::string script = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " + app +
+    // The game saves on closing: into the test's folder, not the player's.
+    const std::string script = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" +
+                               dir.string() + " " + app +
                                " & pid=$!; "
                                "xdotool search --sync --onlyvisible --name '^Pegfall$' windowfocus --sync key Escape; "
                                "wait $pid";

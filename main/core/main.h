@@ -1,0 +1,165 @@
+// The root controller: it owns the game state, the stats derived from it, the
+// running simulation and the pointer interpreter; it turns frames, input and
+// focus changes into simulation steps, coins, statistics, saves and feedback.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/sim.h"
+#include "game/sim_event.h"
+#include "game/stats.h"
+#include "main/core/board_input.h"
+#include "main/core/cps_meter.h"
+#include "main/core/presentation.h"
+#include "main/core/services.h"
+#include "main/core/shot_ledger.h"
+
+class Main {
+public:
+    static constexpr double BOARD_W = Consts::BOARD_W;
+    static constexpr double BOARD_H = Consts::BOARD_H;
+    static constexpr int FULL_CLEAR_BURSTS = 8;
+    // Real seconds between the timers' actions.
+    static constexpr double MAX_FRAME = 1.0 / 20;
+    static constexpr double SAMPLE_SECONDS = 1.0;
+    static constexpr double SAVE_SECONDS = 10.0;
+    static constexpr double PANEL_SECONDS = 0.1;
+    static constexpr double WALL_SOUND_MS = 80;
+    static constexpr double BUMPER_SOUND_MS = 50;
+
+    // Everything the controller talks to besides the simulation; any may be absent.
+    struct Wiring {
+        Ports::BoardView* board_view = nullptr;
+        Ports::Fx* fx = nullptr;
+        Ports::GameAudio* audio = nullptr;
+        Ports::Hud* hud = nullptr;
+        Ports::ShopPanel* panel = nullptr;
+        Ports::Dialogs* dialogs = nullptr;
+        Ports::Window* window = nullptr;
+        Ports::Storage* storage = nullptr;
+        Ports::System* system = nullptr;
+    };
+
+    enum class Focus { Paused, CloseRequested, FocusLost, Resumed };
+
+    explicit Main(Wiring wiring);
+    ~Main();
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+
+    // Once, when the window and its widgets exist.
+    void start();
+    // Once per displayed frame with the real elapsed seconds.
+    void update(double delta);
+    void on_focus(Focus focus);
+
+    // The window's visible size changed.
+    void on_viewport_resized(double width, double height);
+    // The board area's own size changed (or was settled after a window resize).
+    void _layout_board(Point area_size);
+    // A pointer event on the board area; true when it was consumed.
+    bool on_board_input(const PointerEvent& event);
+    // A named input action ("fire", "speed_1", …) that no widget took; `echo` for
+    // key repeats. True when it was consumed.
+    bool on_key_action(std::string_view action, bool echo);
+
+    void _fire(double angle);
+    void set_speed(std::int64_t speed);
+    void _cycle_speed();
+
+    // Commands of the shop panel and the HUD.
+    void buy(const std::string& id);
+    void buy_prestige(const std::string& id);
+    void prestige();
+    void equip_power(const std::string& id);
+    void toggle_upgrade(const std::string& id);
+    void set_board_choice(std::optional<std::int64_t> pattern);
+    void toggle_sound();
+    void toggle_reduced_motion();
+    std::string export_save();
+    bool import_save(std::string_view text);
+    void hard_reset();
+    void show_ending();
+    void save_now();
+
+    GameState& get_state() { return state; }
+    const Stats& get_stats() const { return stats; }
+    double get_cps_total() const { return _cps.total(); }
+    const Sim& get_sim() const { return *sim; }
+    BoardInput& get_input() { return input; }
+    std::optional<double> aim_angle() const { return _aim_angle; }
+    double board_scale() const { return _board_scale; }
+    Point board_offset() const { return _board_offset; }
+    bool hint_shown() const { return _hint_shown; }
+
+private:
+    GameState& _settings();
+    bool _setting_b(std::string_view key, bool fallback);
+    std::int64_t _speed();
+    std::int64_t _max_speed() const;
+    void _stat_add(std::string_view key, double n = 1);
+    void _stat_max(std::string_view key, double v);
+    Stats _recompute_stats();
+    void _apply_stats();
+    void _new_simulation();
+    void _add_coins(double n, bool from_minion);
+    void _reset_cps();
+    void _credit_shot(const Ball& ball, double amount);
+    // A shot the simulation accepted.
+    void _count_shot();
+    void _check_unlocks();
+    void _apply_ui_scale(double height);
+    void _hand_off(double real_dt);
+    void _ring_orange_pegs();
+    void _refresh_panel();
+    void _cancel_aim();
+    bool _dialog_open() const;
+
+    void _on_sim_event(const SimEvent& event);
+    void _book(const SimEvent& event);
+    void _feedback(const SimEvent& event);
+    void _show_last_call(const Ball& ball, double bonus);
+
+    void _check_offline();
+    void _reshape();
+    void _erase_everything();
+    void _replace_state(GameState next);
+    void _celebrate_vault();
+    void _play(Ports::Sound sound);
+    void _open_dialog(const std::string& title, const std::string& body,
+                      std::vector<Ports::DialogButton> buttons);
+    double _now_ms();
+    GameState _fresh_state();
+
+    Wiring _ports;
+    std::unique_ptr<Ports::System> _own_system;  // when the wiring brings none
+    GameState state;
+    Stats stats;
+    std::unique_ptr<Sim> sim;
+    SimEventHook::Token _sim_token = 0;
+    BoardInput input;
+
+    bool _started = false;
+    bool _loaded = false;
+    ShotLedger _shots;
+    CpsMeter _cps;
+    double _second_timer = 0;
+    double _save_timer = 0;
+    double _panel_timer = 0;
+    bool _hint_shown = false;
+
+    double _last_wall_ms = 0;
+    double _last_bumper_ms = 0;
+    bool _ring_orange_next_frame = false;
+
+    double _board_scale = 1.0;
+    Point _board_offset;
+    std::optional<double> _aim_angle;
+    std::vector<Point> _preview;  // reused every frame
+};

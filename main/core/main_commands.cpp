@@ -1,0 +1,211 @@
+// The player's commands from the shop panel and the HUD, the dialogs they open,
+// the welcome-back check and the vault's ending.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_bridge.h"
+#include "game/save.h"
+#include "main/core/main.h"
+
+namespace Bridge = GameBridge;
+using Ports::Sound;
+
+namespace {
+
+constexpr Point BOARD_CENTRE{Main::BOARD_W / 2, Main::BOARD_H / 2};
+
+// Fills the one %s of a dialog body.
+std::string fill(std::string_view body, const std::string& value) {
+    std::string out(body);
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
+    return out;
+}
+
+Ports::DialogButton button(std::string label, std::function<void()> action = {}) {
+    Ports::DialogButton b;
+    b.label = std::move(label);
+    b.callback = std::move(action);
+    return b;
+}
+
+Ports::DialogButton primary(std::string label, std::function<void()> action = {}) {
+    Ports::DialogButton b = button(std::move(label), std::move(action));
+    b.primary = true;
+    return b;
+}
+
+Ports::DialogButton danger(std::string label, std::function<void()> action) {
+    Ports::DialogButton b = button(std::move(label), std::move(action));
+    b.danger = true;
+    return b;
+}
+
+}  // namespace
+
+void Main::_play(Sound sound) {
+    if (_ports.audio) _ports.audio->play(sound);
+}
+
+void Main::_open_dialog(const std::string& title, const std::string& body,
+                        std::vector<Ports::DialogButton> buttons) {
+    _cancel_aim();
+    if (_ports.dialogs) _ports.dialogs->open_modal(title, body, std::move(buttons));
+}
+
+void Main::buy(const std::string& id) {
+    const std::size_t minions_before = sim->minions.size();
+    if (!Bridge::buy(state, id)) return;
+    _apply_stats();
+    _play(Sound::Buy);
+    _check_unlocks();
+    if (id == "orangeCount") _ring_orange_next_frame = true;
+    if (id == "minion" && sim->minions.size() > minions_before && _ports.fx)
+        _ports.fx->float_text({sim->minions.back().x, 56}, "New minion!", "#BFF4FF", 1.1);
+}
+
+void Main::buy_prestige(const std::string& id) {
+    const bool was_open = Bridge::vault_opened(state);
+    if (!Bridge::buy_prestige(state, id)) return;
+    _apply_stats();
+    _check_unlocks();
+    if (!was_open && Bridge::vault_opened(state)) {
+        save_now();
+        _celebrate_vault();
+    } else {
+        _play(Sound::Buy);
+    }
+}
+
+void Main::prestige() {
+    if (!Bridge::can_prestige(state)) return;
+    _open_dialog("Reshape the board?",
+                 fill("You will gain [color=#7fe3ff][b]%s gems[/b][/color].\n\nCoins, coin "
+                      "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
+                      "kept, and a new peg pattern awaits.",
+                      Bridge::fmt(Bridge::gems_available(state))),
+                 {button("Not yet"), primary("Reshape", [this] { _reshape(); })});
+}
+
+void Main::_reshape() {
+    state = Bridge::do_prestige(state);
+    stats = _recompute_stats();
+    _new_simulation();
+    _reset_cps();
+    _play(Sound::Prestige);
+    if (_ports.fx) _ports.fx->ring(BOARD_CENTRE, "#7FE3FF");
+    save_now();
+    if (_ports.panel) _ports.panel->invalidate();
+}
+
+void Main::equip_power(const std::string& id) {
+    Bridge::s(state, "equipped_power", id);
+    _apply_stats();
+}
+
+void Main::toggle_upgrade(const std::string& id) {
+    Bridge::flip_toggle(state, id);
+    _apply_stats();
+}
+
+void Main::set_board_choice(std::optional<std::int64_t> pattern) {
+    std::optional<double> choice;
+    if (pattern) choice = static_cast<double>(*pattern);
+    Bridge::set_board_choice(state, choice);
+}
+
+void Main::toggle_sound() {
+    const bool on = !_setting_b("sound", true);
+    Bridge::s(_settings(), "sound", on);
+    if (_ports.audio) _ports.audio->set_muted(!on);
+    if (_ports.hud) _ports.hud->set_sound(on);
+    _refresh_panel();
+}
+
+void Main::toggle_reduced_motion() {
+    const bool on = !_setting_b("reduced_motion", false);
+    Bridge::s(_settings(), "reduced_motion", on);
+    if (_ports.board_view) _ports.board_view->set_reduced_motion(on);
+}
+
+std::string Main::export_save() {
+    Bridge::s(state, "last_seen", _now_ms());
+    return Bridge::export_save(state);
+}
+
+bool Main::import_save(std::string_view text) {
+    std::optional<GameState> imported = Bridge::import_save(text);
+    if (!imported) return false;
+    _replace_state(std::move(*imported));
+    return true;
+}
+
+void Main::hard_reset() {
+    _open_dialog("Hard reset?",
+                 "This erases [b]everything[/b]: coins, gems, upgrades and stats. It cannot be "
+                 "undone.",
+                 {primary("Cancel"), danger("Erase everything", [this] { _erase_everything(); })});
+}
+
+void Main::_erase_everything() {
+    _replace_state(_fresh_state());
+    if (_ports.storage) _ports.storage->forget_vault_seen();
+    _hint_shown = true;
+    if (_ports.hud) _ports.hud->show_hint(true);
+}
+
+void Main::_replace_state(GameState next) {
+    state = std::move(next);
+    stats = _recompute_stats();
+    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
+    if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
+    _new_simulation();
+    _reset_cps();
+    save_now();
+    if (_ports.panel) _ports.panel->invalidate();
+}
+
+void Main::_check_offline() {
+    const double now = _now_ms();
+    const Save::OfflineEarnings away = Save::compute_offline(state, now, stats);
+    Bridge::s(state, "last_seen", now);
+    if (!(away.coins > 0)) return;
+    Bridge::add(state, "coins", away.coins);
+    Bridge::add(state, "run_coins", away.coins);
+    Bridge::add(state, "lifetime_coins", away.coins);
+    _open_dialog("Welcome back!",
+                 "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
+                     "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
+                     "[color=#ffe9a6][b]+" + Bridge::fmt(away.coins) +
+                     " coins[/b][/color][/font_size][/center]",
+                 {primary("Collect")});
+    save_now();
+}
+
+void Main::show_ending() {
+    if (_ports.dialogs) _ports.dialogs->close_ending();
+    if (_ports.storage) _ports.storage->mark_vault_seen();
+    _cancel_aim();
+    if (!_ports.dialogs) return;
+    const GameState& play = Bridge::sub(state, "stats");
+    const std::vector<Ports::EndingRow> rows = {
+        {"Lifetime coins", Bridge::fmt(Bridge::gf(state, "lifetime_coins"))},
+        {"Prestiges", Bridge::fmt(Bridge::gf(state, "prestiges"))},
+        {"Shots fired", Bridge::fmt(Bridge::gf(play, "shots"))},
+        {"Pegs hit", Bridge::fmt(Bridge::gf(play, "pegs_hit"))},
+        {"Best combo", "×" + Bridge::fmt(Bridge::gf(play, "best_combo"))},
+        {"Play time", Bridge::fmt_duration(Bridge::gf(play, "play_time"))},
+    };
+    _ports.dialogs->open_ending(rows, _setting_b("reduced_motion", false));
+}
+
+void Main::_celebrate_vault() {
+    _play(Sound::Prestige);
+    _play(Sound::Jackpot);
+    if (_ports.fx) {
+        _ports.fx->ring(BOARD_CENTRE, "#FFD54A");
+        _ports.fx->burst(BOARD_CENTRE, "#FFD54A", 30);
+    }
+    if (_ports.panel) _ports.panel->invalidate();
+    show_ending();
+}

@@ -1,0 +1,117 @@
+// Window layout, pointer and key routing, firing, the game speed and the values
+// handed to the board view, the HUD and the panel after each step.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "game/game_bridge.h"
+#include "main/core/layout.h"
+#include "main/core/main.h"
+
+namespace Bridge = GameBridge;
+
+void Main::_apply_ui_scale(double height) {
+    if (!_ports.window) return;
+    if (const auto scale = Layout::ui_scale(_ports.window->display(), height))
+        _ports.window->set_content_scale(*scale);
+}
+
+void Main::on_viewport_resized(double width, double height) {
+    _apply_ui_scale(height);
+    if (!_ports.window) return;
+    _ports.window->show_rotate_overlay(Layout::wants_rotate_overlay(width, height));
+    _ports.window->set_side_min_width(Layout::side_area_min_width(width, height));
+    _ports.window->defer([this] { _layout_board(_ports.window->board_area_size()); });
+}
+
+void Main::_layout_board(Point area_size) {
+    const auto placed = Layout::layout_board(area_size.x, area_size.y);
+    if (!placed) return;
+    _board_scale = placed->scale;
+    _board_offset = placed->offset;
+    if (_ports.board_view) _ports.board_view->place(_board_offset, _board_scale);
+    if (_ports.hud) _ports.hud->place(_board_offset, _board_scale);
+}
+
+bool Main::on_board_input(const PointerEvent& event) {
+    if (_dialog_open()) return false;
+    return input.handle(event);
+}
+
+bool Main::on_key_action(std::string_view action, bool echo) {
+    if (echo || _dialog_open()) return false;
+    if (action == "fire") {
+        _fire(input.last_angle());
+        return true;
+    }
+    const std::array<std::pair<std::string_view, std::int64_t>, 3> speeds = {
+        {{"speed_1", 1}, {"speed_2", 2}, {"speed_4", 4}}};
+    for (const auto& [name, speed] : speeds) {
+        if (action != name) continue;
+        set_speed(speed);
+        _refresh_panel();
+    }
+    return false;
+}
+
+void Main::_fire(double angle) {
+    if (!sim || _dialog_open()) return;
+    if (sim->fire(angle)) {
+        if (_hint_shown) {
+            _hint_shown = false;
+            if (_ports.hud) _ports.hud->show_hint(false);
+        }
+        _count_shot();
+        if (_ports.audio) _ports.audio->play(Ports::Sound::Fire);
+        return;
+    }
+    if (_ports.board_view) _ports.board_view->nudge_launcher();
+    if (_ports.hud) _ports.hud->flash_blocked();
+    if (_ports.audio) _ports.audio->play(Ports::Sound::Blocked);
+}
+
+void Main::set_speed(std::int64_t speed) {
+    Bridge::s(_settings(), "speed", std::min(speed, stats.max_speed));
+}
+
+void Main::_cycle_speed() {
+    std::vector<std::int64_t> allowed;
+    for (const std::int64_t speed : {1, 2, 4})
+        if (speed <= stats.max_speed) allowed.push_back(speed);
+    if (allowed.empty()) allowed.push_back(1);
+    const auto found = std::find(allowed.begin(), allowed.end(), _speed());
+    const std::ptrdiff_t current = found == allowed.end() ? -1 : found - allowed.begin();
+    if (allowed.size() == 1 && _ports.hud) _ports.hud->shake_speed();
+    set_speed(allowed[static_cast<std::size_t>(current + 1) % allowed.size()]);
+    _refresh_panel();
+}
+
+void Main::_hand_off(double real_dt) {
+    const bool can_fire = sim->active_player_balls() < stats.max_concurrent_balls;
+    if (_ports.board_view) {
+        sim->preview_path(_aim_angle.value_or(input.last_angle()), _preview);
+        _ports.board_view->show_aim(_aim_angle, can_fire, _preview);
+    }
+    if (_ports.hud) {
+        Ports::HudFrame frame;
+        frame.aim_blocked = _aim_angle.has_value() && !can_fire;
+        frame.coins = Bridge::gf(state, "coins");
+        frame.cps = _cps.total();
+        frame.gems = Bridge::gf(state, "gems");
+        frame.pending_gems = Bridge::pending_gems(state);
+        frame.vault = Bridge::vault_opened(state);
+        for (const auto& ball : sim->balls) frame.combo = std::max(frame.combo, ball->combo);
+        frame.board_mult = sim->board_mult();
+        frame.reset_in = sim->reset_in();
+        frame.reset_interval = stats.reset_interval;
+        frame.speed = _speed();
+        frame.max_speed = stats.max_speed;
+        frame.sound = _setting_b("sound", true);
+        _ports.hud->update(frame);
+    }
+    _panel_timer += real_dt;
+    if (_panel_timer >= PANEL_SECONDS) {
+        _panel_timer = 0;
+        _refresh_panel();
+    }
+}

@@ -1,0 +1,267 @@
+#include "game/save.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/base64.h"
+#include "game/json_text.h"
+#include "game/prestige.h"
+#include "game/rng.h"
+#include "save_test_catalogs.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class SaveTest : public ::testing::Test {
+    SaveTestCatalogs _catalogs;
+};
+
+GameState load(const std::string& text) {
+    const auto state = Save::deserialize(text);
+    EXPECT_TRUE(state) << text;
+    return state.value_or(GameState::object());
+}
+
+std::vector<std::string> keys_of(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+TEST_F(SaveTest, AFreshStateListsItsKeysInOrderAndPrintsCompactly) {
+    EXPECT_EQ(Save::serialize(Save::default_state(1700000000123.0, 42)),
+              R"({"version":1,"coins":0,"gems":0,"runCoins":0,"gemsEarnedThisRun":0,)"
+              R"("lifetimeCoins":0,"prestiges":0,"boardIndex":0,"boardSeed":42,"upgrades":{},)"
+              R"("prestigeUpgrades":{},"equippedPower":null,"boardChoice":null,)"
+              R"("stats":{"shots":0,"pegsHit":0,"ballsSpent":0,"bestCombo":0,"bestShot":0,)"
+              R"("revives":0,"bucketCatches":0,"fullClears":0,"playTime":0},)"
+              R"("settings":{"sound":true,"reducedMotion":false,"speed":1,"toggles":{}},)"
+              R"("lastSeen":1700000000123,"cps":0,)"
+              R"("unlocks":{"pegs":false,"minions":false,"prestige":false}})");
+}
+
+TEST_F(SaveTest, AVersionAloneLoadsAsAFreshStateWithARandomSeed) {
+    const double before = Save::now_ms();
+    const GameState state = load(R"({"version": 1})");
+    const GameState fresh = Save::default_state(state["lastSeen"].get<double>(), state["boardSeed"].get<std::int64_t>());
+    EXPECT_EQ(keys_of(state), keys_of(fresh));
+    EXPECT_EQ(state["upgrades"], Json::object());
+    EXPECT_GE(state["lastSeen"].get<double>(), before);
+    const auto seed = state["boardSeed"].get<std::int64_t>();
+    EXPECT_TRUE(seed >= 0 && seed <= 4294967295) << seed;
+    // A loaded state lists its whole counters before the real ones.
+    EXPECT_EQ(keys_of(state["stats"]),
+              (std::vector<std::string>{"shots", "pegsHit", "ballsSpent", "bestCombo", "revives",
+                                        "bucketCatches", "fullClears", "bestShot", "playTime"}));
+}
+
+TEST_F(SaveTest, TextsThatAreNoSaveAreRejected) {
+    for (const char* text :
+         {R"({"version": "1"})", R"({"coins": 5})", R"({"version": null})", "[1]", "7", "",
+          "{\"version\":1", "not json", R"({"version":1,"version2":})"}) {
+        EXPECT_FALSE(Save::deserialize(text)) << text;
+    }
+}
+
+TEST_F(SaveTest, EachKeyIsValidatedOnItsOwn) {
+    struct Case {
+        const char* file;    // the keys beside "version"
+        const char* path;    // JSON pointer into the loaded state
+        const char* expect;  // JSON of the value found there
+    };
+    const Case cases[] = {
+        {R"("version": 7)", "/version", "1"},
+        {R"("coins": 12.5, "gems": "3")", "/coins", "12.5"},
+        {R"("coins": 12.5, "gems": "3")", "/gems", "0"},
+        {R"("prestiges": -2.9)", "/prestiges", "-2"},
+        {R"("boardIndex": 9.99)", "/boardIndex", "9"},
+        {R"("boardSeed": 4294967296)", "/boardSeed", "0"},
+        {R"("boardSeed": -1)", "/boardSeed", "4294967295"},
+        {R"("boardSeed": 4294967298.7)", "/boardSeed", "2"},
+        {R"("upgrades": {"pegValue": 2.9, "combo": -1, "aim": "x"})", "/upgrades", R"({"pegValue":2})"},
+        {R"("upgrades": [1, 2])", "/upgrades", "{}"},
+        {R"("upgrades": {"pegValue": 1e9, "bombCount": 6, "mystery": 3})", "/upgrades",
+         R"({"pegValue":50,"bombCount":5,"mystery":3})"},
+        {R"("prestigeUpgrades": {"gBlueprints": 7, "gMult": 1e300})", "/prestigeUpgrades",
+         R"({"gBlueprints":1,"gMult":1e+300})"},
+        {R"("equippedPower": "split")", "/equippedPower", R"("split")"},
+        {R"("equippedPower": "laser")", "/equippedPower", "null"},
+        {R"("boardChoice": -1)", "/boardChoice", "null"},
+        {R"("boardChoice": "2")", "/boardChoice", "null"},
+        {R"("boardChoice": 2.7)", "/boardChoice", "2"},
+        {R"("stats": {"shots": 3.9, "bestCombo": -4.5, "pegsHit": "x", "playTime": 12.25})", "/stats",
+         R"({"shots":3,"pegsHit":0,"ballsSpent":0,"bestCombo":-4,"revives":0,"bucketCatches":0,)"
+         R"("fullClears":0,"bestShot":0,"playTime":12.25})"},
+        {R"("settings": {"speed": 3})", "/settings/speed", "1"},
+        {R"("settings": {"speed": 4})", "/settings/speed", "4"},
+        {R"("settings": {"speed": 2.0})", "/settings/speed", "2"},
+        {R"("settings": {"speed": "4"})", "/settings/speed", "1"},
+        {R"("settings": {"sound": "no", "reducedMotion": true, "toggles": {"aim": false, "x": 0}})",
+         "/settings", R"({"sound":true,"reducedMotion":true,"speed":1,"toggles":{"aim":false}})"},
+        {R"("lastSeen": 1234.5, "cps": 2.5)", "/lastSeen", "1234.5"},
+        {R"("lastSeen": 1234.5, "cps": 2.5)", "/cps", "2.5"},
+        {R"("unlocks": {"pegs": "yes", "prestige": true})", "/unlocks",
+         R"({"pegs":false,"minions":false,"prestige":true})"},
+        {R"("unlocks": {"pegs": "yes"}, "lifetimeCoins": 3000)", "/unlocks",
+         R"({"pegs":false,"minions":true,"prestige":false})"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(R"({"version":1,)") + c.file + "}";
+        const GameState state = load(file);
+        EXPECT_EQ(JsonText::dump(state.at(Json::json_pointer(c.path))), c.expect) << file;
+    }
+}
+
+TEST_F(SaveTest, KeysBeyondTheStateAreDroppedAndALoadedStateKeepsItsOrder) {
+    const GameState state = load(R"({"cheat":5,"version":1,"coins":3,"settings":{"speed":2,"extra":1}})");
+    EXPECT_FALSE(state.contains("cheat"));
+    EXPECT_EQ(keys_of(state), keys_of(Save::default_state(0, 0)));
+    EXPECT_EQ(keys_of(state["settings"]), (std::vector<std::string>{"sound", "reducedMotion", "speed", "toggles"}));
+}
+
+TEST_F(SaveTest, DeepNestingIsRefusedButTheSaveDepthIsFine) {
+    const auto nested = [](int depth) {
+        return R"({"version":1,"x":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    EXPECT_TRUE(Save::deserialize(nested(64)));
+    EXPECT_FALSE(Save::deserialize(nested(65)));
+    // Brackets inside texts are not nesting.
+    EXPECT_TRUE(Save::deserialize(R"({"version":1,"x":")" + std::string(100, '[') + R"(\""})"));
+}
+
+TEST_F(SaveTest, AnExportReadsBackAsTheSameState) {
+    GameState state = load(R"({"version":1,"coins":1234.5678,"upgrades":{"pegValue":3},"lastSeen":99})");
+    const std::string text = Save::export_save(state);
+    EXPECT_EQ(Base64::decode(text), Save::serialize(state));
+    const auto back = Save::import_save(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Save::serialize(*back), Save::serialize(state));
+    EXPECT_TRUE(Save::import_save(" \t\r\n" + text + "\n  "));
+
+    const std::string broken = text.substr(0, 8) + "\n" + text.substr(8);
+    const std::string inner_blank = text.substr(0, 8) + " " + text.substr(8);
+    for (const std::string& bad :
+         {broken, inner_blank, std::string(), std::string(" \n\t"), text.substr(1),
+          text + "====", std::string("===="), Base64::encode("not json"), Base64::encode("[1]"),
+          Base64::encode(R"({"version":"1"})"), text.substr(0, text.size() - 4) + "*A=="}) {
+        EXPECT_FALSE(Save::import_save(bad)) << bad;
+    }
+}
+
+TEST_F(SaveTest, ImportRefusesOversizedAndDeeplyNestedTexts) {
+    std::string padded = R"({"version":1,"x":")";
+    padded += std::string(Save::MAX_IMPORT_BYTES, 'a') + R"("})";
+    EXPECT_FALSE(Save::import_save(Base64::encode(padded)));
+    const std::string deep = R"({"version":1,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(Save::import_save(Base64::encode(deep)));
+}
+
+TEST_F(SaveTest, UnlocksAreEarnedOnceAndNeverLost) {
+    GameState state = Save::default_state(0, 0);
+    state.erase("unlocks");
+    EXPECT_TRUE(Save::update_unlocks(state).empty());
+    EXPECT_EQ(JsonText::dump(state["unlocks"]), R"({"pegs":false,"minions":false,"prestige":false})");
+
+    state["upgrades"]["bombCount"] = 1;
+    state["runCoins"] = 50000;
+    EXPECT_EQ(Save::update_unlocks(state), (std::vector<std::string>{"pegs", "prestige"}));
+    EXPECT_TRUE(Save::update_unlocks(state).empty());
+
+    state["upgrades"] = Json::object();
+    state["runCoins"] = 0;
+    state["lifetimeCoins"] = 2500;
+    EXPECT_EQ(Save::update_unlocks(state), (std::vector<std::string>{"minions"}));
+    EXPECT_EQ(JsonText::dump(state["unlocks"]), R"({"pegs":true,"minions":true,"prestige":true})");
+    EXPECT_EQ(JsonText::dump(Save::derive_unlocks(state)), R"({"pegs":false,"minions":true,"prestige":false})");
+}
+
+TEST_F(SaveTest, UnlockThresholds) {
+    struct Case {
+        const char* keys;
+        const char* earned;
+    };
+    const Case cases[] = {
+        {R"("lifetimeCoins":24999.9)", R"({"pegs":false,"minions":true,"prestige":false})"},
+        {R"("lifetimeCoins":25000)", R"({"pegs":true,"minions":true,"prestige":false})"},
+        {R"("upgrades":{"pegValue":4,"minion":1})", R"({"pegs":false,"minions":true,"prestige":false})"},
+        {R"("runCoins":49999,"prestiges":1)", R"({"pegs":false,"minions":false,"prestige":true})"},
+    };
+    for (const auto& c : cases) {
+        const Json state = Json::parse(std::string("{") + c.keys + "}");
+        EXPECT_EQ(JsonText::dump(Save::derive_unlocks(state)), c.earned) << c.keys;
+    }
+}
+
+TEST_F(SaveTest, OfflineEarningsPayOnlyAfterAMinuteAndUpToTheCap) {
+    const Stats fresh;  // rate 0.5, cap 28800 s
+    struct Case {
+        double away_seconds;
+        double seconds;
+        double coins;
+    };
+    const Case cases[] = {
+        {59, 0, 0}, {60, 0, 0}, {61, 61, 305}, {2 * 86400, 28800, 144000}, {-3600, 0, 0},
+    };
+    for (const auto& c : cases) {
+        GameState state = Save::default_state(1000000, 0);
+        state["cps"] = 10;
+        const auto earned = Save::compute_offline(state, 1000000 + c.away_seconds * 1000, fresh);
+        EXPECT_EQ(earned.seconds, c.seconds) << c.away_seconds;
+        EXPECT_EQ(earned.coins, c.coins) << c.away_seconds;
+    }
+    GameState no_clock = Save::default_state(0, 0);
+    no_clock["lastSeen"] = "yesterday";
+    EXPECT_EQ(Save::compute_offline(no_clock, 1e12, fresh).seconds, 0);
+}
+
+// Random edits of the kind a session makes: buying, earning, reshaping, settings.
+void play(GameState& state, Rng& rng) {
+    const char* ids[] = {"pegValue", "aim", "bombCount", "minion", "gMult"};
+    const std::int64_t limits[] = {50, 10, 5, 1000, 1000};
+    const double earned = rng.next() * 1000 + rng.next() / 3;
+    for (const char* key : {"coins", "runCoins", "lifetimeCoins"}) {
+        state[key] = state[key].get<double>() + earned;
+    }
+    const auto pick = static_cast<std::size_t>(rng.int_range(0, 4));
+    Json& levels = state[pick == 4 ? "prestigeUpgrades" : "upgrades"];
+    const std::int64_t level = levels.value(ids[pick], 0);
+    if (level < limits[pick]) levels[ids[pick]] = level + 1;
+    state["stats"]["shots"] = state["stats"]["shots"].get<std::int64_t>() + 1;
+    state["stats"]["playTime"] = state["stats"]["playTime"].get<double>() + 1.0 / 60;
+    state["stats"]["bestShot"] = std::max(state["stats"]["bestShot"].get<double>(), earned);
+    state["cps"] = rng.next() * 50;
+    state["lastSeen"] = state["lastSeen"].get<double>() + std::floor(rng.next() * 20000);
+    if (rng.next() < 0.1) state["settings"]["toggles"]["aim"] = rng.next() < 0.5;
+    if (rng.next() < 0.1) state["equippedPower"] = rng.next() < 0.5 ? Json("fever") : Json(nullptr);
+    if (rng.next() < 0.05) state["boardChoice"] = rng.int_range(0, 7);
+    if (rng.next() < 0.05) state = Prestige::do_prestige(state);
+    if (rng.next() < 0.05) state["settings"]["speed"] = rng.next() < 0.5 ? 2 : 4;
+    Save::update_unlocks(state);
+}
+
+TEST_F(SaveTest, AFreshStateLoadsBackWithTheSameValues) {
+    const GameState fresh = Save::default_state(1.7e12, 123);
+    const auto back = Save::deserialize(Save::serialize(fresh));
+    ASSERT_TRUE(back);
+    // Only the play counters change places: a loaded state lists the whole ones first.
+    EXPECT_EQ(nlohmann::json::parse(Save::serialize(*back)), nlohmann::json::parse(Save::serialize(fresh)));
+}
+
+TEST_F(SaveTest, PlayedStatesSurviveTheRoundTripUnchanged) {
+    for (std::int64_t seed = 1; seed <= 20; ++seed) {
+        Rng rng(seed);
+        GameState state = load(Save::serialize(Save::default_state(1.7e12 + static_cast<double>(seed), seed * 7919)));
+        for (int edit = 0; edit < 200; ++edit) {
+            play(state, rng);
+            const std::string text = Save::serialize(state);
+            const auto back = Save::deserialize(text);
+            ASSERT_TRUE(back) << text;
+            ASSERT_EQ(Save::serialize(*back), text) << "seed " << seed << " edit " << edit;
+        }
+    }
+}
+
+}  // namespace

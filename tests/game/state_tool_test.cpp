@@ -1,0 +1,92 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolResult {
+    int status = -1;
+    std::string out;
+};
+
+ToolResult state_tool(const std::string& args) {
+    const std::string cmd = std::string(PEGFALL_TOOL_PATH) + " state " + args + " 2>/dev/null";
+    ToolResult result;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return result;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) result.out.append(buf, n);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class StateToolTest : public ::testing::Test {
+protected:
+    StateToolTest() : _dir(fs::temp_directory_path() / ("pegfall-state-tool-" + std::to_string(::getpid()))) {
+        fs::create_directories(_dir);
+    }
+    ~StateToolTest() override { fs::remove_all(_dir); }
+
+    std::string put(const std::string& name, const std::string& text) const {
+        const fs::path path = _dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+private:
+    fs::path _dir;
+};
+
+TEST_F(StateToolTest, LoadsExportsAndImportsASave) {
+    const std::string save = put("save.json", R"({"version":1,"coins":5.5,"boardSeed":3,"lastSeen":1000,"junk":1})");
+    const ToolResult loaded = state_tool("load " + save);
+    ASSERT_EQ(loaded.status, 0);
+    EXPECT_EQ(loaded.out.rfind(R"({"version":1,"coins":5.5,"gems":0,)", 0), 0u) << loaded.out;
+    EXPECT_EQ(loaded.out.find("junk"), std::string::npos);
+
+    const ToolResult exported = state_tool("export " + save);
+    ASSERT_EQ(exported.status, 0);
+    const std::string text = put("export.txt", exported.out);
+    const ToolResult imported = state_tool("import < " + text);
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.out, loaded.out);
+}
+
+TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {
+    const std::string bad = put("bad.json", R"({"version":"1"})");
+    const std::string junk = put("junk.txt", "QUJD\nRA==");
+    EXPECT_EQ(state_tool("load " + bad).status, 1);
+    EXPECT_EQ(state_tool("load " + bad + ".missing").status, 1);
+    EXPECT_EQ(state_tool("import < " + junk).status, 1);
+    EXPECT_EQ(state_tool("offline " + bad + " 1000").status, 1);
+    EXPECT_EQ(state_tool("").status, 2);
+    EXPECT_EQ(state_tool("load").status, 2);
+    EXPECT_EQ(state_tool("offline " + bad + " soon").status, 2);
+}
+
+TEST_F(StateToolTest, ReshapesAndCountsOfflineCoins) {
+    const std::string save = put("save.json", R"({"version":1,"runCoins":400000,"cps":10,"lastSeen":1000})");
+    const ToolResult offline = state_tool("offline " + save + " 62000");
+    EXPECT_EQ(offline.status, 0);
+    EXPECT_EQ(offline.out, "{\"seconds\":61,\"coins\":305}\n");
+
+    const ToolResult reshaped = state_tool("prestige " + save);
+    ASSERT_EQ(reshaped.status, 0);
+    const auto state = nlohmann::ordered_json::parse(reshaped.out);
+    EXPECT_EQ(state["prestiges"], 1);
+    EXPECT_EQ(state["gems"], 2);
+    EXPECT_EQ(state["runCoins"], 0);
+}
+
+}  // namespace

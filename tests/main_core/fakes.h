@@ -1,0 +1,242 @@
+// Recording stand-ins for everything the controller talks to, and a controller
+// wired to them.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game_bridge.h"
+#include "game/save.h"
+#include "main/core/main.h"
+
+namespace fakes {
+
+// Calls are logged as one text each ("ring 450,360 #7FE3FF"), so a test compares
+// whole sequences.
+struct Log {
+    std::vector<std::string> lines;
+    void add(const std::string& line) { lines.push_back(line); }
+    std::size_t count(const std::string& prefix) const {
+        std::size_t n = 0;
+        for (const auto& l : lines) n += l.rfind(prefix, 0) == 0;
+        return n;
+    }
+    void clear() { lines.clear(); }
+};
+
+inline std::string num(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+inline std::string at(Point p) { return num(p.x) + "," + num(p.y); }
+
+struct Fx : Ports::Fx {
+    Log log;
+    void float_text(Point p, const std::string& text, const Ports::Color& c, double s) override {
+        log.add("text " + at(p) + " " + text + " " + c + " " + num(s));
+    }
+    void burst(Point p, const Ports::Color& c, int n) override {
+        log.add("burst " + at(p) + " " + c + " " + num(n));
+    }
+    void puff(Point p, const Ports::Color& c, int n) override {
+        log.add("puff " + at(p) + " " + c + " " + num(n));
+    }
+    void ring(Point p, const Ports::Color& c) override { log.add("ring " + at(p) + " " + c); }
+    void shockwave(Point p, double r, const Ports::Color& c) override {
+        log.add("shockwave " + at(p) + " " + num(r) + " " + c);
+    }
+    void lightning(Point from, const std::vector<Point>& to) override {
+        std::string line = "lightning " + at(from);
+        for (const Point& p : to) line += " " + at(p);
+        log.add(line);
+    }
+    void portal_flash(Point from, Point to) override {
+        log.add("portal_flash " + at(from) + " " + at(to));
+    }
+    void banner(const std::string& text, const Ports::Color& c, double s) override {
+        log.add("banner " + text + " " + c + " " + num(s));
+    }
+    void streak(Point from, Point to) override { log.add("streak " + at(from) + " " + at(to)); }
+    void shake(double amount) override { log.add("shake " + num(amount)); }
+    void clear() override { log.add("clear"); }
+};
+
+inline std::string sound_name(Ports::Sound s) {
+    static const char* const names[] = {
+        "wall_hit", "revive",     "bucket_catch", "fire",     "blocked",  "buy",
+        "power",    "bomb",       "bolt",         "portal",   "bumper",   "rebound",
+        "last_call", "board_reset", "sweep",      "vanish",   "long_shot", "full_clear",
+        "prestige", "unlock",     "jackpot"};
+    return names[static_cast<int>(s)];
+}
+
+struct Audio : Ports::GameAudio {
+    Log log;
+    bool muted = false;
+    void set_muted(bool m) override { muted = m; }
+    void play(Ports::Sound s) override { log.add(sound_name(s)); }
+    void peg_hit(std::int64_t combo, PegType type) override {
+        log.add("peg_hit " + num(static_cast<double>(combo)) + " " + std::string(name_of(type)));
+    }
+    void orange_boost(double mult) override { log.add("orange_boost " + num(mult)); }
+    std::size_t played(Ports::Sound s) const { return log.count(sound_name(s)); }
+};
+
+struct BoardView : Ports::BoardView {
+    Log log;
+    const Sim* sim = nullptr;
+    bool reduced = false;
+    std::optional<double> aim;
+    bool can_fire = false;
+    std::size_t preview_points = 0;
+    void set_sim(const Sim* s) override { sim = s; }
+    void set_reduced_motion(bool r) override { reduced = r; }
+    void place(Point offset, double scale) override { log.add("place " + at(offset) + " " + num(scale)); }
+    void show_aim(std::optional<double> a, bool c, const std::vector<Point>& path) override {
+        aim = a;
+        can_fire = c;
+        preview_points = path.size();
+    }
+    void nudge_launcher() override { log.add("nudge"); }
+    void relight_wave() override { log.add("relight_wave"); }
+};
+
+struct Hud : Ports::Hud {
+    Log log;
+    Ports::HudFrame frame;
+    std::optional<bool> hint;
+    void place(Point offset, double scale) override { log.add("place " + at(offset) + " " + num(scale)); }
+    void update(const Ports::HudFrame& f) override { frame = f; }
+    void set_sound(bool on) override { log.add(on ? "sound on" : "sound off"); }
+    void show_hint(bool on) override { hint = on; }
+    void pulse_combo() override { log.add("pulse_combo"); }
+    void pulse_board() override { log.add("pulse_board"); }
+    void shake_speed() override { log.add("shake_speed"); }
+    void flash_blocked() override { log.add("flash_blocked"); }
+};
+
+struct Panel : Ports::ShopPanel {
+    int refreshes = 0;
+    int invalidations = 0;
+    std::vector<std::vector<std::string>> unlocked;
+    void refresh() override { ++refreshes; }
+    void invalidate() override {
+        ++invalidations;
+        ++refreshes;
+    }
+    void on_tabs_unlocked(const std::vector<std::string>& ids) override { unlocked.push_back(ids); }
+};
+
+struct Dialog {
+    std::string title;
+    std::string body;
+    std::vector<Ports::DialogButton> buttons;
+};
+
+// Dialogs stay open until a test presses one of their buttons.
+struct Dialogs : Ports::Dialogs {
+    std::vector<Dialog> opened;
+    bool modal_open = false;
+    int endings = 0;
+    bool ending_open = false;
+    std::vector<Ports::EndingRow> ending_rows;
+    bool is_open() const override { return modal_open || ending_open; }
+    void open_modal(const std::string& title, const std::string& body,
+                    std::vector<Ports::DialogButton> buttons) override {
+        opened.push_back({title, body, std::move(buttons)});
+        modal_open = true;
+    }
+    void open_ending(const std::vector<Ports::EndingRow>& rows, bool) override {
+        ++endings;
+        ending_open = true;
+        ending_rows = rows;
+    }
+    void close_ending() override { ending_open = false; }
+    // Presses the button of that label on the latest dialog.
+    bool press(const std::string& label) {
+        if (!modal_open || opened.empty()) return false;
+        for (auto& b : opened.back().buttons) {
+            if (b.label != label) continue;
+            modal_open = false;
+            if (b.callback) b.callback();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Lays the board out at once instead of at the end of the frame.
+struct Window : Ports::Window {
+    Point size{1280, 720};
+    Layout::Display shown;
+    std::optional<double> content_scale;
+    std::optional<bool> rotate;
+    double side_min = 0;
+    Layout::Display display() const override { return shown; }
+    Point window_size() const override { return size; }
+    void set_content_scale(double s) override { content_scale = s; }
+    void show_rotate_overlay(bool on) override { rotate = on; }
+    void set_side_min_width(double w) override { side_min = w; }
+    Point board_area_size() const override { return {size.x - side_min, size.y}; }
+    void defer(std::function<void()> action) override { action(); }
+};
+
+struct Storage : Ports::Storage {
+    std::optional<GameState> saved;
+    int writes = 0;
+    bool marker = false;
+    std::optional<GameState> load_save() override { return saved; }
+    void write_save(const GameState& s) override {
+        saved = s;
+        ++writes;
+    }
+    bool vault_seen() override { return marker; }
+    void mark_vault_seen() override { marker = true; }
+    void forget_vault_seen() override { marker = false; }
+};
+
+struct System : Ports::System {
+    double now = 1.7e12;
+    double ticks = 10000;
+    std::deque<double> randoms;
+    double now_ms() override { return now; }
+    double ticks_ms() override { return ticks; }
+    double random_unit() override {
+        if (randoms.empty()) return 0.5;
+        const double u = randoms.front();
+        randoms.pop_front();
+        return u;
+    }
+};
+
+// A controller with every port recorded.
+struct Game {
+    Fx fx;
+    Audio audio;
+    BoardView view;
+    Hud hud;
+    Panel panel;
+    Dialogs dialogs;
+    Window window;
+    Storage storage;
+    System system;
+    Main main{{&view, &fx, &audio, &hud, &panel, &dialogs, &window, &storage, &system}};
+
+    // A fresh state at the fake clock's time.
+    GameState fresh() { return Save::default_state(system.now, 7); }
+    void start_with(const GameState& saved) {
+        storage.saved = saved;
+        main.start();
+    }
+    GameState& state() { return main.get_state(); }
+    GameState& play_stats() { return GameBridge::sub(main.get_state(), "stats"); }
+    void emit(const SimEvent& e) { main.get_sim().event.emit(e); }
+};
+
+}  // namespace fakes

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+
+namespace {
+
+using GameBridge::gf;
+using GameBridge::gi;
+
+TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["runCoins"] = 400000;  // two gems
+    saved["coins"] = 5000;
+    g.start_with(saved);
+    g.main.prestige();
+    ASSERT_EQ(g.dialogs.opened.size(), 1u);
+    EXPECT_EQ(g.dialogs.opened[0].title, "Reshape the board?");
+    EXPECT_NE(g.dialogs.opened[0].body.find("[b]2 gems[/b]"), std::string::npos);
+    ASSERT_TRUE(g.dialogs.press("Not yet"));
+    EXPECT_EQ(gi(g.state(), "prestiges"), 0);
+
+    g.main.prestige();
+    const Sim* before = &g.main.get_sim();
+    const int writes = g.storage.writes;
+    ASSERT_TRUE(g.dialogs.press("Reshape"));
+    EXPECT_EQ(gi(g.state(), "prestiges"), 1);
+    EXPECT_EQ(gf(g.state(), "gems"), 2);
+    EXPECT_EQ(gi(g.state(), "board_index"), 1);
+    EXPECT_NE(&g.main.get_sim(), before);
+    EXPECT_EQ(g.view.sim, &g.main.get_sim());
+    EXPECT_EQ(g.main.get_sim().board_index, 1);
+    EXPECT_EQ(g.storage.writes, writes + 1);
+    EXPECT_EQ(g.panel.invalidations, 1);
+    EXPECT_EQ(g.audio.played(Ports::Sound::Prestige), 1u);
+    EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
+}
+
+TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
+    fakes::Game g;
+    g.main.start();
+    g.main.prestige();
+    EXPECT_TRUE(g.dialogs.opened.empty());
+}
+
+TEST(MainCommands, ARefusedPurchaseChangesNothingAndIsSilent) {
+    fakes::Game g;
+    g.main.start();
+    const GameState before = g.state();
+    g.main.buy("pegValue");
+    g.main.buy("noSuchUpgrade");
+    g.main.buy_prestige("gMult");
+    EXPECT_EQ(g.state(), before);
+    EXPECT_TRUE(g.audio.log.lines.empty());
+}
+
+TEST(MainCommands, HiringAMinionAnnouncesIt) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["coins"] = 1e6;
+    g.start_with(saved);
+    g.main.buy("minion");
+    ASSERT_EQ(g.main.get_sim().minions.size(), 1u);
+    const double x = g.main.get_sim().minions.back().x;
+    EXPECT_EQ(g.fx.log.lines.back(), "text " + fakes::at({x, 56}) + " New minion! #BFF4FF 1.1");
+    EXPECT_EQ(g.main.get_stats().minion_count, 1);
+}
+
+TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["prestiges"] = 5;
+    saved["gems"] = 500;
+    saved["unlocks"]["prestige"] = true;
+    g.start_with(saved);
+    const int writes = g.storage.writes;
+    g.main.buy_prestige("gVault");
+    EXPECT_EQ(g.storage.writes, writes + 1);
+    EXPECT_TRUE(GameBridge::vault_opened(g.storage.saved.value()));
+    EXPECT_EQ(g.dialogs.endings, 1);
+    EXPECT_TRUE(g.storage.marker);
+    EXPECT_EQ(g.audio.log.lines, (std::vector<std::string>{"prestige", "jackpot"}));
+    ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
+    EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
+    EXPECT_EQ(g.dialogs.ending_rows[1], (Ports::EndingRow{"Prestiges", "5"}));
+    EXPECT_EQ(g.dialogs.ending_rows[4], (Ports::EndingRow{"Best combo", "×0"}));
+    EXPECT_EQ(g.dialogs.ending_rows[5], (Ports::EndingRow{"Play time", "0s"}));
+
+    // Reopened from the panel: no second celebration.
+    g.main.show_ending();
+    EXPECT_EQ(g.dialogs.endings, 2);
+    EXPECT_EQ(g.audio.played(Ports::Sound::Jackpot), 1u);
+}
+
+TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {
+    for (const bool seen : {false, true}) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["prestigeUpgrades"]["gVault"] = 1;
+        g.storage.marker = seen;
+        g.start_with(saved);
+        EXPECT_EQ(g.dialogs.endings, seen ? 0 : 1);
+    }
+}
+
+TEST(MainCommands, HardResetErasesEverythingAndShowsTheHintAgain) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["gems"] = 40;
+    saved["stats"]["shots"] = 12;
+    saved["prestigeUpgrades"]["gVault"] = 1;
+    g.storage.marker = true;
+    g.start_with(saved);
+    EXPECT_EQ(g.hud.hint, false);
+    g.main.hard_reset();
+    ASSERT_TRUE(g.dialogs.press("Cancel"));
+    EXPECT_EQ(gf(g.state(), "gems"), 40);
+    g.main.hard_reset();
+    EXPECT_EQ(g.dialogs.opened.back().title, "Hard reset?");
+    ASSERT_TRUE(g.dialogs.press("Erase everything"));
+    EXPECT_EQ(gf(g.state(), "gems"), 0);
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_FALSE(g.storage.marker);
+    EXPECT_EQ(g.hud.hint, true);
+    EXPECT_TRUE(g.main.hint_shown());
+    EXPECT_EQ(gf(*g.storage.saved, "gems"), 0);
+}
+
+TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["coins"] = 1234.5;
+    saved["settings"]["sound"] = false;
+    g.start_with(saved);
+    EXPECT_TRUE(g.audio.muted);
+    g.system.now += 1000;
+    const std::string text = g.main.export_save();
+    EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now);
+
+    const GameState before = g.state();
+    EXPECT_FALSE(g.main.import_save("not a save"));
+    EXPECT_FALSE(g.main.import_save(""));
+    EXPECT_EQ(g.state(), before);
+
+    g.state()["coins"] = 1;
+    g.state()["settings"]["sound"] = true;
+    g.audio.muted = false;
+    const Sim* old = &g.main.get_sim();
+    EXPECT_TRUE(g.main.import_save("  " + text + "\n"));
+    EXPECT_EQ(gf(g.state(), "coins"), 1234.5);
+    EXPECT_TRUE(g.audio.muted);
+    EXPECT_NE(&g.main.get_sim(), old);
+    EXPECT_EQ(g.panel.invalidations, 1);
+}
+
+TEST(MainCommands, ImportingAnOlderSaveClampsTheSpeedToWhatItAllows) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["prestigeUpgrades"]["gSpeed"] = 2;
+    saved["settings"]["speed"] = 4;
+    g.start_with(saved);
+    GameState older = g.fresh();
+    older["settings"]["speed"] = 4;
+    EXPECT_TRUE(g.main.import_save(Save::export_save(older)));
+    EXPECT_EQ(gi(g.state()["settings"], "speed"), 1);
+}
+
+TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
+    const struct {
+        double away_s, coins;
+    } cases[] = {{59, 0}, {60, 0}, {61, 305}};
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["cps"] = 10;
+        saved["lastSeen"] = g.system.now - c.away_s * 1000;
+        g.start_with(saved);
+        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.away_s;
+        EXPECT_EQ(gf(g.state(), "lifetime_coins"), c.coins) << c.away_s;
+        EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.away_s;
+        EXPECT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.away_s;
+        EXPECT_EQ(g.main.get_cps_total(), 0);
+        if (c.coins > 0) {
+            EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!");
+            EXPECT_EQ(g.dialogs.opened[0].body,
+                      "You were away for [b]1m 01s[/b].\nYour minions kept the pegs busy and "
+                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]+305 "
+                      "coins[/b][/color][/font_size][/center]");
+        }
+    }
+}
+
+TEST(MainCommands, ResumingChecksForOfflineEarningsAgain) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["cps"] = 2;
+    g.start_with(saved);
+    g.main.on_board_input({PointerEvent::Kind::Press, true, {450, 400}});
+    g.main.on_focus(Main::Focus::Paused);
+    g.system.now += 3600 * 1000;
+    g.main.on_focus(Main::Focus::Resumed);
+    EXPECT_EQ(gf(g.state(), "coins"), 3600);  // 2 per second at half rate
+    EXPECT_EQ(g.dialogs.opened.size(), 1u);
+}
+
+TEST(MainCommands, SettingsTogglesReachTheirViews) {
+    fakes::Game g;
+    g.main.start();
+    g.main.toggle_sound();
+    EXPECT_TRUE(g.audio.muted);
+    EXPECT_EQ(g.hud.log.lines.back(), "sound off");
+    EXPECT_FALSE(GameBridge::gb(g.state()["settings"], "sound", true));
+    g.main.toggle_reduced_motion();
+    EXPECT_TRUE(g.view.reduced);
+    EXPECT_TRUE(g.state()["settings"]["reducedMotion"].get<bool>());
+    EXPECT_FALSE(g.state()["settings"].contains("reduced_motion"));
+}
+
+TEST(MainCommands, PowersTogglesAndBoardChoiceReachTheStats) {
+    fakes::Game g;
+    g.main.start();
+    GameState saved = g.fresh();
+    saved["upgrades"]["green"] = 1;
+    saved["upgrades"]["powerSplit"] = 1;
+    g.main.import_save(Save::export_save(saved));
+    g.main.equip_power("split");
+    EXPECT_EQ(GameBridge::g(g.state(), "equipped_power"), "split");
+    EXPECT_EQ(g.main.get_stats().equipped_power, PowerId::Split);
+    EXPECT_EQ(g.main.get_sim().stats, g.main.get_stats());
+    g.main.set_board_choice(3);
+    EXPECT_EQ(GameBridge::board_choice(g.state()), std::optional<std::int64_t>(3));
+    g.main.set_board_choice(std::nullopt);
+    EXPECT_EQ(GameBridge::board_choice(g.state()), std::nullopt);
+}
+
+TEST(MainCommands, AHeadlessControllerRunsWithNothingWired) {
+    Main main({});
+    main.start();
+    for (int i = 0; i < 5; ++i) main.update(0.2);
+    main._fire(0.3);
+    main.prestige();
+    main.hard_reset();
+    main.show_ending();
+    main.on_viewport_resized(1, 1);
+    main.on_focus(Main::Focus::CloseRequested);
+    EXPECT_EQ(GameBridge::gi(GameBridge::sub(main.get_state(), "stats"), "shots"), 1);
+}
+
+}  // namespace

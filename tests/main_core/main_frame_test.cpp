@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fakes.h"
+
+namespace {
+
+using GameBridge::gf;
+using GameBridge::sub;
+
+// Balls and pegs the tests' events refer to; the controller only reads them.
+struct Things {
+    Peg blue{0, 300, 300};
+    Ball player = with(1, BallSource::Player);
+    Ball minion = with(2, BallSource::Minion);
+    static Ball with(std::int64_t id, BallSource source) {
+        Ball b;
+        b.id = id;
+        b.source = source;
+        return b;
+    }
+};
+
+TEST(MainFrame, TheFrameIsClampedBeforeTheSpeedAndTheTimersRunOnRealTime) {
+    const struct {
+        std::int64_t gem_speed, stored_speed;
+        double frame, sim_time;
+    } cases[] = {
+        {0, 1, 0.5, 0.05},
+        {2, 4, 0.5, 0.2},
+        {0, 4, 0.5, 0.05},  // the stored speed is clamped at start-up
+        {0, 1, 10.0, 0.05},  // back from a suspend
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["prestigeUpgrades"]["gSpeed"] = c.gem_speed;
+        saved["settings"]["speed"] = c.stored_speed;
+        g.start_with(saved);
+        g.main.update(c.frame);
+        EXPECT_NEAR(g.main.get_sim().time, c.sim_time, 1e-9) << c.frame << " at " << c.stored_speed;
+        EXPECT_NEAR(gf(g.play_stats(), "play_time"), 0.05, 1e-12);
+    }
+}
+
+TEST(MainFrame, ALongStallTakesOneSampleAndKeepsTheRest) {
+    fakes::Game g;
+    g.main.start();
+    Things t;
+    g.emit(SimEvent::peg_hit(t.blue, t.player, 30, 1, true));
+    g.main.update(0.5);  // the one-second timer grows by the real 0.5 s
+    EXPECT_EQ(g.main.get_cps_total(), 0);
+    g.main.update(2.2);  // 2.7 s in all: one sample, 0.7 s kept
+    EXPECT_EQ(g.main.get_cps_total(), 30);
+    g.main.update(0.29);
+    EXPECT_EQ(g.main.get_cps_total(), 30);
+    g.main.update(0.02);  // a second sample, of nothing: the mean is over two
+    EXPECT_EQ(g.main.get_cps_total(), 15);
+}
+
+TEST(MainFrame, MinionAndSweepIncomeIsIdleIncomeAndEveryCoinCountsTowardTheTotal) {
+    fakes::Game g;
+    g.main.start();
+    Things t;
+    g.emit(SimEvent::peg_hit(t.blue, t.minion, 10, 1, true));
+    g.emit(SimEvent::peg_hit(t.blue, t.player, 20, 2, true));
+    g.emit(SimEvent::clean_sweep(5, 3));
+    g.emit(SimEvent::bucket_catch(t.player, false, 4));
+    g.emit(SimEvent::last_call(t.minion, 1));
+    // Amounts that are not positive finite numbers are never credited.
+    const double bad[] = {0, -3, std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double v : bad) g.emit(SimEvent::peg_hit(t.blue, t.player, v, 1, true));
+    g.main.update(1.0);
+    EXPECT_EQ(g.main.get_cps_total(), 40);
+    EXPECT_EQ(gf(g.state(), "cps"), 16);
+    for (const char* key : {"coins", "run_coins", "lifetime_coins"})
+        EXPECT_EQ(gf(g.state(), key), 40) << key;
+}
+
+TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
+    fakes::Game g;
+    g.main.start();
+    g.main._fire(0);
+    Things t;
+    Ball split = Things::with(50, BallSource::Split);
+    g.emit(SimEvent::peg_hit(t.blue, t.player, 40, 3, true));
+    g.emit(SimEvent::peg_hit(t.blue, split, 5, 7, false));
+    g.emit(SimEvent::bucket_catch(t.player, false, 100));  // pays, but not to the shot
+    g.emit(SimEvent::peg_hit(t.blue, t.minion, 1000, 2, true));  // minion balls have no shot
+    g.emit(SimEvent::full_clear(0, 90, t.player));
+    g.emit(SimEvent::revive(t.blue));
+    g.emit(SimEvent::ball_exit(t.player, ExitReason::Bottom));
+    const GameState& stats = g.play_stats();
+    EXPECT_EQ(gf(stats, "best_shot"), 45);
+    const struct {
+        const char* key;
+        std::int64_t value;
+    } counters[] = {{"shots", 1},           {"pegsHit", 3},    {"bestCombo", 7},
+                    {"bucketCatches", 1},   {"fullClears", 1}, {"revives", 1},
+                    {"ballsSpent", 1}};
+    for (const auto& c : counters) {
+        ASSERT_TRUE(stats[c.key].is_number_integer()) << c.key;
+        EXPECT_EQ(stats[c.key].get<std::int64_t>(), c.value) << c.key;
+    }
+}
+
+TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
+    fakes::Game g;
+    g.main.start();
+    Things t;
+    g.emit(SimEvent::peg_hit(t.blue, t.player, 3000, 1, true));
+    g.main.update(0.5);
+    EXPECT_TRUE(g.panel.unlocked.empty());
+    g.main.update(0.5);
+    ASSERT_EQ(g.panel.unlocked.size(), 1u);
+    EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
+    EXPECT_EQ(g.audio.played(Ports::Sound::Unlock), 1u);
+
+    const int writes = g.storage.writes;
+    g.system.now += 5000;
+    for (int i = 0; i < 8; ++i) g.main.update(1.0);  // 9 s of real time in all
+    EXPECT_EQ(g.storage.writes, writes);
+    g.main.update(1.0);
+    EXPECT_EQ(g.storage.writes, writes + 1);
+    EXPECT_EQ(gf(*g.storage.saved, "lastSeen"), g.system.now);
+}
+
+TEST(MainFrame, LosingFocusSavesAndDropsTheAim) {
+    fakes::Game g;
+    g.main.start();
+    g.main.on_board_input({PointerEvent::Kind::Press, true, {450, 400}});
+    ASSERT_TRUE(g.main.aim_angle());
+    const int writes = g.storage.writes;
+    g.main.on_focus(Main::Focus::FocusLost);
+    EXPECT_EQ(g.storage.writes, writes + 1);
+    EXPECT_FALSE(g.main.aim_angle());
+    // The release that follows is no shot.
+    g.main.on_board_input({PointerEvent::Kind::Release, true, {450, 400}});
+    EXPECT_EQ(gf(g.play_stats(), "shots"), 0);
+}
+
+}  // namespace

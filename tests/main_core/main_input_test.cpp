@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fakes.h"
+
+namespace {
+
+using GameBridge::gf;
+using GameBridge::gi;
+using Kind = PointerEvent::Kind;
+
+TEST(MainLayout, TheWindowSplitsIntoBoardAndSideArea) {
+    const struct {
+        double w, h, side, scale, ox, oy;
+        bool rotate;
+    } cases[] = {
+        {960, 400, 420, 400.0 / 720, 20, 0, false},
+        {700, 640, 300, 400.0 / 900, 0, 160, false},
+        {400, 700, 300, 100.0 / 900, 0, 310, true},  // portrait: the overlay asks to rotate
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        g.window.size = {c.w, c.h};
+        g.main.start();
+        EXPECT_EQ(g.window.side_min, c.side) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(g.main.board_scale(), c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(g.main.board_offset(), (Point{c.ox, c.oy})) << c.w << "x" << c.h;
+        EXPECT_EQ(g.window.rotate, c.rotate);
+        EXPECT_EQ(g.view.log.lines, g.hud.log.lines);  // the HUD is placed like the board
+        EXPECT_FALSE(g.window.content_scale);           // desktop keeps its scale
+    }
+}
+
+TEST(MainLayout, AnAreaWithoutSizeKeepsThePreviousLayout) {
+    fakes::Game g;
+    g.window.size = {960, 400};
+    g.main.start();
+    g.window.size = {1, 1};  // leaves the board area no width at all
+    g.main.on_viewport_resized(1, 1);
+    g.main._layout_board({0, 400});
+    EXPECT_DOUBLE_EQ(g.main.board_scale(), 400.0 / 720);
+    EXPECT_EQ(g.main.board_offset(), (Point{20, 0}));
+    g.main.update(0.016);  // and the game goes on
+}
+
+TEST(MainLayout, WebBuildsScaleTheInterfaceToTheWindowHeight) {
+    fakes::Game g;
+    g.window.shown = {.web = true, .scale_factor = 1.0};
+    g.window.size = {1200, 480};
+    g.main.start();
+    EXPECT_DOUBLE_EQ(*g.window.content_scale, 1.5);
+}
+
+TEST(MainInput, PointerAimsInBoardUnitsAndReleaseFires) {
+    fakes::Game g;
+    g.window.size = {960, 400};  // board at scale 400/720, 20 pixels in
+    g.main.start();
+    const double s = 400.0 / 720;
+    EXPECT_TRUE(g.main.on_board_input({Kind::Press, true, {20 + 900 * s, 40 * s}}));
+    EXPECT_NEAR(*g.main.aim_angle(), M_PI / 2, 1e-9);
+    g.main.update(0.016);
+    EXPECT_EQ(g.view.aim, g.main.aim_angle());
+    EXPECT_TRUE(g.view.can_fire);
+    EXPECT_GT(g.view.preview_points, 1u);
+    EXPECT_TRUE(g.main.on_board_input({Kind::Release, true, {0, 0}}));
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
+    EXPECT_EQ(g.audio.played(Ports::Sound::Fire), 1u);
+    EXPECT_EQ(g.hud.hint, false);  // the first shot hides the hint for good
+}
+
+TEST(MainInput, PointerEventsFarOutsideTheBoardDoNoHarm) {
+    fakes::Game g;
+    g.main.start();
+    for (const Point p : {Point{-1e9, -1e9}, Point{1e12, 3}, Point{450, -1e300}}) {
+        g.main.on_board_input({Kind::Press, true, p});
+        g.main.on_board_input({Kind::Motion, true, p});
+        ASSERT_TRUE(g.main.aim_angle());
+        EXPECT_LE(std::abs(*g.main.aim_angle()), Sim::MAX_AIM_ANGLE);
+        g.main.get_input().cancel();
+    }
+    EXPECT_FALSE(g.main.on_board_input({Kind::Motion, true, {-1, -1}}));
+    EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {-1, -1}}));
+    g.main.update(0.016);
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+}
+
+TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
+    fakes::Game g;
+    g.main.start();
+    EXPECT_FALSE(g.main.on_key_action("fire", true));  // an echo of a held key
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_TRUE(g.main.on_key_action("fire", false));
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
+    // The ball is still in play: the next shot is refused.
+    EXPECT_TRUE(g.main.on_key_action("fire", false));
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
+    EXPECT_EQ(g.view.log.count("nudge"), 1u);
+    EXPECT_EQ(g.hud.log.count("flash_blocked"), 1u);
+    EXPECT_EQ(g.audio.played(Ports::Sound::Blocked), 1u);
+    EXPECT_FALSE(g.main.on_key_action("jump", false));
+}
+
+TEST(MainInput, NothingFiresWhileADialogIsOpen) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["runCoins"] = 1e6;
+    g.start_with(saved);
+    g.main.prestige();
+    ASSERT_TRUE(g.dialogs.is_open());
+    g.main._fire(0);
+    EXPECT_FALSE(g.main.on_key_action("fire", false));
+    EXPECT_FALSE(g.main.on_key_action("speed_2", false));
+    EXPECT_FALSE(g.main.on_board_input({Kind::Press, true, {450, 400}}));
+    EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {450, 400}}));
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.main.get_sim().active_player_balls(), 0);
+    EXPECT_EQ(g.audio.log.lines.size(), 0u);
+}
+
+TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
+    const struct {
+        std::int64_t gem_speed, stored, next;
+        bool shakes;
+    } cases[] = {
+        {0, 1, 1, true},   // only 1 allowed: the button shakes
+        {2, 4, 1, false},  // wraps around
+        {2, 1, 2, false},
+        {2, 2, 4, false},
+        {1, 4, 1, false},  // stored above the limit before a recompute: not in the list
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["prestigeUpgrades"]["gSpeed"] = c.gem_speed;
+        g.start_with(saved);
+        g.state()["settings"]["speed"] = c.stored;
+        const int refreshes = g.panel.refreshes;
+        g.main._cycle_speed();
+        EXPECT_EQ(gi(g.state()["settings"], "speed"), c.next) << c.gem_speed << "/" << c.stored;
+        EXPECT_EQ(g.hud.log.count("shake_speed"), c.shakes ? 1u : 0u);
+        EXPECT_EQ(g.panel.refreshes, refreshes + 1);
+    }
+}
+
+TEST(MainSpeed, SpeedKeysAreCappedAtTheAllowedMaximum) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["prestigeUpgrades"]["gSpeed"] = 1;
+    g.start_with(saved);
+    EXPECT_FALSE(g.main.on_key_action("speed_4", false));
+    EXPECT_EQ(gi(g.state()["settings"], "speed"), 2);
+    g.main.on_key_action("speed_1", false);
+    EXPECT_EQ(gi(g.state()["settings"], "speed"), 1);
+    g.main.update(0.016);
+    EXPECT_EQ(g.hud.frame.speed, 1);
+    EXPECT_EQ(g.hud.frame.max_speed, 2);
+}
+
+}  // namespace
