@@ -1,12 +1,15 @@
 // pegfall [--screenshot FILE [--frames N] [--size WxH]]
 // Without --screenshot the game opens its window; with it, N frames (60) are drawn
-// offscreen at W x H (1280 x 720) and the last one is written to FILE as a PNG.
+// offscreen at W x H (1280 x 720) and the last one is written to FILE as a PNG: a
+// fresh game in a temporary data folder, or the game saved in PEGFALL_DATA_DIR.
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "main/app/game_app.h"
+#include "main/app/scratch_data_dir.h"
 #include "platform/app.h"
 
 namespace {
@@ -56,11 +59,11 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        // A screenshot shows a fresh game and leaves the player's save alone.
-        GameApp game(options.screenshot.empty());
-        status = options.screenshot.empty()
-                     ? platform::run_window(game)
-                     : platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
+        const bool shot = !options.screenshot.empty();
+        const auto data = shot ? std::make_unique<ScratchDataDir>() : nullptr;
+        GameApp game;
+        status = shot ? platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot)
+                      : platform::run_window(game);
     }
     platform::shut_down();
     return status;

@@ -1,0 +1,191 @@
+// The real game in a real window under Xvfb, played with xdotool as a player would:
+// aim and fire, look at the screen, close and read the save back.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool on_path(const char* program) { return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0; }
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One screen as Xvfb keeps it in its framebuffer file (the XWD format): the header's
+// words are big-endian, the pixels as the header says.
+struct Screen {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+
+    static Screen read(const fs::path& path) {
+        const std::string data = read_file(path);
+        Screen screen;
+        auto word = [&](std::size_t i) {
+            const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + 4 * i;
+            return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+        };
+        if (data.size() < 100) return screen;
+        const std::uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0,
+                            bits = word(11), line = word(12), red = word(14), green = word(15), blue = word(16),
+                            colours = word(19);
+        const std::size_t start = header + 12 * std::size_t(colours);
+        if (bits != 32 || data.size() < start + std::size_t(line) * height) return screen;
+        auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
+            if (!mask) return 0u;
+            while (!(mask & 1)) mask >>= 1, pixel >>= 1;
+            return pixel & mask & 0xff;
+        };
+        screen.width = int(width);
+        screen.height = int(height);
+        for (std::uint32_t y = 0; y < height; ++y)
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + start + y * line + 4 * x;
+                const std::uint32_t pixel = lsb_first ? std::uint32_t(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0]
+                                                      : std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+                screen.rgb.push_back(channel(pixel, red) << 16 | channel(pixel, green) << 8 | channel(pixel, blue));
+            }
+        return screen;
+    }
+
+    // Near-white pixels in a rectangle: the light text of a message box.
+    int light_pixels(int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1 && y < height; ++y)
+            for (int x = x0; x < x1 && x < width; ++x) {
+                const std::uint32_t c = rgb[std::size_t(y) * width + x];
+                if ((c >> 16 & 0xff) > 210 && (c >> 8 & 0xff) > 210 && (c & 0xff) > 210) ++count;
+            }
+        return count;
+    }
+};
+
+class GameWindow : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("pegfall-window-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path data = dir / "data";
+    fs::path frames = dir / "frames";
+
+    void SetUp() override {
+        if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+        fs::create_directories(data);
+        fs::create_directories(frames);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Starts the game on a fresh X screen, waits for its window, moves it to the
+    // screen's corner (1280 x 720 of a 1280 x 800 screen), runs `steps` and waits
+    // for the game to end. In the steps $W is the window, $P the game's process,
+    // `snap NAME` keeps the screen as it is now and `fire X Y` drags from the middle
+    // of the board to that point and lets go.
+    int play(const std::string& steps) {
+        const std::string script =
+            "snap() { cp " + frames.string() + "/Xvfb_screen0 " + dir.string() + "/$1.xwd; }\n"
+            "fire() { xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove $1 $2 sleep 0.2 mouseup 1; }\n"
+            // The real window (not the tests' dummy video driver). X display drivers keep a
+            // little memory to the end; the leak check of our own code is in the other tests.
+            "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" + data.string() + " " +
+            PEGFALL_APP_PATH + " & P=$!\n"
+            "W=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
+            "xdotool windowmove --sync $W 0 0 windowfocus --sync $W\n"
+            "sleep 1\n" +
+            steps +
+            "\nwait $P\n";
+        const fs::path file = dir / "steps.sh";
+        std::ofstream(file) << script;
+        return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() + "' sh " +
+                   file.string() + " >" + (dir / "log.txt").string() + " 2>&1");
+    }
+
+    json save() const { return json::parse(read_file(data / "save.json"), nullptr, false); }
+    std::string log() const { return read_file(dir / "log.txt"); }
+};
+
+TEST_F(GameWindow, AShotIsSavedWithItsPegHitsAndTheHintGoesAway) {
+    ASSERT_EQ(play("snap before\n"
+                   "fire 470 300\n"
+                   "sleep 5\n"
+                   "snap after\n"
+                   "xdotool key Escape"),
+              0)
+        << log();
+    const json state = save();
+    ASSERT_TRUE(state.is_object()) << log();
+    EXPECT_EQ(state["stats"]["shots"], 1);
+    EXPECT_GE(state["stats"]["pegsHit"].get<double>(), 1);
+    EXPECT_GT(state["coins"].get<double>(), 0);
+
+    // The hint box sits in the lower middle of the board until the first shot.
+    const Screen before = Screen::read(dir / "before.xwd"), after = Screen::read(dir / "after.xwd");
+    ASSERT_EQ(before.width, 1280);
+    const int hint_before = before.light_pixels(290, 480, 610, 550);
+    EXPECT_GT(hint_before, 300);
+    EXPECT_LT(after.light_pixels(290, 480, 610, 550), hint_before / 4);
+}
+
+TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheGamePlaysOn) {
+    // Away for an hour with minions earning 5 coins a second: the game opens with
+    // its welcome-back dialog, which holds every shot while it is open.
+    const double hour_ago = std::chrono::duration<double, std::milli>(
+                                std::chrono::system_clock::now().time_since_epoch() - std::chrono::hours(1))
+                                .count();
+    std::ofstream(data / "save.json") << json{{"version", 1}, {"cps", 5}, {"lastSeen", hour_ago}}.dump();
+    ASSERT_EQ(play("xdotool key Escape\n"
+                   "sleep 0.5\n"
+                   "fire 430 300\n"
+                   "sleep 1\n"
+                   "xdotool key Escape"),
+              0)
+        << log();
+    const json state = save();
+    ASSERT_TRUE(state.is_object()) << log();
+    EXPECT_GT(state["coins"].get<double>(), 1000);  // the minions' coins were collected
+    EXPECT_EQ(state["stats"]["shots"], 1);           // Escape closed the dialog, not the game
+}
+
+TEST_F(GameWindow, TinyHiddenStalledWindowsAndStrayPointersDoNoHarm) {
+    ASSERT_EQ(play(  // A window of one pixel, then hidden and shown again.
+                  "xdotool windowsize --sync $W 1 1\n"
+                  "sleep 0.5\n"
+                  "xdotool windowunmap --sync $W\n"
+                  "sleep 0.5\n"
+                  "xdotool windowmap --sync $W windowsize --sync $W 1280 720 windowfocus --sync $W\n"
+                  // A frame ten seconds long.
+                  "kill -STOP $P; sleep 10; kill -CONT $P\n"
+                  "sleep 0.5\n"
+                  // Presses beside the board and below the window fire nothing, and a drag
+                  // that starts beside the board ends nowhere.
+                  "xdotool mousemove 1100 300 click 1 mousemove 640 790 click 1\n"
+                  "xdotool mousemove 1100 300 mousedown 1 mousemove 450 300 mouseup 1\n"
+                  "sleep 0.5\n"
+                  "fire 470 300\n"
+                  "sleep 1\n"
+                  "xdotool key Escape"),
+              0)
+        << log();
+    const json state = save();
+    ASSERT_TRUE(state.is_object()) << log();
+    EXPECT_EQ(state["stats"]["shots"], 1);
+}
+
+}  // namespace
