@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "game/sim.h"
+#include "tests/game/sim_test_support.h"
 
 namespace {
 
 Stats busy_board() {
-    Stats s;
-    s.peg_target = 165;
+    Stats s = crowded_stats();
     s.magnet_count = 4;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
-    s.bumper_count = 3;
-    s.purple_unlocked = true;
     s.peg_hp = 1'000'000;  // the board stays as it is: no clears, no resets
     s.reset_interval = 1e9;
     s.max_concurrent_balls = 1'000'000;

@@ -22,6 +22,9 @@ GameState default_state(double now, std::int64_t board_seed) {
                            "bucketCatches", "fullClears", "playTime"}) {
         stats[key] = 0;
     }
+    // Play time and the best shot grow by fractions, so they start as reals.
+    stats["bestShot"] = 0.0;
+    stats["playTime"] = 0.0;
     GameState unlocks = GameState::object();
     for (const auto id : UNLOCK_IDS) unlocks[std::string(id)] = false;
 

@@ -118,8 +118,10 @@ bool write_save(const GameState& state, const std::string& data_dir) {
     temp += ".tmp";
     backup += ".bak";
 
-    if (!write_synced(temp, serialize(state))) return false;
     std::error_code error;
+    // A first save on a new machine makes its folder.
+    fs::create_directories(folder, error);
+    if (!write_synced(temp, serialize(state))) return false;
     // Without a backup the new save is still whole; keep going.
     if (fs::exists(save, error)) fs::rename(save, backup, error);
     fs::rename(temp, save, error);

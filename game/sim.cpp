@@ -182,10 +182,10 @@ bool Sim::fire(double angle) {
     const std::int64_t n = _bounded_count(stats.balls_per_shot, 1, MAX_BATCH_BALLS);
     const double carried =
         std::floor(static_cast<double>(_last_player_combo) * stats.combo_carry);
-    // A carry that is not a number (a broken combo_carry) carries nothing.
+    // A broken combo_carry (not a number, or hugely negative) carries nothing.
     const std::int64_t combo =
-        std::isnan(carried) ? 0
-                            : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
+        !(carried > -1e18) ? 0
+                           : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
 
     auto launch = [&](double fan_angle) {
         Ball& b = _spawn_ball(Consts::LAUNCHER_X, Consts::LAUNCHER_Y, fan_angle,

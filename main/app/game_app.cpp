@@ -90,7 +90,8 @@ void GameApp::text_input(std::string_view utf8) {
 }
 
 void GameApp::focus_changed(bool focused) {
-    if (_main) _main->on_focus(focused ? Main::Focus::Resumed : Main::Focus::FocusLost);
+    // Coming back into focus is no return from away: the game ran on meanwhile.
+    if (_main && !focused) _main->on_focus(Main::Focus::FocusLost);
 }
 
 void GameApp::paused(bool hidden) {

@@ -59,12 +59,6 @@ Layout::Display GameWindow::display() const {
 
 Point GameWindow::window_size() const { return {_size.x, _size.y}; }
 
-void GameWindow::set_content_scale(double scale) {
-    if (!(scale > 0)) return;
-    _content_scale = scale;
-    _place_areas();
-}
-
 void GameWindow::show_rotate_overlay(bool on) { _rotate->visible = on; }
 
 void GameWindow::set_side_min_width(double width) {
@@ -75,13 +69,9 @@ void GameWindow::set_side_min_width(double width) {
 Point GameWindow::board_area_size() const { return {_board_area->rect.w, _board_area->rect.h}; }
 
 void GameWindow::_place_areas() {
-    // The tree works in interface units: pixels divided by the content scale.
-    _root->scale = _content_scale;
-    _root->pivot = {0, 0};
-    const platform::Vec2 units = _size * (1 / _content_scale);
-    _root->resize(units);
-    const double side = std::min(units.x, std::max(_side_w, _side->combined_min_size().x));
-    _board_area->rect = {0, 0, units.x - side, units.y};
-    _side->rect = {units.x - side, 0, side, units.y};
-    _rotate->rect = {0, 0, units.x, units.y};
+    _root->resize(_size);
+    const double side = std::min(_size.x, std::max(_side_w, _side->combined_min_size().x));
+    _board_area->rect = {0, 0, _size.x - side, _size.y};
+    _side->rect = {_size.x - side, 0, side, _size.y};
+    _rotate->rect = {0, 0, _size.x, _size.y};
 }

@@ -34,7 +34,8 @@ public:
 
     Layout::Display display() const override;
     Point window_size() const override;
-    void set_content_scale(double scale) override;
+    // Only web and mobile builds scale the interface; this one is a desktop build.
+    void set_content_scale(double) override {}
     void show_rotate_overlay(bool on) override;
     void set_side_min_width(double width) override;
     Point board_area_size() const override;
@@ -45,7 +46,6 @@ private:
 
     platform::Window& _window;
     platform::Vec2 _size;
-    double _content_scale = 1;
     double _side_w = Layout::PANEL_MIN_W;
     Point _reported_area;
     std::vector<std::function<void()>> _deferred;

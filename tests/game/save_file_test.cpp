@@ -87,7 +87,10 @@ TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAsItWas) {
     EXPECT_EQ(contents("save.json"), Save::serialize(state_with_coins(1)));
     EXPECT_FALSE(fs::exists(file("save.json.bak")));
 
-    EXPECT_FALSE(Save::write_save(state_with_coins(3), file("no-such-folder").string()));
+    // A folder that cannot be made under a plain file fails cleanly; a missing one is made.
+    EXPECT_FALSE(Save::write_save(state_with_coins(3), (file("save.json") / "inside").string()));
+    EXPECT_TRUE(Save::write_save(state_with_coins(3), file("new-folder").string()));
+    EXPECT_TRUE(fs::exists(file("new-folder") / "save.json"));
 }
 
 TEST_F(SaveFileTest, AWriteCutShortByAFullDiskLeavesTheOldSaveAndNoScraps) {

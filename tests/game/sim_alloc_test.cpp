@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sim.h"
+#include "sim_test_support.h"
 
 namespace {
 
@@ -26,14 +27,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 TEST(SimAllocation, ABusyBoardStepsAndRespawnsWithoutAllocating) {
-    Stats s;
-    s.peg_target = 165;
-    s.magnet_count = 3;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
-    s.bumper_count = 3;
-    s.portal_unlocked = true;
-    s.purple_unlocked = true;
+    Stats s = crowded_stats();
     s.peg_hp = 1'000'000;  // no board clears: a board reset re-types and may allocate
     s.reset_interval = 1e9;
     s.minion_count = 4;

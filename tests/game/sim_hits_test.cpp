@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,13 @@ TEST(SimHit, PurpleDrawsItsFactorFromTenToLuckyMax) {
 
 TEST(SimHit, BumpersChargeTheComboUpTo99AndNeverPay) {
     const struct {
-        std::int64_t combo, after;
-    } cases[] = {{0, 3}, {98, 99}, {150, 99}};
+        std::int64_t charge, combo, after;
+    } cases[] = {{3, 0, 3}, {3, 98, 99}, {3, 150, 99}, {std::numeric_limits<std::int64_t>::max(), 150, 99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.combo);
-        Sim sim(test_stats());
+        Stats s = test_stats();
+        s.bumper_combo = c.charge;
+        Sim sim(s);
         set_pegs(sim, {{300, 300, PegType::Bumper}});
         Ball& b = place_ball(sim, 0, 0, 0, 0);
         b.combo = c.combo;
@@ -419,12 +422,7 @@ TEST(SimContacts, ABoardListedTopToBottomPlaysAsAFullScanWould) {
     // The same board twice; in the second a vanished peg listed last but placed
     // above the board breaks the top-to-bottom order, so every contact scan there
     // walks the whole list. It takes part in nothing, so both must play alike.
-    Stats s;
-    s.peg_target = 165;
-    s.magnet_count = 3;
-    s.bumper_count = 3;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
+    Stats s = crowded_stats();
     s.peg_hp = 3;
     s.reset_interval = 1e9;
     s.balls_per_shot = 4;

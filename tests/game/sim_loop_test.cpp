@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "game/physics.h"
 #include "game/sim.h"
+#include "sim_test_access.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         {0.0, 45, 0},
         {NaN, 45, 0},     // a broken share carries nothing
         {1e300, 45, 99},  // an absurd one is still capped
+        {-1e300, 45, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exited_combo);
@@ -290,10 +292,12 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
     EXPECT_TRUE(log.events.empty());
     for (const Peg& p : sim.pegs) EXPECT_EQ(p.r, 12.0);
 
+    SimTestAccess::board_mult(sim) = 1.5;
     s.orange_count = 6;
     s.bomb_count = 1;  // two keys changed: still one reset
     sim.set_stats(s);
     EXPECT_EQ(log.types(), std::vector<std::string>{"boardReset"});
+    EXPECT_EQ(sim.board_mult(), 1.5) << "a re-typing keeps the board multiplier";
     EXPECT_EQ(std::count_if(sim.pegs.begin(), sim.pegs.end(),
                             [](const Peg& p) { return p.type == PegType::Orange; }),
               6);
@@ -311,13 +315,7 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
 }
 
 TEST(SimDeterminism, TwinSimulationsDrivenAlikeReportTheSameEvents) {
-    Stats s;
-    s.bomb_count = 2;
-    s.bolt_count = 2;
-    s.magnet_count = 2;
-    s.bumper_count = 2;
-    s.portal_unlocked = true;
-    s.purple_unlocked = true;
+    Stats s = crowded_stats();
     s.revive_chance = 0.2;
     s.afterglow_mult = 0.5;
     s.balls_per_shot = 3;

@@ -46,6 +46,19 @@ inline Stats test_stats() {
     return s;
 }
 
+// A full board with every special peg kind on it.
+inline Stats crowded_stats() {
+    Stats s;
+    s.peg_target = 165;
+    s.magnet_count = 3;
+    s.bomb_count = 2;
+    s.bolt_count = 2;
+    s.bumper_count = 3;
+    s.portal_unlocked = true;
+    s.purple_unlocked = true;
+    return s;
+}
+
 struct PegSpec {
     double x;
     double y;

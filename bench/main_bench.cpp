@@ -1,0 +1,66 @@
+// One displayed frame of the headless controller on a busy run: minions dropping
+// balls, the player firing whenever a shot is allowed, every event booked and its
+// feedback handed to views that do nothing, the aim preview computed each frame.
+#include <benchmark/benchmark.h>
+
+#include "game/save.h"
+#include "main/core/main.h"
+
+namespace {
+
+struct QuietView : Ports::BoardView {
+    void set_sim(const Sim*) override {}
+    void set_reduced_motion(bool) override {}
+    void place(Point, double) override {}
+    void show_aim(std::optional<double>, bool, const std::vector<Point>& path) override {
+        benchmark::DoNotOptimize(path.data());
+    }
+    void nudge_launcher() override {}
+    void relight_wave() override {}
+};
+
+struct QuietFx : Ports::Fx {
+    void float_text(Point, const std::string&, const Ports::Color&, double) override {}
+    void burst(Point, const Ports::Color&, int) override {}
+    void puff(Point, const Ports::Color&, int) override {}
+    void ring(Point, const Ports::Color&) override {}
+    void shockwave(Point, double, const Ports::Color&) override {}
+    void lightning(Point, const std::vector<Point>&) override {}
+    void portal_flash(Point, Point) override {}
+    void banner(const std::string&, const Ports::Color&, double) override {}
+    void streak(Point, Point) override {}
+    void shake(double) override {}
+    void clear() override {}
+};
+
+struct MemoryStorage : Ports::Storage {
+    GameState saved;
+    std::optional<GameState> load_save() override { return saved; }
+    void write_save(const GameState& state) override { saved = state; }
+    bool vault_seen() override { return true; }
+    void mark_vault_seen() override {}
+    void forget_vault_seen() override {}
+};
+
+void BM_MainFrame(benchmark::State& state) {
+    QuietView view;
+    QuietFx fx;
+    MemoryStorage storage;
+    storage.saved = Save::default_state(0, 12345);
+    storage.saved["prestiges"] = 10;
+    storage.saved["upgrades"] = {{"minion", state.range(0)}, {"minionMulti", 3}, {"bomb", 1},
+                                 {"bombCount", 2},           {"bolt", 1},        {"boltCount", 2}};
+    Main main({.board_view = &view, .fx = &fx, .storage = &storage});
+    main.start();
+    double angle = -1.2;
+    for (int i = 0; i < 600; ++i) main.update(1.0 / 60);  // let the minions fill the board
+    for (auto _ : state) {
+        main._fire(angle);
+        angle = angle > 1.2 ? -1.2 : angle + 0.05;
+        main.update(1.0 / 60);
+    }
+    state.counters["balls"] = static_cast<double>(main.get_sim().balls.size());
+}
+BENCHMARK(BM_MainFrame)->Arg(0)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
