@@ -12,6 +12,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -91,7 +92,12 @@ protected:
         fs::create_directories(data);
         fs::create_directories(frames);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    // xvfb-run may return while its server still removes the screen's file.
+    void TearDown() override {
+        std::error_code error;
+        for (int attempt = 0; attempt < 3 && fs::remove_all(dir, error) == std::uintmax_t(-1); ++attempt)
+            ::usleep(200000);
+    }
 
     // Starts the game on a fresh X screen, waits for its window, moves it to the
     // screen's corner (1280 x 720 of a 1280 x 800 screen), runs `steps` and waits
