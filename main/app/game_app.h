@@ -31,6 +31,9 @@ public:
     void paused(bool hidden) override;
     void closing() override;
 
+    // After start: the controller, for a game staged for a screenshot or a benchmark.
+    Main& controller() { return *_main; }
+
 private:
     // Declared in the order they are needed: the controller goes first, the views
     // it holds after it, the voices the sounds play on last.
