@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kit/root.h"
+#include "platform/canvas_impl.h"
 #include "platform/offscreen.h"
 #include "ui/ending.h"
 #include "ui/hud.h"
@@ -14,10 +15,12 @@ namespace {
 const std::vector<Ending::Row> ROWS = {{"Play time", "8h 12m"}, {"Reshapes", "9"},      {"Shots", "1.2K"},
                                        {"Pegs hit", "88.1K"},   {"Best shot", "1.2M"}, {"Coins", "12.5B"}};
 
-// The canvas is tiny so that the software rasteriser's share stays out of the figure:
-// what is measured is the interface's updating, layout, tessellation and batching.
+// What is measured is the interface's updating, layout, tessellation and batching:
+// the batches are counted, not sent to SDL's software renderer, whose share of an
+// offscreen frame a real one leaves to the graphics card. Argument 1 sends them too.
 void BM_HudWithEnding(benchmark::State& state) {
-    platform::OffscreenCanvas off(64, 64);
+    platform::OffscreenCanvas off(1400, 1100);
+    off.canvas().impl().submit = state.range(0) != 0;
     kit::Root root(&UiTheme::build());
     root.resize({1400, 1100});
     auto& hud = root.add<Hud>();
@@ -37,9 +40,10 @@ void BM_HudWithEnding(benchmark::State& state) {
         root.frame(1 / 60.0, off.canvas());
         off.canvas().end_frame();
     }
-    state.SetLabel("pieces=" + std::to_string(ending.pieces().size()) + " target < 1 ms");
+    state.SetLabel("pieces=" + std::to_string(ending.pieces().size()) +
+                   (state.range(0) ? " with software rasterising" : " target < 1 ms"));
 }
-BENCHMARK(BM_HudWithEnding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudWithEnding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same screen's animation and layout alone, without drawing.
 void BM_HudWithEndingLayoutOnly(benchmark::State& state) {
