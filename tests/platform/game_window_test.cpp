@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
@@ -20,6 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+#ifdef PEGFALL_CLOSE_WINDOW_PATH
+const char* const CLOSE_WINDOW = PEGFALL_CLOSE_WINDOW_PATH;
+#else
+const char* const CLOSE_WINDOW = nullptr;
+#endif
+
 int run(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -29,7 +37,9 @@ bool on_path(const char* program) { return run(std::string("command -v ") + prog
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
 }
 
 // One screen as Xvfb keeps it in its framebuffer file (the XWD format): the header's
@@ -51,21 +61,36 @@ struct Screen {
                             colours = word(19);
         const std::size_t start = header + 12 * std::size_t(colours);
         if (bits != 32 || data.size() < start + std::size_t(line) * height) return screen;
-        auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
-            if (!mask) return 0u;
-            while (!(mask & 1)) mask >>= 1, pixel >>= 1;
-            return pixel & mask & 0xff;
-        };
+        const int red_shift = std::countr_zero(red), green_shift = std::countr_zero(green),
+                  blue_shift = std::countr_zero(blue);
+        auto channel = [](std::uint32_t pixel, std::uint32_t mask, int shift) { return (pixel & mask) >> shift & 0xff; };
         screen.width = int(width);
         screen.height = int(height);
+        screen.rgb.reserve(std::size_t(width) * height);
         for (std::uint32_t y = 0; y < height; ++y)
             for (std::uint32_t x = 0; x < width; ++x) {
                 const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + start + y * line + 4 * x;
                 const std::uint32_t pixel = lsb_first ? std::uint32_t(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0]
                                                       : std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-                screen.rgb.push_back(channel(pixel, red) << 16 | channel(pixel, green) << 8 | channel(pixel, blue));
+                screen.rgb.push_back(channel(pixel, red, red_shift) << 16 | channel(pixel, green, green_shift) << 8 |
+                                     channel(pixel, blue, blue_shift));
             }
         return screen;
+    }
+
+    // Pixels of a rectangle that clearly differ from the other screen's.
+    int changed_pixels(const Screen& other, int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1 && y < height && y < other.height; ++y)
+            for (int x = x0; x < x1 && x < width && x < other.width; ++x) {
+                const std::uint32_t a = rgb[std::size_t(y) * width + x], b = other.rgb[std::size_t(y) * other.width + x];
+                for (int shift : {0, 8, 16})
+                    if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 40) {
+                        ++count;
+                        break;
+                    }
+            }
+        return count;
     }
 
     // Near-white pixels in a rectangle: the light text of a message box.
@@ -89,6 +114,7 @@ protected:
 
     void SetUp() override {
         if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+        if (!CLOSE_WINDOW) GTEST_SKIP() << "needs the X11 library for close-window";
         fs::create_directories(data);
         fs::create_directories(frames);
     }
@@ -102,12 +128,14 @@ protected:
     // Starts the game on a fresh X screen, waits for its window, moves it to the
     // screen's corner (1280 x 720 of a 1280 x 800 screen), runs `steps` and waits
     // for the game to end. In the steps $W is the window, $P the game's process,
-    // `snap NAME` keeps the screen as it is now and `fire X Y` drags from the middle
-    // of the board to that point and lets go.
+    // `snap NAME` keeps the screen as it is now, `fire X Y` drags from the middle
+    // of the board to that point and lets go, and `close` presses the window's close
+    // button.
     int play(const std::string& steps) {
         const std::string script =
             "snap() { cp " + frames.string() + "/Xvfb_screen0 " + dir.string() + "/$1.xwd; }\n"
             "fire() { xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove $1 $2 sleep 0.2 mouseup 1; }\n"
+            "close() { " + CLOSE_WINDOW + " $W; }\n"
             // The real window (not the tests' dummy video driver). X display drivers keep a
             // little memory to the end; the leak check of our own code is in the other tests.
             "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" + data.string() + " " +
@@ -127,12 +155,22 @@ protected:
     std::string log() const { return read_file(dir / "log.txt"); }
 };
 
-TEST_F(GameWindow, AShotIsSavedWithItsPegHitsAndTheHintGoesAway) {
-    ASSERT_EQ(play("snap before\n"
+// The speed button's middle and a box around it on a 1280 x 720 window, where the
+// board is drawn at scale 1 from the window's corner.
+constexpr int SPEED_X = 785, SPEED_Y = 42;
+constexpr int SPEED_BOX[] = {735, 10, 835, 76};
+
+TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonWobbles) {
+    const std::string press_speed = "xdotool mousemove " + std::to_string(SPEED_X) + " " + std::to_string(SPEED_Y) +
+                                    " click 1 mousemove 450 650\n";
+    ASSERT_EQ(play("snap before\n" + press_speed +
+                   "for i in 1 2 3 4; do snap wobble$i; sleep 0.04; done\n"
+                   "sleep 1\n"
+                   "snap settled\n"
                    "fire 470 300\n"
-                   "sleep 5\n"
+                   "sleep 2\n"
                    "snap after\n"
-                   "xdotool key Escape"),
+                   "close"),
               0)
         << log();
     const json state = save();
@@ -140,24 +178,42 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsAndTheHintGoesAway) {
     EXPECT_EQ(state["stats"]["shots"], 1);
     EXPECT_GE(state["stats"]["pegsHit"].get<double>(), 1);
     EXPECT_GT(state["coins"].get<double>(), 0);
+    EXPECT_EQ(state["settings"].value("speed", 1), 1);  // no faster speed to cycle to
 
     // The hint box sits in the lower middle of the board until the first shot.
-    const Screen before = Screen::read(dir / "before.xwd"), after = Screen::read(dir / "after.xwd");
+    const Screen before = Screen::read(dir / "before.xwd"), settled = Screen::read(dir / "settled.xwd"),
+                 after = Screen::read(dir / "after.xwd");
     ASSERT_EQ(before.width, 1280);
     const int hint_before = before.light_pixels(290, 480, 610, 550);
     EXPECT_GT(hint_before, 300);
     EXPECT_LT(after.light_pixels(290, 480, 610, 550), hint_before / 4);
+
+    // The button shook where it stands and came back to rest there.
+    const auto [x0, y0, x1, y1] = SPEED_BOX;
+    int moved = 0;
+    for (int i = 1; i <= 4; ++i)
+        moved = std::max(moved, Screen::read(dir / ("wobble" + std::to_string(i) + ".xwd"))
+                                    .changed_pixels(settled, x0, y0, x1, y1));
+    EXPECT_GT(moved, 40);
+    EXPECT_LT(settled.changed_pixels(before, x0, y0, x1, y1), 5);
 }
 
-TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheGamePlaysOn) {
+TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
     // Away for an hour with minions earning 5 coins a second: the game opens with
-    // its welcome-back dialog, which holds every shot while it is open.
+    // its welcome-back dialog, which holds every shot while it is open. The first
+    // gem speed-up lets the speed button cycle to double speed.
     const double hour_ago = std::chrono::duration<double, std::milli>(
                                 std::chrono::system_clock::now().time_since_epoch() - std::chrono::hours(1))
                                 .count();
-    std::ofstream(data / "save.json") << json{{"version", 1}, {"cps", 5}, {"lastSeen", hour_ago}}.dump();
+    std::ofstream(data / "save.json") << json{{"version", 1},
+                                              {"cps", 5},
+                                              {"prestigeUpgrades", {{"gSpeed", 1}}},
+                                              {"lastSeen", hour_ago}}
+                                             .dump();
     ASSERT_EQ(play("xdotool key Escape\n"
                    "sleep 0.5\n"
+                   "xdotool mousemove " + std::to_string(SPEED_X) + " " + std::to_string(SPEED_Y) + " click 1\n"
+                   "sleep 0.3\n"
                    "fire 430 300\n"
                    "sleep 1\n"
                    "xdotool key Escape"),
@@ -167,6 +223,7 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheGamePlaysOn) {
     ASSERT_TRUE(state.is_object()) << log();
     EXPECT_GT(state["coins"].get<double>(), 1000);  // the minions' coins were collected
     EXPECT_EQ(state["stats"]["shots"], 1);           // Escape closed the dialog, not the game
+    EXPECT_EQ(state["settings"]["speed"], 2);
 }
 
 TEST_F(GameWindow, TinyHiddenStalledWindowsAndStrayPointersDoNoHarm) {
