@@ -27,6 +27,7 @@ void GameApp::start(platform::Window& window) {
     _audio_port = std::make_unique<AudioPort>(*_audio);
     _hud_port = std::make_unique<HudPort>(_game_window->hud());
     _dialogs_port = std::make_unique<DialogsPort>(_game_window->root());
+    _shop_port = std::make_unique<ShopPort>(_game_window->shop());
     _storage = std::make_unique<DiskStorage>(platform::data_dir());
 
     Main::Wiring wiring;
@@ -35,9 +36,12 @@ void GameApp::start(platform::Window& window) {
     wiring.audio = _audio_port.get();
     wiring.hud = _hud_port.get();
     wiring.dialogs = _dialogs_port.get();
+    wiring.panel = _shop_port.get();
     wiring.window = _game_window.get();
     wiring.storage = _storage.get();
     _main = std::make_unique<Main>(wiring);
+    _shop_commands = std::make_unique<ShopCommands>(*_main);
+    _game_window->shop().ctx = _shop_commands.get();
 
     ::Hud& hud = _game_window->hud();
     hud.speed_pressed = [this] { _main->_cycle_speed(); };

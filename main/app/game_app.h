@@ -1,5 +1,5 @@
 // The game as the platform runs it: the controller with the real board view,
-// effects, sounds, HUD, dialogs and window, fed the platform's frames, input and
+// effects, sounds, HUD, shop panel, dialogs and window, fed the platform's frames, input and
 // window notifications. Widgets get the input first; what they leave goes to the
 // controller's board input and key actions.
 #pragma once
@@ -12,6 +12,7 @@
 #include "main/app/fx_port.h"
 #include "main/app/game_window.h"
 #include "main/app/hud_port.h"
+#include "main/app/shop_port.h"
 #include "main/app/voice_pool.h"
 #include "main/core/disk_storage.h"
 #include "main/core/main.h"
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<AudioPort> _audio_port;
     std::unique_ptr<HudPort> _hud_port;
     std::unique_ptr<DialogsPort> _dialogs_port;
+    std::unique_ptr<ShopPort> _shop_port;
+    std::unique_ptr<ShopCommands> _shop_commands;
     std::unique_ptr<DiskStorage> _storage;
     std::unique_ptr<Main> _main;
 };

@@ -13,6 +13,7 @@
 #include "main/core/presentation.h"
 #include "platform/app.h"
 #include "ui/hud.h"
+#include "ui/shop_panel.h"
 
 class GameWindow : public Ports::Window {
 public:
@@ -27,7 +28,7 @@ public:
 
     kit::Root& root() { return *_root; }
     ::Hud& hud() { return *_hud; }
-    kit::Widget& side_area() { return *_side; }
+    ::ShopPanel& shop() { return *_side; }
     // A window position in the board area's own units; whether it lies in the area.
     Point to_board_area(platform::Vec2 window_pos) const;
     bool in_board_area(platform::Vec2 window_pos) const;
@@ -53,6 +54,6 @@ private:
     std::unique_ptr<kit::Root> _root;
     BoardArea* _board_area = nullptr;
     ::Hud* _hud = nullptr;
-    kit::Widget* _side = nullptr;
+    ::ShopPanel* _side = nullptr;
     kit::Widget* _rotate = nullptr;
 };
