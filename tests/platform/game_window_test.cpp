@@ -1,109 +1,27 @@
 // The real game in a real window under Xvfb, played with xdotool as a player would:
 // aim and fire, look at the screen, close and read the save back.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <system_error>
-#include <vector>
+
+#include "xvfb_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using namespace xvfb;
 
 #ifdef PEGFALL_CLOSE_WINDOW_PATH
 const char* const CLOSE_WINDOW = PEGFALL_CLOSE_WINDOW_PATH;
 #else
 const char* const CLOSE_WINDOW = nullptr;
 #endif
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool on_path(const char* program) { return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0; }
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
-// One screen as Xvfb keeps it in its framebuffer file (the XWD format): the header's
-// words are big-endian, the pixels as the header says.
-struct Screen {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
-
-    static Screen read(const fs::path& path) {
-        const std::string data = read_file(path);
-        Screen screen;
-        auto word = [&](std::size_t i) {
-            const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + 4 * i;
-            return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-        };
-        if (data.size() < 100) return screen;
-        const std::uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0,
-                            bits = word(11), line = word(12), red = word(14), green = word(15), blue = word(16),
-                            colours = word(19);
-        const std::size_t start = header + 12 * std::size_t(colours);
-        if (bits != 32 || data.size() < start + std::size_t(line) * height) return screen;
-        const int red_shift = std::countr_zero(red), green_shift = std::countr_zero(green),
-                  blue_shift = std::countr_zero(blue);
-        auto channel = [](std::uint32_t pixel, std::uint32_t mask, int shift) { return (pixel & mask) >> shift & 0xff; };
-        screen.width = int(width);
-        screen.height = int(height);
-        screen.rgb.reserve(std::size_t(width) * height);
-        for (std::uint32_t y = 0; y < height; ++y)
-            for (std::uint32_t x = 0; x < width; ++x) {
-                const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + start + y * line + 4 * x;
-                const std::uint32_t pixel = lsb_first ? std::uint32_t(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0]
-                                                      : std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-                screen.rgb.push_back(channel(pixel, red, red_shift) << 16 | channel(pixel, green, green_shift) << 8 |
-                                     channel(pixel, blue, blue_shift));
-            }
-        return screen;
-    }
-
-    // Pixels of a rectangle that clearly differ from the other screen's.
-    int changed_pixels(const Screen& other, int x0, int y0, int x1, int y1) const {
-        int count = 0;
-        for (int y = y0; y < y1 && y < height && y < other.height; ++y)
-            for (int x = x0; x < x1 && x < width && x < other.width; ++x) {
-                const std::uint32_t a = rgb[std::size_t(y) * width + x], b = other.rgb[std::size_t(y) * other.width + x];
-                for (int shift : {0, 8, 16})
-                    if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 40) {
-                        ++count;
-                        break;
-                    }
-            }
-        return count;
-    }
-
-    // Near-white pixels in a rectangle: the light text of a message box.
-    int light_pixels(int x0, int y0, int x1, int y1) const {
-        int count = 0;
-        for (int y = y0; y < y1 && y < height; ++y)
-            for (int x = x0; x < x1 && x < width; ++x) {
-                const std::uint32_t c = rgb[std::size_t(y) * width + x];
-                if ((c >> 16 & 0xff) > 210 && (c >> 8 & 0xff) > 210 && (c & 0xff) > 210) ++count;
-            }
-        return count;
-    }
-};
 
 class GameWindow : public ::testing::Test {
 protected:
@@ -118,12 +36,7 @@ protected:
         fs::create_directories(data);
         fs::create_directories(frames);
     }
-    // xvfb-run may return while its server still removes the screen's file.
-    void TearDown() override {
-        std::error_code error;
-        for (int attempt = 0; attempt < 3 && fs::remove_all(dir, error) == std::uintmax_t(-1); ++attempt)
-            ::usleep(200000);
-    }
+    void TearDown() override { remove_folder(dir); }
 
     // Starts the game on a fresh X screen, waits for its window, moves it to the
     // screen's corner (1280 x 720 of a 1280 x 800 screen), runs `steps` and waits
@@ -163,13 +76,15 @@ constexpr int SPEED_BOX[] = {735, 10, 835, 76};
 TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonWobbles) {
     const std::string press_speed = "xdotool mousemove " + std::to_string(SPEED_X) + " " + std::to_string(SPEED_Y) +
                                     " click 1 mousemove 450 650\n";
-    ASSERT_EQ(play("snap before\n" + press_speed +
-                   "for i in 1 2 3 4; do snap wobble$i; sleep 0.04; done\n"
-                   "sleep 1\n"
-                   "snap settled\n"
+    // The button is pressed once the game has settled into play, after the shot.
+    ASSERT_EQ(play("snap before\n"
                    "fire 470 300\n"
                    "sleep 2\n"
-                   "snap after\n"
+                   "snap after\n" +
+                   press_speed +
+                   "for i in 1 2 3 4 5 6 7 8; do snap wobble$i; sleep 0.025; done\n"
+                   "sleep 1\n"
+                   "snap settled\n"
                    "close"),
               0)
         << log();
@@ -191,7 +106,7 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     // The button shook where it stands and came back to rest there.
     const auto [x0, y0, x1, y1] = SPEED_BOX;
     int moved = 0;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 8; ++i)
         moved = std::max(moved, Screen::read(dir / ("wobble" + std::to_string(i) + ".xwd"))
                                     .changed_pixels(settled, x0, y0, x1, y1));
     EXPECT_GT(moved, 40);
