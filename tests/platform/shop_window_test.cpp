@@ -67,18 +67,21 @@ TEST_F(ShopWindow, ClickingABuyButtonSavesTheLevel) {
     std::ofstream(data / "save.json") << R"({"version":1,"coins":15,"lifetimeCoins":15,"runCoins":15})";
     std::future<int> game = std::async(std::launch::async, [this] { return play(); });
     // The screen is Xvfb's live framebuffer file: watch it until the button is drawn.
-    std::optional<Spot> buy;
+    // The button is pressed once it stands still: seen at the same place twice.
+    std::optional<Spot> buy, seen;
     for (int i = 0; i < 600 && !buy; ++i) {
         if (game.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready) break;
-        buy = Screen::read(frames / "Xvfb_screen0").find(0x4a97f0, 900, 1280);
+        const std::optional<Spot> now = Screen::read(frames / "Xvfb_screen0").find(0x4a97f0, 900, 1280);
+        if (now && seen && now->x == seen->x && now->y == seen->y) buy = now;
+        seen = now;
     }
     click_at(buy);
     ASSERT_EQ(game.get(), 0) << log();
     ASSERT_TRUE(buy) << "no lit buy button in the side area\n" << log();
 
     const json state = json::parse(read_file(data / "save.json"), nullptr, false);
-    ASSERT_TRUE(state.is_object()) << log();
-    EXPECT_EQ(state["upgrades"]["pegValue"], 1);
+    ASSERT_TRUE(state.is_object() && state.contains("upgrades")) << log();
+    EXPECT_EQ(state["upgrades"].value("pegValue", 0), 1) << "pressed at " << buy->x << ", " << buy->y;
     EXPECT_EQ(state["coins"], 0);
 }
 
