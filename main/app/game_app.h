@@ -32,8 +32,10 @@ public:
     void paused(bool hidden) override;
     void closing() override;
 
-    // After start: the controller, for a game staged for a screenshot or a benchmark.
+    // After start: the controller and the window's widgets, for a game staged for a
+    // screenshot or a benchmark.
     Main& controller() { return *_main; }
+    GameWindow& window() { return *_game_window; }
 
 private:
     // Declared in the order they are needed: the controller goes first, the views
