@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 namespace GameBridge {
 
@@ -25,14 +28,7 @@ bool starts_word(std::string_view name, std::size_t i) {
     return false;
 }
 
-const Json* find_exact(const Json& d, std::string_view key) {
-    const auto it = d.find(key);
-    return it == d.end() ? nullptr : &*it;
-}
-
-}  // namespace
-
-std::string snake_case(std::string_view name) {
+std::string spell_snake(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 4);
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -42,14 +38,12 @@ std::string snake_case(std::string_view name) {
     return out;
 }
 
-std::string event_type(const SimEvent& e) { return snake_case(e.type_name()); }
-
-std::string camel_case(std::string_view key) {
+std::string spell_camel(std::string_view key) {
     std::string out;
     out.reserve(key.size());
     bool first_word = true;
     bool word_start = true;
-    const std::string words = snake_case(key);
+    const std::string words = spell_snake(key);
     for (const char c : words) {
         if (c == '_') {
             first_word = false;
@@ -60,6 +54,43 @@ std::string camel_case(std::string_view key) {
         word_start = false;
     }
     return out;
+}
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using Spellings = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
+// The game spells the same few keys over and over, every frame, so each thread
+// remembers the spellings it has worked out; past a bound, odd keys are spelled
+// afresh each time instead of growing the memory.
+constexpr std::size_t REMEMBERED_SPELLINGS = 4096;
+
+std::string remembered(Spellings& memory, std::string_view key, std::string (*spell)(std::string_view)) {
+    if (const auto it = memory.find(key); it != memory.end()) return it->second;
+    std::string spelled = spell(key);
+    if (memory.size() < REMEMBERED_SPELLINGS) memory.emplace(std::string(key), spelled);
+    return spelled;
+}
+
+const Json* find_exact(const Json& d, std::string_view key) {
+    const auto it = d.find(key);
+    return it == d.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string snake_case(std::string_view name) {
+    thread_local Spellings memory;
+    return remembered(memory, name, spell_snake);
+}
+
+std::string event_type(const SimEvent& e) { return snake_case(e.type_name()); }
+
+std::string camel_case(std::string_view key) {
+    thread_local Spellings memory;
+    return remembered(memory, key, spell_camel);
 }
 
 const Json* lookup(const Json& d, std::string_view key) {
