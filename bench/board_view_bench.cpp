@@ -5,14 +5,15 @@
 // steps the simulation one display frame, as the game does. Target < 3 ms.
 //
 // The offscreen canvas rasterises with SDL's software renderer, which a real frame
-// leaves to the graphics card; argument 0 places the board outside a tiny canvas so
-// that only the view's own work, the canvas's geometry and its submission count,
-// argument 1 draws it in full at 900 x 720 and includes the software rasterising.
+// leaves to the graphics card; argument 0 counts only the view's own work and the
+// canvas's geometry and batching (the batches are not sent), argument 1 sends them
+// to the software renderer as well.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "game/sim.h"
+#include "platform/canvas_impl.h"
 #include "platform/offscreen.h"
 #include "render/board_view.h"
 
@@ -51,7 +52,8 @@ struct BusyBoard {
     bool rasterise;
     platform::OffscreenCanvas off;
 
-    explicit BusyBoard(bool rasterise_) : rasterise(rasterise_), off(rasterise ? 900 : 16, rasterise ? 720 : 16) {
+    explicit BusyBoard(bool rasterise_) : rasterise(rasterise_), off(900, 720) {
+        off.canvas().impl().submit = rasterise;
         for (std::size_t i = 0; i < sim.pegs.size(); ++i) {
             Peg& p = sim.pegs[i];
             if (i % 7 == 0) p.lit = true;
@@ -64,7 +66,7 @@ struct BusyBoard {
         view->sim = &sim;
         view->aim_angle = 0.3;
         view->preview_path = sim.preview_path(0.3);
-        view->place(rasterise ? platform::Vec2{0, 0} : platform::Vec2{-5000, -5000}, 1);
+        view->place({0, 0}, 1);
     }
 
     void frame() {

@@ -36,13 +36,13 @@ Fx full_layer() {
 }  // namespace
 
 // One frame of a full layer: ageing (by 0, so it stays full) and drawing into the
-// canvas's batches. With argument 1 the offscreen surface's software rasterising of
-// the batches counts too, for comparison; the target is for the layer's own work,
-// whose batches a window's renderer hands to the graphics card.
+// canvas's batches, which are counted, not sent. With argument 1 they go to the
+// offscreen surface's software rasteriser too, for comparison; the target is for the
+// layer's own work.
 static void BM_FxFullFrame(benchmark::State& state) {
     const bool rasterise = state.range(0) == 1;
     Fx fx = full_layer();
-    platform::OffscreenCanvas off(rasterise ? 900 : 64, rasterise ? 720 : 64);
+    platform::OffscreenCanvas off(900, 720);
     off.canvas().impl().submit = rasterise;
     for (auto _ : state) {
         off.canvas().begin_frame(platform::BLACK);

@@ -16,12 +16,11 @@ const std::vector<Ending::Row> ROWS = {{"Play time", "8h 12m"}, {"Reshapes", "9"
                                        {"Pegs hit", "88.1K"},   {"Best shot", "1.2M"}, {"Coins", "12.5B"}};
 
 // What is measured is the interface's updating, layout, tessellation and batching:
-// the batches are counted but not handed to the software rasteriser, whose work a
-// window's renderer leaves to the graphics card. The surface is tiny because its
-// clearing is the rasteriser's work too.
+// the batches are counted, not sent to SDL's software renderer, whose share of an
+// offscreen frame a real one leaves to the graphics card. Argument 1 sends them too.
 void BM_HudWithEnding(benchmark::State& state) {
-    platform::OffscreenCanvas off(64, 64);
-    off.canvas().impl().submit = false;
+    platform::OffscreenCanvas off(1400, 1100);
+    off.canvas().impl().submit = state.range(0) != 0;
     kit::Root root(&UiTheme::build());
     root.resize({1400, 1100});
     auto& hud = root.add<Hud>();
@@ -41,9 +40,10 @@ void BM_HudWithEnding(benchmark::State& state) {
         root.frame(1 / 60.0, off.canvas());
         off.canvas().end_frame();
     }
-    state.SetLabel("pieces=" + std::to_string(ending.pieces().size()) + " target < 1 ms");
+    state.SetLabel("pieces=" + std::to_string(ending.pieces().size()) +
+                   (state.range(0) ? " with software rasterising" : " target < 1 ms"));
 }
-BENCHMARK(BM_HudWithEnding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudWithEnding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same screen's animation and layout alone, without drawing.
 void BM_HudWithEndingLayoutOnly(benchmark::State& state) {

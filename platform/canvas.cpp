@@ -249,7 +249,7 @@ void Canvas::begin_frame(Color background, double pixel_ratio) {
     const Rgba8 bg = to_rgba8(background);
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m.renderer, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(m.renderer);
+    if (m.submit) SDL_RenderClear(m.renderer);
     m.bound = m.atlas_texture;
 }
 

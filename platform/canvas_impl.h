@@ -74,7 +74,8 @@ struct Canvas::Impl {
     double pixel_ratio = 1.0;
     std::vector<Clip> clips;
     int draw_calls = 0;
-    // Off only to time the canvas's own work: batches are counted, not sent.
+    // Off only to time the canvas's own work: batches are counted, not sent, and the
+    // frame is not cleared.
     bool submit = true;
     // Small circles as quads of a disc from the atlas; off only to compare them with
     // the tessellated outline.

@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/system.h"
+#include "render/peg_colors.h"
 
 class Fx {
 public:
@@ -29,8 +30,8 @@ public:
     static constexpr std::size_t MAX_STREAKS = 8;
     static constexpr double BOARD_W = 900;
     static constexpr double BOARD_H = 720;
-    static constexpr platform::Color BOLT_COLOR = platform::rgb255(0x9B, 0xE7, 0xFF);
-    static constexpr platform::Color PORTAL_COLOR = platform::rgb255(0x3E, 0xE0, 0xC8);
+    static constexpr platform::Color BOLT_COLOR = PegColors::of(PegType::Bolt);
+    static constexpr platform::Color PORTAL_COLOR = PegColors::of(PegType::Portal);
     static constexpr platform::Color BANNER_COLOR = platform::rgb255(0xFF, 0xD5, 0x4A);
 
     // Uniform numbers in [0, 1): the look of effects only, never reproducible.

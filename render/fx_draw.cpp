@@ -5,6 +5,7 @@
 
 #include "render/fx.h"
 #include "render/fx_looks.h"
+#include "render/peg_colors.h"
 
 using platform::Canvas;
 using platform::Color;
@@ -15,12 +16,13 @@ namespace {
 
 constexpr double TURN = 2.0 * std::numbers::pi;
 // Streaks burn in the orange peg's colour.
-constexpr Color STREAK_COLOR = platform::rgb255(0xFF, 0x8C, 0x42);
+constexpr Color STREAK_COLOR = PegColors::of(PegType::Orange);
 constexpr Color STREAK_CORE = platform::rgb255(255, 248, 225);
 constexpr Color SHOCKWAVE_RIM{1.0f, 0.94f, 0.86f, 1};
 constexpr Color BOLT_CORE{0.94f, 0.99f, 1.0f, 1};
 constexpr Color COMET_HEAD{0.91f, 1.0f, 0.98f, 1};
 constexpr Color TEXT_OUTLINE{0.03f, 0.04f, 0.12f, 1};
+constexpr double FLOAT_OUTLINE_WIDTH = 4;
 constexpr Color BANNER_SHADOW = platform::rgb255(8, 10, 30);
 constexpr double BANNER_SIZE = 64;
 constexpr double BANNER_SPACING = 70;  // banners alive at once stack downward
@@ -125,8 +127,12 @@ void Fx::_draw_floats(Canvas& canvas) const {
     for (const FloatText& f : _floats) {
         const FxLooks::TextLook look = FxLooks::float_text(age_of(f.life, f.max), f.scale);
         const double w = _font.width(f.text, look.size);
-        canvas.text(_font, look.size, f.text, f.p + Vec2{-w / 2, 0.35 * look.size},
-                    with_alpha(f.color, look.alpha), {with_alpha(TEXT_OUTLINE, 0.8 * look.alpha), 4});
+        // Centred on its point, but never pushed past the board's sides ("REBOUND!"
+        // of a ball by the wall).
+        const double m = FLOAT_OUTLINE_WIDTH;
+        const double left = std::clamp(f.p.x - w / 2, m, std::max(m, BOARD_W - w - m));
+        canvas.text(_font, look.size, f.text, {left, f.p.y + 0.35 * look.size},
+                    with_alpha(f.color, look.alpha), {with_alpha(TEXT_OUTLINE, 0.8 * look.alpha), m});
     }
 }
 

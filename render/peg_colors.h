@@ -1,24 +1,35 @@
-// The colour of each peg kind on the board, in the order of PegType.
+// The colour of each peg kind on the board: the facade's table, read once into
+// drawing colours at compile time.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "game/consts.h"
+#include "game/game_bridge.h"
 #include "platform/color.h"
 
 namespace PegColors {
 
-inline constexpr std::array<platform::Color, 9> BY_KIND = {
-    platform::rgb255(0x4F, 0xA3, 0xFF),  // blue
-    platform::rgb255(0xFF, 0x8C, 0x42),  // orange
-    platform::rgb255(0xC5, 0x6B, 0xFF),  // purple
-    platform::rgb255(0x5C, 0xE0, 0x7E),  // green
-    platform::rgb255(0xFF, 0x4D, 0x5E),  // bomb
-    platform::rgb255(0x9B, 0xE7, 0xFF),  // bolt
-    platform::rgb255(0xFF, 0x7A, 0xD9),  // magnet
-    platform::rgb255(0xC9, 0xD1, 0xE6),  // bumper
-    platform::rgb255(0x3E, 0xE0, 0xC8),  // portal
-};
+namespace detail {
+
+constexpr int hex_digit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c - 'A' + 10;
+}
+constexpr int hex_byte(std::string_view rgb, std::size_t at) { return hex_digit(rgb[at]) * 16 + hex_digit(rgb[at + 1]); }
+// "#RRGGBB" as an opaque colour.
+constexpr platform::Color opaque(std::string_view rgb) {
+    return platform::rgb255(hex_byte(rgb, 1), hex_byte(rgb, 3), hex_byte(rgb, 5));
+}
+
+}  // namespace detail
+
+inline constexpr std::array<platform::Color, GameBridge::PEG_COLORS.size()> BY_KIND = [] {
+    std::array<platform::Color, GameBridge::PEG_COLORS.size()> colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = detail::opaque(GameBridge::PEG_COLORS[i]);
+    return colors;
+}();
 
 // Blue's colour for anything that is no peg kind.
 constexpr platform::Color of(PegType type) {

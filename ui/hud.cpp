@@ -101,6 +101,8 @@ void Hud::layout() {
         const Vec2 m = _hint->combined_min_size();
         const double h = _hint->height_for_width(m.x);
         _hint->rect = {LAUNCHER_X - m.x / 2, 470, m.x, h};
+        _hint->scale = small_board_growth();
+        _hint->pivot = {m.x / 2, h / 2};
     }
 }
 
@@ -133,6 +135,14 @@ std::vector<Hud::Line> Hud::column() const {
 
 void Hud::draw(platform::Canvas& canvas) {
     draw_ring(canvas);
+    canvas.push();
+    canvas.scale(small_board_growth());  // about the board's corner, where the column starts
+    draw_column(canvas);
+    canvas.pop();
+    draw_pill(canvas);
+}
+
+void Hud::draw_column(platform::Canvas& canvas) const {
     const auto lines = column();
     std::size_t li = 0;
     canvas.fill_circle({30, 48}, 12, hex("#FFD54A"));
@@ -167,14 +177,15 @@ void Hud::draw(platform::Canvas& canvas) {
         y += 40;
     }
     if (board_mult > 1) outlined(canvas, {18, y}, lines[li].text, lines[li].size, lines[li].color, 700);
-    draw_pill(canvas);
 }
+
+double Hud::small_board_growth() const { return std::min(1.6, std::max(1.0, 0.75 / std::max(0.01, _board_scale))); }
 
 Hud::Ring Hud::ring() const {
     Ring r;
     if (!(reset_interval > 0) || !std::isfinite(reset_in)) return r;
     r.shown = true;
-    r.k = std::min(1.6, std::max(1.0, 0.75 / std::max(0.01, _board_scale)));
+    r.k = small_board_growth();
     r.r = RESET_RING_R * r.k;
     r.centre = {LAUNCHER_X + 70 * (0.5 + 0.5 * r.k), LAUNCHER_Y + 6 * (r.k - 1)};
     const double left = std::clamp(reset_in, 0.0, reset_interval);
@@ -214,12 +225,18 @@ double Hud::blocked_alpha() const {
 void Hud::draw_pill(platform::Canvas& canvas) const {
     const double a = blocked_alpha();
     if (a <= 0) return;
+    // Grown about its right end beside the launcher.
+    canvas.push();
+    canvas.translate({420, 40});
+    canvas.scale(small_board_growth());
+    canvas.translate({-420, -40});
     const platform::Font& f = UiTheme::font(600);
     const double w = f.width("Ball in play", 13) + 20;
     const platform::Rect box{420 - w, 40 - 11, w, 22};
     UiTheme::box(rgb255(10, 14, 36, 0.78 * a), 11, rgb255(154, 166, 214, 0.55 * a), 1, 0, 0).draw(canvas, box);
     canvas.text(f, 13, "Ball in play", {box.x + 10, box.y + (22 + f.ascent(13) - f.descent(13)) / 2},
                 platform::with_alpha(hex("#C9D2F2"), a));
+    canvas.pop();
 }
 
 void Hud::draw_mute_icon(platform::Canvas& canvas, Vec2 size) const {

@@ -70,6 +70,9 @@ public:
         double digit_size = 0;
     };
     Ring ring() const;
+    // How much the ring, the column and the pill grow on a small board (1 from board
+    // scale 0.75 up) so that they stay readable on screen.
+    double small_board_growth() const;
     // The column's lines from the top, as drawn this frame (for checks and layout).
     struct Line {
         std::string text;
@@ -90,6 +93,7 @@ private:
     double outlined(platform::Canvas& canvas, platform::Vec2 top_left, const std::string& text, double size,
                     platform::Color color, int weight) const;
     void draw_ring(platform::Canvas& canvas) const;
+    void draw_column(platform::Canvas& canvas) const;
     void draw_pill(platform::Canvas& canvas) const;
     void draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
 

@@ -1,29 +1,26 @@
-// The game in its window: the board area with the board view and the HUD over it,
-// the side area for the shop, the rotate overlay for portrait windows, and the
-// controller that runs it all. It is also the controller's view of the window.
+// The game as the platform runs it: the controller with the real board view,
+// effects, sounds, HUD, shop panel, dialogs and window, fed the platform's frames, input and
+// window notifications. Widgets get the input first; what they leave goes to the
+// controller's board input and key actions.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
-#include "kit/panel.h"
-#include "kit/root.h"
-#include "main/app/render_ports.h"
+#include "main/app/audio_port.h"
+#include "main/app/board_view_port.h"
+#include "main/app/dialogs_port.h"
+#include "main/app/fx_port.h"
+#include "main/app/game_window.h"
+#include "main/app/hud_port.h"
 #include "main/app/shop_port.h"
-#include "main/app/ui_ports.h"
+#include "main/app/voice_pool.h"
 #include "main/core/disk_storage.h"
 #include "main/core/main.h"
 #include "platform/app.h"
+#include "platform/audio.h"
 
-class GameApp final : public platform::App, public Ports::Window {
+class GameApp final : public platform::App {
 public:
-    // A game that is not persistent neither reads nor writes the player's save
-    // (screenshots).
-    explicit GameApp(bool persistent = true) : _persistent(persistent) {}
-    ~GameApp() override;
-
-    // The platform's side.
     void start(platform::Window& window) override;
     void frame(double dt, platform::Canvas& canvas) override;
     void resized(platform::Vec2 size) override;
@@ -35,35 +32,21 @@ public:
     void paused(bool hidden) override;
     void closing() override;
 
-    // The controller's side.
-    Layout::Display display() const override;
-    Point window_size() const override;
-    // Only web and mobile builds scale the interface; this one is a desktop build.
-    void set_content_scale(double) override {}
-    void show_rotate_overlay(bool on) override;
-    void set_side_min_width(double width) override;
-    Point board_area_size() const override;
-    void defer(std::function<void()> action) override { _deferred.push_back(std::move(action)); }
+    // After start: the controller and the window's widgets, for a game staged for a
+    // screenshot or a benchmark.
+    Main& controller() { return *_main; }
+    GameWindow& window() { return *_game_window; }
 
 private:
-    void _place_areas();
-
-    bool _persistent;
+    // Declared in the order they are needed: the controller goes first, the views
+    // it holds after it, the voices the sounds play on last.
     platform::Window* _window = nullptr;
-    platform::Vec2 _size{1280, 720};
-    double _side_w = Layout::PANEL_MIN_W;
-    std::vector<std::function<void()>> _deferred;
-
-    std::unique_ptr<kit::Root> _root;
-    kit::Widget* _board_area = nullptr;
-    ::Hud* _hud = nullptr;
-    ::ShopPanel* _side = nullptr;
-    kit::Widget* _rotate = nullptr;
 
     std::unique_ptr<platform::AudioVoices> _voices;
     std::unique_ptr<VoicePool> _voice_pool;
     std::unique_ptr<::GameAudio> _audio;
     std::unique_ptr<::BoardView> _view;
+    std::unique_ptr<GameWindow> _game_window;
 
     std::unique_ptr<BoardViewPort> _view_port;
     std::unique_ptr<FxPort> _fx_port;
@@ -72,7 +55,6 @@ private:
     std::unique_ptr<DialogsPort> _dialogs_port;
     std::unique_ptr<ShopPort> _shop_port;
     std::unique_ptr<ShopCommands> _shop_commands;
-    std::unique_ptr<PlatformSystem> _system;
     std::unique_ptr<DiskStorage> _storage;
     std::unique_ptr<Main> _main;
 };

@@ -1,12 +1,22 @@
-// pegfall [--screenshot FILE [--frames N] [--size WxH]]
+// pegfall [--screenshot FILE [--frames N] [--size WxH] [--save SAVE] [--scene NAME]]
 // Without --screenshot the game opens its window; with it, N frames (60) are drawn
-// offscreen at W x H (1280 x 720) and the last one is written to FILE as a PNG.
+// offscreen at W x H (1280 x 720) and the last one is written to FILE as a PNG, in
+// silence: a fresh game in a temporary data folder, the game saved in
+// PEGFALL_DATA_DIR, or one that starts from a copy of SAVE. NAME stages the scene:
+// play (as it starts), busy (the board tapped every frame), reshape or reset (their
+// dialogs open), ending.
+#include <stdlib.h>
+
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "main/app/game_app.h"
+#include "main/app/scratch_data_dir.h"
+#include "main/app/staged_game.h"
 #include "platform/app.h"
 
 namespace {
@@ -16,6 +26,9 @@ struct Options {
     int frames = 60;
     int width = 1280;
     int height = 720;
+    std::string save;
+    StagedGame::Scene scene = StagedGame::Scene::Play;
+    bool staged = false;  // a screenshot option was given
 };
 
 bool parse_int(std::string_view text, int& out) {
@@ -32,18 +45,28 @@ bool parse_size(std::string_view text, int& w, int& h) {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (arg == "--screenshot" && has_value) {
-            o.screenshot = argv[++i];
-        } else if (arg == "--frames" && has_value) {
-            if (!parse_int(argv[++i], o.frames)) return false;
-        } else if (arg == "--size" && has_value) {
-            if (!parse_size(argv[++i], o.width, o.height)) return false;
+        if (i + 1 >= argc) return false;
+        const std::string_view value = argv[++i];
+        if (arg == "--screenshot") {
+            o.screenshot = value;
+            continue;
+        }
+        o.staged = true;
+        if (arg == "--frames") {
+            if (!parse_int(value, o.frames)) return false;
+        } else if (arg == "--size") {
+            if (!parse_size(value, o.width, o.height)) return false;
+        } else if (arg == "--save") {
+            o.save = value;
+        } else if (arg == "--scene") {
+            const std::optional<StagedGame::Scene> scene = StagedGame::scene_named(value);
+            if (!scene) return false;
+            o.scene = *scene;
         } else {
             return false;
         }
     }
-    return true;
+    return o.screenshot.empty() ? !o.staged : true;
 }
 
 }  // namespace
@@ -51,16 +74,22 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: pegfall [--screenshot FILE [--frames N] [--size WxH]]\n");
+        std::fprintf(stderr,
+                     "usage: pegfall [--screenshot FILE [--frames N] [--size WxH] [--save SAVE] "
+                     "[--scene play|busy|reshape|reset|ending]]\n");
         return 2;
     }
     int status = 0;
-    {
-        // A screenshot shows a fresh game and leaves the player's save alone.
-        GameApp game(options.screenshot.empty());
-        status = options.screenshot.empty()
-                     ? platform::run_window(game)
-                     : platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
+    if (options.screenshot.empty()) {
+        GameApp game;
+        status = platform::run_window(game);
+    } else {
+        // A screenshot plays no sound, so it looks for no sound card either.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const ScratchDataDir data(options.save);
+        if (!data.ok()) return 1;
+        StagedGame game(options.scene);
+        status = platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
     }
     platform::shut_down();
     return status;

@@ -45,10 +45,30 @@ TEST_F(App, ScreenshotDrawsFramesOffscreenAndWritesTheLast) {
 }
 
 TEST_F(App, BadArgumentsAreAUsageErrorAndAnUnwritableFileAFailure) {
-    for (const char* args : {"--frames", "--screenshot x.png --frames 0", "--size 12", "--size 0x10", "--bogus"}) {
+    for (const char* args : {"--frames", "--screenshot x.png --frames 0", "--size 12", "--size 0x10", "--bogus",
+                             "--screenshot x.png --scene nowhere", "--save save.json", "--frames 3"}) {
         EXPECT_EQ(run(app + " " + args + " 2>/dev/null"), 2) << args;
     }
     EXPECT_EQ(run(app + " --screenshot " + (dir / "missing" / "x.png").string() + " --frames 1 2>/dev/null"), 1);
+    EXPECT_EQ(run(app + " --screenshot " + (dir / "x.png").string() + " --save " + (dir / "none.json").string() +
+                  " 2>/dev/null"),
+              1);
+}
+
+TEST_F(App, AScreenshotOfAPreparedSaveLeavesThatSaveAlone) {
+    const fs::path save = dir / "save.json";
+    fs::copy_file(fs::path(PEGFALL_TEST_FIXTURES) / "saves" / "busy.json", save);
+    const auto written = fs::last_write_time(save);
+    for (const char* scene : {"busy", "reshape", "ending"}) {
+        const std::string shot = (dir / (std::string(scene) + ".png")).string();
+        ASSERT_EQ(run(app + " --screenshot " + shot + " --frames 3 --size 400x300 --scene " + scene + " --save " +
+                      save.string()),
+                  0)
+            << scene;
+        EXPECT_EQ(decode_image_file(shot).width, 400) << scene;
+    }
+    EXPECT_EQ(fs::last_write_time(save), written);
+    EXPECT_FALSE(fs::exists(dir / "save.json.bak"));
 }
 
 TEST_F(App, WindowOpensUnderXvfbDrawsAndClosesOnRequest) {

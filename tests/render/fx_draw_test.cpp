@@ -104,3 +104,21 @@ TEST(FxDraw, FloatingTextRisesAboveItsPointAndFadesToHalfAtEightyFivePercent) {
     const Brightest half = brightest(faded, 150, 100, 250, 220);
     EXPECT_NEAR(static_cast<double>(half.value) / text.value, 0.5, 0.06);
 }
+
+TEST(FxDraw, FloatingTextByAWallStaysWhollyOnTheBoard) {
+    for (const double x : {0.0, 900.0}) {
+        Fx fx = make_fx();
+        fx.float_text({x, 300}, "REBOUND!", platform::WHITE, 1.3);
+        for (int i = 0; i < 3; ++i) fx.update(0.1);
+        // Drawn 100 units wider than the board on each side: nothing lands outside it.
+        platform::OffscreenCanvas off(1100, 720);
+        off.canvas().begin_frame(platform::BLACK);
+        off.canvas().translate({100, 0});
+        fx.draw(off.canvas());
+        off.canvas().end_frame();
+        const Image img = off.read();
+        EXPECT_LT(brightest(img, 0, 200, 99, 400).value, 10) << x;
+        EXPECT_LT(brightest(img, 1000, 200, 1099, 400).value, 10) << x;
+        EXPECT_GT(brightest(img, 100, 200, 999, 400).value, 200) << x;
+    }
+}

@@ -147,3 +147,25 @@ TEST(HudDrawing, CoinIconAndHintShowOnAFrame) {
     const platform::Color hint = img.pixel(450, 475);   // inside the hint box's top
     EXPECT_GT(hint.b, hint.r);
 }
+
+// On a small board the column grows like the ring, about the board's corner, so the
+// coins stay readable on screen: the coin's centre moves from (30, 48) to 1.5 times it.
+TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
+    platform::OffscreenCanvas off(900, 720);
+    kit::Root root(&UiTheme::build());
+    root.resize({900, 720});
+    auto& hud = root.add<Hud>();
+    hud.layout_buttons(0.5);
+    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.5);
+    off.canvas().begin_frame(platform::BLACK);
+    root.frame(0.016, off.canvas());
+    off.canvas().end_frame();
+    const platform::Image img = off.read();
+    EXPECT_EQ(img.pixel(45, 72), hex("#E0A800"));
+    EXPECT_NE(img.pixel(30, 48), hex("#E0A800"));
+    EXPECT_DOUBLE_EQ(hud.hint().scale, 1.5);
+    hud.layout_buttons(0.3);
+    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.6);
+    hud.layout_buttons(1);
+    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1);
+}
