@@ -35,8 +35,9 @@ std::string executable_dir() {
 // Where resources may be, in the order they are tried.
 std::vector<std::string> resource_candidates() {
     if (const char* env = std::getenv("PEGFALL_RESOURCE_DIR"); env && *env) return {with_slash(env)};
-    return {executable_dir(), with_slash(PEGFALL_SOURCE_RESOURCE_DIR),
-            with_slash(PEGFALL_INSTALL_RESOURCE_DIR)};
+    // An installed game finds share/pegfall beside its bin/ wherever the prefix went.
+    return {executable_dir(), executable_dir() + "../share/pegfall/",
+            with_slash(PEGFALL_SOURCE_RESOURCE_DIR), with_slash(PEGFALL_INSTALL_RESOURCE_DIR)};
 }
 
 bool exists(const std::string& path) {
