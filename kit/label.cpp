@@ -14,7 +14,11 @@ Label::Label(std::string text, std::string variation_name) : _text(std::move(tex
     mouse_filter = MouseFilter::ignore;
 }
 
-void Label::set_text(std::string text) { _text = std::move(text); }
+void Label::set_text(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _lines_dirty = true;
+}
 
 platform::Font Label::font() const {
     return font_override ? *font_override : theme().font_or_default(style_type());
@@ -30,14 +34,13 @@ platform::Color Label::color() const {
 const std::vector<std::string>& Label::lines_for(double width) const {
     const double w = wrap ? width : 0;
     const platform::Font f = font();
-    std::string key = _text;
-    key += '\x1f';
-    key += std::to_string(f.weight()) + ":" + std::to_string(font_size()) + ":" +
-           std::to_string(static_cast<long long>(f.is_fallback()));
-    if (w != _lines_width || key != _lines_key) {
-        _lines = wrap_text(f, font_size(), _text, w);
+    const double size = font_size();
+    if (_lines_dirty || w != _lines_width || !(f == _lines_font) || size != _lines_size) {
+        _lines = wrap_text(f, size, _text, w);
         _lines_width = w;
-        _lines_key = std::move(key);
+        _lines_font = f;
+        _lines_size = size;
+        _lines_dirty = false;
     }
     return _lines;
 }

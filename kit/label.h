@@ -47,7 +47,9 @@ private:
     // Wrapping is measured once per text, font, size and width.
     mutable std::vector<std::string> _lines;
     mutable double _lines_width = -1;
-    mutable std::string _lines_key;
+    mutable bool _lines_dirty = true;
+    mutable platform::Font _lines_font;
+    mutable double _lines_size = 0;
 };
 
 }  // namespace kit

@@ -4,17 +4,6 @@
 
 namespace kit {
 
-namespace {
-
-std::string key_of(std::string_view type, std::string_view item) {
-    std::string k(type);
-    k += '/';
-    k += item;
-    return k;
-}
-
-}  // namespace
-
 void Theme::set_variation(const std::string& name, const std::string& base_kind) {
     _bases[name] = base_kind;
 }
@@ -26,28 +15,33 @@ std::string_view Theme::base_of(std::string_view name) const {
 
 template <class T>
 const T* Theme::find(const Items<T>& items, std::string_view type, std::string_view item) const {
-    if (auto it = items.find(key_of(type, item)); it != items.end()) return &it->second;
+    auto in = [&](std::string_view t) -> const T* {
+        const auto of_type = items.find(t);
+        if (of_type == items.end()) return nullptr;
+        const auto it = of_type->second.find(item);
+        return it == of_type->second.end() ? nullptr : &it->second;
+    };
+    if (const T* found = in(type)) return found;
     const std::string_view base = base_of(type);
-    if (base != type) {
-        if (auto it = items.find(key_of(base, item)); it != items.end()) return &it->second;
-    }
-    return nullptr;
+    return base != type ? in(base) : nullptr;
 }
 
-void Theme::set_stylebox(std::string_view type, std::string_view item, StyleBox box) {
-    _boxes[key_of(type, item)] = box;
+template <class T>
+static void put(std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>>& items,
+                std::string_view type, std::string_view item, T value) {
+    items[std::string(type)][std::string(item)] = std::move(value);
 }
-void Theme::set_color(std::string_view type, std::string_view item, platform::Color c) {
-    _colors[key_of(type, item)] = c;
-}
+
+void Theme::set_stylebox(std::string_view type, std::string_view item, StyleBox box) { put(_boxes, type, item, box); }
+void Theme::set_color(std::string_view type, std::string_view item, platform::Color c) { put(_colors, type, item, c); }
 void Theme::set_font(std::string_view type, std::string_view item, platform::Font f) {
-    _fonts[key_of(type, item)] = std::move(f);
+    put(_fonts, type, item, std::move(f));
 }
 void Theme::set_font_size(std::string_view type, std::string_view item, double size) {
-    _font_sizes[key_of(type, item)] = size;
+    put(_font_sizes, type, item, size);
 }
 void Theme::set_constant(std::string_view type, std::string_view item, double value) {
-    _constants[key_of(type, item)] = value;
+    put(_constants, type, item, value);
 }
 
 StyleBox* Theme::stylebox(std::string_view type, std::string_view item) {

@@ -43,8 +43,9 @@ public:
     double font_size_or_default(std::string_view type, std::string_view item = "font_size") const;
 
 private:
+    // Type, then item: both looked up by string_view without building a key.
     template <class T>
-    using Items = std::map<std::string, T, std::less<>>;
+    using Items = std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>>;
     template <class T>
     const T* find(const Items<T>& items, std::string_view type, std::string_view item) const;
 

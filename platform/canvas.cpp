@@ -71,9 +71,10 @@ void Canvas::Impl::flush() {
             v.y += snap_offset;
         }
     }
-    SDL_RenderGeometry(renderer, bound, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
-                       static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    if (submit)
+        SDL_RenderGeometry(renderer, bound, reinterpret_cast<const SDL_Vertex*>(mesh.vertices.data()),
+                           static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                           static_cast<int>(mesh.indices.size()));
     ++draw_calls;
     mesh.clear();
 }
@@ -81,8 +82,8 @@ void Canvas::Impl::flush() {
 void Canvas::Impl::upload_atlas() {
     const auto dirty = atlas.take_dirty();
     if (!dirty || !atlas_texture) return;
-    const SDL_Rect rows{0, dirty->y0, GlyphAtlas::SIZE, dirty->y1 - dirty->y0};
-    SDL_UpdateTexture(atlas_texture, &rows, atlas.page().at(0, dirty->y0), GlyphAtlas::SIZE * 4);
+    const SDL_Rect rows{0, dirty->y0, Atlas::SIZE, dirty->y1 - dirty->y0};
+    SDL_UpdateTexture(atlas_texture, &rows, atlas.page().at(0, dirty->y0), Atlas::SIZE * 4);
 }
 
 void Canvas::Impl::bind(SDL_Texture* texture) {
@@ -146,7 +147,20 @@ void Canvas::Impl::rounded_rect_points(Rect r, double radius) {
     }
 }
 
-SDL_Texture* Canvas::Impl::picture_texture(const Picture& pic, int level) {
+SDL_Texture* Canvas::Impl::picture_texture(const Picture& pic, int level, float uv[4]) {
+    const Image& pixels = pic.level(level);
+    if (pixels.width <= Atlas::MAX_PICTURE_SIDE && pixels.height <= Atlas::MAX_PICTURE_SIDE) {
+        if (auto e = from_atlas([&] { return atlas.picture_level(pic.serial(), level, pixels); })) {
+            const float inv = 1.0f / Atlas::SIZE;
+            uv[0] = e->x * inv;
+            uv[1] = e->y * inv;
+            uv[2] = (e->x + e->w) * inv;
+            uv[3] = (e->y + e->h) * inv;
+            return atlas_texture;
+        }
+    }
+    uv[0] = uv[1] = 0;
+    uv[2] = uv[3] = 1;
     auto [it, inserted] = pictures.try_emplace(pic.key());
     CachedPicture& cached = it->second;
     if (inserted || cached.watch.expired()) {
@@ -172,11 +186,48 @@ void Canvas::Impl::forget_dead_pictures() {
     }
 }
 
+bool Canvas::Impl::disc_sprite(Vec2 centre, double radius, Rgba8 col) {
+    if (!disc_sprites) return false;
+    const Transform t = screen();
+    const double sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    if (std::fabs(sx - sy) > 1e-6 * sx || std::fabs(t.a * t.c + t.b * t.d) > 1e-6 * sx * sy) return false;
+    const double r_px = radius * sx;
+    if (r_px > MAX_DISC_SPRITE_RADIUS) return false;
+    const Vec2 at = t.apply(centre);
+    const bool whole_texels = snap_offset != 0.0f;
+    // Quarter pixels while small, coarser as they grow: a few dozen discs in all. The
+    // software renderer samples the nearest texel, so there the disc is made at its
+    // own radius and for the centre's nearest half pixel, and drawn texel for pixel.
+    const double step = whole_texels || r_px < 4 ? 0.25 : r_px < 12 ? 0.5 : 1.0;
+    const int quarter_radius = std::max(1, static_cast<int>(std::lround(r_px / step)) * static_cast<int>(step * 4));
+    double x0 = at.x, y0 = at.y, k = r_px / (quarter_radius / 4.0);
+    int phase_x = 0, phase_y = 0;
+    if (whole_texels) {
+        const double hx = std::round(at.x * 2) / 2, hy = std::round(at.y * 2) / 2;
+        x0 = std::floor(hx);
+        y0 = std::floor(hy);
+        phase_x = hx != x0;
+        phase_y = hy != y0;
+        k = 1;
+    }
+    const std::optional<Atlas::Entry> e = from_atlas([&] { return atlas.disc(quarter_radius, phase_x, phase_y); });
+    if (!e) return false;
+    bind(atlas_texture);
+    const double lo = e->left * k, hi = (e->w - e->left) * k;
+    const float inv = 1.0f / Atlas::SIZE;
+    const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
+    const auto p = [](double x, double y) { return P2{static_cast<float>(x), static_cast<float>(y)}; };
+    const int i0 = mesh.add(p(x0 - lo, y0 - lo), col, u0, v0), i1 = mesh.add(p(x0 + hi, y0 - lo), col, u1, v0),
+              i2 = mesh.add(p(x0 + hi, y0 + hi), col, u1, v1), i3 = mesh.add(p(x0 - lo, y0 + hi), col, u0, v1);
+    mesh.quad(i0, i1, i2, i3);
+    return true;
+}
+
 void Canvas::Impl::apply_clip() {
     if (clips.empty()) {
         SDL_RenderSetClipRect(renderer, nullptr);
     } else {
-        const SDL_Rect& r = clips.back();
+        const SDL_Rect r{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
         SDL_RenderSetClipRect(renderer, &r);
     }
 }
@@ -249,12 +300,13 @@ void Canvas::push_clip(Rect r) {
     clip.w = std::max(0, static_cast<int>(std::ceil(x1)) - clip.x);
     clip.h = std::max(0, static_cast<int>(std::ceil(y1)) - clip.y);
     if (!m.clips.empty()) {
+        const SDL_Rect outer{m.clips.back().x, m.clips.back().y, m.clips.back().w, m.clips.back().h};
         SDL_Rect both{};
-        if (!SDL_IntersectRect(&m.clips.back(), &clip, &both)) both = {clip.x, clip.y, 0, 0};
+        if (!SDL_IntersectRect(&outer, &clip, &both)) both = {clip.x, clip.y, 0, 0};
         clip = both;
     }
     m.flush();
-    m.clips.push_back(clip);
+    m.clips.push_back({clip.x, clip.y, clip.w, clip.h});
     m.apply_clip();
 }
 
@@ -276,12 +328,16 @@ void Canvas::fill_rounded_rect(Rect r, double radius, Color c, double softness) 
     Impl& m = *_impl;
     m.rounded_rect_points(r, radius);
     const Rgba8 col = m.color(c);
-    m.fill_local(m.local, {&col, 1}, std::max(1.0, softness * m.screen().scale_factor()));
+    // A feather wider than the rectangle would turn its inner edge inside out.
+    const double scale = m.screen().scale_factor();
+    const double feather = std::min(std::max(1.0, softness * scale), std::max(1.0, std::min(r.w, r.h) * scale));
+    m.fill_local(m.local, {&col, 1}, feather);
 }
 
 void Canvas::fill_circle(Vec2 centre, double radius, Color c) {
     Impl& m = *_impl;
     if (!(radius > 0)) return;
+    if (m.disc_sprite(centre, radius, m.color(c))) return;
     const int n = circle_segments(radius * m.screen().scale_factor());
     m.ellipse_points(centre, radius, 0, 2 * std::numbers::pi * (n - 1) / n, n);
     const Rgba8 col = m.color(c);
@@ -337,8 +393,7 @@ void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, C
 
 void Canvas::stroke_rounded_rect(Rect r, double radius, double width, Color c) {
     Impl& m = *_impl;
-    const double half = width * 0.5;
-    m.rounded_rect_points({r.x + half, r.y + half, r.w - width, r.h - width}, std::max(0.0, radius - half));
+    m.rounded_rect_points(r, radius);
     const Rgba8 col = m.color(c);
     const std::vector<Vec2> pts = m.local;
     m.stroke_local(pts, {&col, 1}, width, true, true);
@@ -353,13 +408,14 @@ void Canvas::picture(const Picture& pic, Rect dest, Color tint) {
     const auto dist = [](Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
     // Wide enough for both directions, as the picture is stretched.
     const double across = std::max(dist(p0, p1), dist(p0, p3) * pic.width() / pic.height());
-    SDL_Texture* texture = m.picture_texture(pic, pic.level_for(across));
+    float uv[4];
+    SDL_Texture* texture = m.picture_texture(pic, pic.level_for(across), uv);
     if (!texture) return;
     m.bind(texture);
     const Rgba8 col = m.color(tint);
     const auto at = [](Vec2 p) { return P2{static_cast<float>(p.x), static_cast<float>(p.y)}; };
-    const int i0 = m.mesh.add(at(p0), col, 0, 0), i1 = m.mesh.add(at(p1), col, 1, 0),
-              i2 = m.mesh.add(at(p2), col, 1, 1), i3 = m.mesh.add(at(p3), col, 0, 1);
+    const int i0 = m.mesh.add(at(p0), col, uv[0], uv[1]), i1 = m.mesh.add(at(p1), col, uv[2], uv[1]),
+              i2 = m.mesh.add(at(p2), col, uv[2], uv[3]), i3 = m.mesh.add(at(p3), col, uv[0], uv[3]);
     m.mesh.quad(i0, i1, i2, i3);
 }
 
@@ -381,13 +437,8 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
 
     const auto draw_pass = [&](int stroke, Rgba8 col) {
         for (const detail::ShapedGlyph& g : shaped.glyphs) {
-            std::optional<GlyphAtlas::Entry> e = m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke);
-            if (!e) {
-                // The page is full: send what uses it, start it afresh and try again.
-                m.flush();
-                m.atlas.clear();
-                e = m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke);
-            }
+            const std::optional<Atlas::Entry> e =
+                m.from_atlas([&] { return m.atlas.glyph(*g.face, g.glyph, quarter_px, stroke); });
             if (!e || e->w == 0) continue;
             m.bind(m.atlas_texture);
             const Vec2 pen{baseline.x + g.x * size, baseline.y + g.y * size};
@@ -400,7 +451,7 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
                 const Vec2 snap{std::round(q[0].x) - q[0].x, std::round(q[0].y) - q[0].y};
                 for (Vec2& v : q) v = v + snap;
             }
-            const float inv = 1.0f / GlyphAtlas::SIZE;
+            const float inv = 1.0f / Atlas::SIZE;
             const float u0 = e->x * inv, v0 = e->y * inv, u1 = (e->x + e->w) * inv, v1 = (e->y + e->h) * inv;
             const auto at = [](Vec2 p) { return P2{static_cast<float>(p.x), static_cast<float>(p.y)}; };
             const int i0 = m.mesh.add(at(q[0]), col, u0, v0), i1 = m.mesh.add(at(q[1]), col, u1, v0),
@@ -409,7 +460,7 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
         }
     };
     if (outline_quarter_px > 0) draw_pass(outline_quarter_px, m.color(outline.color));
-    draw_pass(0, m.color(c));
+    if (c.a > 0) draw_pass(0, m.color(c));
 }
 
 int Canvas::draw_calls() const { return _impl->draw_calls; }

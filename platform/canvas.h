@@ -60,6 +60,7 @@ public:
 
     // Fills.
     void fill_rect(Rect r, Color c);
+    // `softness` widens the feather across the edge to that many units (a soft shadow).
     void fill_rounded_rect(Rect r, double radius, Color c, double softness = 0);
     void fill_circle(Vec2 centre, double radius, Color c);
     void fill_polygon(std::span<const Vec2> points, Color c);
@@ -76,6 +77,7 @@ public:
     // from +x toward +y); a sweep of a full turn closes into a ring.
     void arc(Vec2 centre, double radius, double a0, double a1, int points, Color c, double width,
              bool antialias = true);
+    // The stroke is centred on the rectangle's outline.
     void stroke_rounded_rect(Rect r, double radius, double width, Color c);
 
     // The picture stretched into `dest`, modulated by `tint`, alpha blended; the

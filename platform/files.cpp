@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "game/resources.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -22,22 +24,6 @@ namespace {
 std::string with_slash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
-}
-
-std::string executable_dir() {
-    char* base = SDL_GetBasePath();
-    if (!base) return "./";
-    std::string dir = base;
-    SDL_free(base);
-    return with_slash(dir);
-}
-
-// Where resources may be, in the order they are tried.
-std::vector<std::string> resource_candidates() {
-    if (const char* env = std::getenv("PEGFALL_RESOURCE_DIR"); env && *env) return {with_slash(env)};
-    // An installed game finds share/pegfall beside its bin/ wherever the prefix went.
-    return {executable_dir(), executable_dir() + "../share/pegfall/",
-            with_slash(PEGFALL_SOURCE_RESOURCE_DIR), with_slash(PEGFALL_INSTALL_RESOURCE_DIR)};
 }
 
 bool exists(const std::string& path) {
@@ -58,19 +44,9 @@ std::string data_path(std::string_view name) { return data_dir() + std::string(n
 
 }  // namespace
 
-std::string resource_dir() {
-    const auto candidates = resource_candidates();
-    for (const auto& dir : candidates)
-        if (exists(dir + "data")) return dir;
-    return candidates.front();
-}
+std::string resource_dir() { return with_slash(fs::path(Resources::path_of("data")).parent_path().string()); }
 
-std::string resource_path(std::string_view relative) {
-    const auto candidates = resource_candidates();
-    for (const auto& dir : candidates)
-        if (exists(dir + std::string(relative))) return dir + std::string(relative);
-    return resource_dir() + std::string(relative);
-}
+std::string resource_path(std::string_view relative) { return Resources::path_of(relative); }
 
 std::optional<std::string> read_resource(std::string_view relative) {
     return read_whole(resource_path(relative));

@@ -13,7 +13,7 @@ namespace platform {
 // game's bin/, the source tree of a dev build and the configured install prefix's
 // share/pegfall that has a data/ folder.
 std::string resource_dir();
-// resource_dir() joined with a relative path such as "fonts/Fredoka.ttf".
+// A resource such as "fonts/Fredoka.ttf", looked for in those folders in that order.
 std::string resource_path(std::string_view relative);
 // The whole text of a resource; none when it cannot be read.
 std::optional<std::string> read_resource(std::string_view relative);

@@ -79,6 +79,11 @@ std::shared_ptr<Face> Face::open(const std::string& path, int weight) {
     return face;
 }
 
+Face::Face() {
+    static std::uint64_t next_id = 1;
+    _id = next_id++;
+}
+
 Face::~Face() {
     if (_hb) hb_font_destroy(_hb);
     if (_ft) FT_Done_Face(_ft);

@@ -2,6 +2,7 @@
 // shaping of strings into positioned glyphs (cached, in ems, whatever the size).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     Face& operator=(const Face&) = delete;
 
     bool has_glyph(char32_t codepoint) const;
+    // Unique for the run, unlike the address, which a later face may reuse.
+    std::uint64_t id() const { return _id; }
     FT_FaceRec_* ft() const { return _ft; }
     hb_font_t* hb() const { return _hb; }
     double units_per_em() const { return _upem; }
@@ -32,7 +35,8 @@ public:
     double descent() const { return _descent; }  // ems below it, positive
 
 private:
-    Face() = default;
+    Face();
+    std::uint64_t _id;
     FT_FaceRec_* _ft = nullptr;
     hb_font_t* _hb = nullptr;
     double _upem = 1000;

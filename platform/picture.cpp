@@ -38,10 +38,12 @@ Image half_size(const Image& src) {
 
 Picture::Picture(Image image, bool mipmaps) {
     if (image.empty()) return;
-    auto levels = std::make_shared<std::vector<Image>>();
-    levels->push_back(std::move(image));
-    while (mipmaps && (levels->back().width > 1 || levels->back().height > 1))
-        levels->push_back(half_size(levels->back()));
+    static std::uint64_t next_serial = 1;
+    auto levels = std::make_shared<Levels>();
+    levels->serial = next_serial++;
+    auto& images = levels->images;
+    images.push_back(std::move(image));
+    while (mipmaps && (images.back().width > 1 || images.back().height > 1)) images.push_back(half_size(images.back()));
     _levels = std::move(levels);
 }
 
@@ -55,10 +57,10 @@ Picture Picture::load(const std::string& path) {
     return Picture(std::move(image));
 }
 
-int Picture::width() const { return empty() ? 0 : (*_levels)[0].width; }
-int Picture::height() const { return empty() ? 0 : (*_levels)[0].height; }
-int Picture::level_count() const { return empty() ? 0 : static_cast<int>(_levels->size()); }
-const Image& Picture::level(int index) const { return (*_levels)[static_cast<std::size_t>(index)]; }
+int Picture::width() const { return empty() ? 0 : _levels->images[0].width; }
+int Picture::height() const { return empty() ? 0 : _levels->images[0].height; }
+int Picture::level_count() const { return empty() ? 0 : static_cast<int>(_levels->images.size()); }
+const Image& Picture::level(int index) const { return _levels->images[static_cast<std::size_t>(index)]; }
 
 int Picture::level_for(double pixels_wide) const {
     int chosen = 0;

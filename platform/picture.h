@@ -2,6 +2,7 @@
 // into rectangles by the canvas with smooth filtering. Copies share the same pixels.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,18 @@ public:
     // across: the smallest level still at least that wide.
     int level_for(double pixels_wide) const;
 
-    // Identity of the shared pixels, for the canvas's texture cache.
+    // Identity of the shared pixels: the address while they live, and a serial that
+    // no other picture of the run ever has, for the canvas's texture caches.
     const void* key() const { return _levels.get(); }
-    std::weak_ptr<const std::vector<Image>> watch() const { return _levels; }
+    std::uint64_t serial() const { return empty() ? 0 : _levels->serial; }
+    struct Levels {
+        std::uint64_t serial;
+        std::vector<Image> images;
+    };
+    std::weak_ptr<const Levels> watch() const { return _levels; }
 
 private:
-    std::shared_ptr<const std::vector<Image>> _levels;
+    std::shared_ptr<const Levels> _levels;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -18,8 +20,25 @@ bool wait_until_silent(const AudioVoices& voices, int voice, int ms) {
     return false;
 }
 
+// Sets SDL's audio driver for one test.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* before = std::getenv("SDL_AUDIODRIVER")) _saved = before;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (_saved) setenv("SDL_AUDIODRIVER", _saved->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> _saved;
+};
+
 TEST(Audio, VoicesPlayOnceReportItAndStop) {
-    AudioVoices voices(12);  // the tests run with SDL's dummy audio driver
+    const AudioDriver dummy("dummy");  // a device that plays in time but makes no sound
+    AudioVoices voices(12);
     ASSERT_TRUE(voices.has_device());
     EXPECT_EQ(voices.voice_count(), 12);
     const std::vector<std::int16_t> long_tone(AudioVoices::RATE * 2, 1000), blip(AudioVoices::RATE / 50, 1000);
@@ -47,9 +66,7 @@ TEST(Audio, VoicesPlayOnceReportItAndStop) {
 }
 
 TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = before ? before : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const AudioDriver missing("no-such-driver");
     testing::internal::CaptureStderr();
     {
         AudioVoices voices(12);
@@ -60,7 +77,6 @@ TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
         voices.stop_all();
     }
     const std::string err = testing::internal::GetCapturedStderr();
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
     EXPECT_NE(err.find("no audio device"), std::string::npos);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }

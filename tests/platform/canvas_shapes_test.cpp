@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -11,15 +13,44 @@ namespace {
 constexpr double PI = std::numbers::pi;
 
 TEST(CanvasShapes, FilledCircleCoversItsCentreNotOutsideAndHalfItsEdgePixel) {
-    // Centre on a pixel centre, so pixel (42, 32) has its centre exactly on the edge.
-    const Image img = draw_frame(64, 64, [](Canvas& c) { c.fill_circle({32.5, 32.5}, 10, WHITE); });
-    EXPECT_EQ(channel(img, 32, 32), 255);
-    EXPECT_EQ(channel(img, 36, 28), 255);
-    EXPECT_EQ(channel(img, 50, 50), 0);
-    EXPECT_EQ(channel(img, 32, 44), 0);
-    // Within a quarter: the software renderer rounds the outline's vertices to pixels.
-    EXPECT_NEAR(channel(img, 42, 32), 128, 40);
-    EXPECT_NEAR(channel(img, 22, 32), 128, 40);
+    struct Case {
+        double radius;
+        int tolerance;
+    };
+    // Small circles are atlas discs; large ones are tessellated, and the software
+    // renderer rounds their outline's vertices to whole pixels.
+    for (const Case k : {Case{10, 3}, Case{28, 40}}) {
+        SCOPED_TRACE(k.radius);
+        // Centred on a pixel centre: the pixels left and right at the radius have their
+        // centres exactly on the edge.
+        const Image img = draw_frame(64, 64, [&](Canvas& c) { c.fill_circle({32.5, 32.5}, k.radius, WHITE); });
+        const int r = static_cast<int>(k.radius);
+        EXPECT_EQ(channel(img, 32, 32), 255);
+        EXPECT_EQ(channel(img, 32 + r / 2, 32 - r / 2), 255);
+        EXPECT_EQ(channel(img, 32, 32 + r + 2), 0);
+        EXPECT_EQ(channel(img, 63, 63), 0);
+        EXPECT_NEAR(channel(img, 32 + r, 32), 128, k.tolerance);
+        EXPECT_NEAR(channel(img, 32 - r, 32), 128, k.tolerance);
+    }
+}
+
+// Small circles are quads of a disc made in the atlas with one pixel of feather
+// across its edge; the software renderer draws it for the centre's nearest half pixel.
+TEST(CanvasShapes, SmallCirclesFeatherTheirEdgeOnePixelAtAnyRadius) {
+    for (double radius : {1.5, 4.0, 10.0, 23.0}) {
+        for (Vec2 centre : {Vec2{32, 32}, Vec2{32.5, 32}, Vec2{31.5, 32.5}}) {
+            SCOPED_TRACE(testing::Message() << radius << " at " << centre.x << "," << centre.y);
+            const Image img = draw_frame(64, 64, [&](Canvas& c) { c.fill_circle(centre, radius, WHITE); });
+            int worst = 0;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const double d = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y);
+                    const int expected = static_cast<int>(std::lround(std::clamp(radius + 0.5 - d, 0.0, 1.0) * 255));
+                    worst = std::max(worst, std::abs(channel(img, x, y) - expected));
+                }
+            EXPECT_LE(worst, 2);
+        }
+    }
 }
 
 TEST(CanvasShapes, PerVertexColoursBlendAcrossThePolygon) {
@@ -53,6 +84,17 @@ TEST(CanvasShapes, LinesCoverTheirRowsAndFeatherOnePixelBeyond) {
         for (int row : k.empty) EXPECT_EQ(channel(img, 32, row), 0) << row;
         EXPECT_EQ(channel(img, 6, static_cast<int>(k.y)), 0);  // nothing before the start
     }
+}
+
+TEST(CanvasShapes, RoundedRectStrokeIsCentredOnItsOutline) {
+    const Image img = draw_frame(40, 40, [](Canvas& c) { c.stroke_rounded_rect({8.5, 8.5, 20, 20}, 4, 2, WHITE); });
+    EXPECT_GE(channel(img, 8, 18), 250);  // the left side runs from 7.5 to 9.5
+    EXPECT_NEAR(channel(img, 7, 18), 128, 8);
+    EXPECT_NEAR(channel(img, 9, 18), 128, 8);
+    EXPECT_EQ(channel(img, 11, 18), 0);
+    EXPECT_EQ(channel(img, 18, 18), 0);  // hollow
+    EXPECT_GE(channel(img, 18, 8), 250);
+    EXPECT_EQ(channel(img, 8, 8), 0);    // the corner is rounded off
 }
 
 TEST(CanvasShapes, LineWidthIsScaledButTheFeatherStaysOnePixel) {
@@ -141,23 +183,27 @@ TEST(CanvasShapes, ConcavePolygonLeavesItsNotchEmpty) {
     EXPECT_EQ(channel(img, 16, 10), 0);
 }
 
-TEST(CanvasShapes, ShapesAndTextShareOneDrawCallAndPicturesBreakTheBatch) {
+TEST(CanvasShapes, ShapesTextAndSmallPicturesShareOneDrawCall) {
     OffscreenCanvas surface(64, 64);
     Canvas& c = surface.canvas();
+    const Picture sprite(Image(96, 96)), other(Image(40, 20)), backdrop(Image(300, 200));
     c.begin_frame(BLACK);
-    for (int i = 0; i < 50; ++i) c.fill_circle({10.0 + i, 20}, 3, WHITE);
+    for (int i = 0; i < 50; ++i) {
+        c.picture(i % 2 ? sprite : other, {10.0 + i, 10, 8, 8});
+        c.fill_circle({10.0 + i, 20}, 3, WHITE);
+    }
     c.line({0, 0}, {60, 60}, WHITE, 2);
     c.text(Font(), 12, "batch", {4, 50}, WHITE, {BLACK, 1});
     c.end_frame();
     EXPECT_EQ(c.draw_calls(), 1);
 
-    Image pixel(2, 2);
-    const Picture pic(pixel);
+    // Drawn large, a big picture's full level has a texture of its own and breaks the
+    // batch; drawn small, its small mipmap joins the atlas.
     c.begin_frame(BLACK);
     c.fill_circle({10, 10}, 3, WHITE);
-    c.picture(pic, {0, 0, 8, 8});
-    c.picture(pic, {8, 0, 8, 8});
+    c.picture(backdrop, {0, 0, 300, 200});
     c.fill_circle({20, 20}, 3, WHITE);
+    c.picture(backdrop, {0, 0, 30, 20});
     c.end_frame();
     EXPECT_EQ(c.draw_calls(), 3);
 }

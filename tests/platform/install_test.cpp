@@ -89,7 +89,7 @@ TEST_F(Install, InstalledGameReadsTheFilesOfItsPrefix) {
     const fs::path errors = dir / "errors.txt";
     ASSERT_EQ(run(screenshot_command(dir / "shot.png") + " 2>" + errors.string()), 0);
     const std::string said = text_of(errors);
-    const auto line = said.find("Font: could not load " + prefix.string() + "/bin/../share/pegfall/fonts/Fredoka.ttf");
+    const auto line = said.find("Font: could not load " + (prefix / "share/pegfall/fonts/Fredoka.ttf").string());
     EXPECT_NE(line, std::string::npos) << said;
 }
 
