@@ -1,0 +1,161 @@
+#include "tools/soak.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "game/game_bridge.h"
+#include "main/core/main.h"
+#include "tools/soak_ports.h"
+
+namespace Soak {
+
+namespace {
+
+namespace Bridge = GameBridge;
+
+constexpr double FRAME = Main::MAX_FRAME;
+constexpr std::int64_t FRAMES_PER_SECOND = 20;
+constexpr std::int64_t FRAMES_PER_HOUR = 3600 * FRAMES_PER_SECOND;
+constexpr std::int64_t SHOT_FRAMES = FRAMES_PER_SECOND / 2;
+constexpr std::int64_t CHECK_FRAMES = 60 * FRAMES_PER_SECOND;
+constexpr double RUN_SECONDS = 1800;  // how long a run lasts before the soak reshapes
+constexpr int MAX_BUYS_PER_LOOK = 50;
+
+// The resident set now and its peak so far, in megabytes, from /proc/self/status.
+struct Memory {
+    double rss_mb = 0;
+    double peak_mb = 0;
+};
+
+Memory memory() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) m.rss_mb = std::stod(line.substr(6)) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) m.peak_mb = std::stod(line.substr(6)) / 1024;
+    }
+    return m;
+}
+
+// The path of the first NaN or infinite number in `value`; none when all are finite.
+std::optional<std::string> non_finite_in(const nlohmann::ordered_json& value, const std::string& path) {
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) return path;
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items())
+            if (auto found = non_finite_in(item, path + "." + key)) return found;
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            if (auto found = non_finite_in(value[i], path + "[" + std::to_string(i) + "]")) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> non_finite_in(const Sim& sim) {
+    for (const auto& b : sim.balls)
+        if (!std::isfinite(b->x) || !std::isfinite(b->y) || !std::isfinite(b->vx) || !std::isfinite(b->vy))
+            return "ball " + std::to_string(b->id);
+    for (const Peg& p : sim.pegs)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return "peg " + std::to_string(p.id);
+    return std::nullopt;
+}
+
+// Buys, cheapest first, every coin upgrade the coins reach; a purchase the game
+// refuses (a requirement, a cap) is not tried again in this look.
+std::int64_t buy_coin_upgrades(Main& game) {
+    std::int64_t bought = 0;
+    std::set<std::string> refused;
+    for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
+        const GameState& state = game.get_state();
+        const UpgradeDef* cheapest = nullptr;
+        double lowest = std::numeric_limits<double>::infinity();
+        for (const UpgradeDef& def : Bridge::upgrades()) {
+            if (refused.count(def.id) || !Bridge::can_afford(state, def.id)) continue;
+            const double cost = Bridge::next_cost(state, def.id);
+            if (cost < lowest) lowest = cost, cheapest = &def;
+        }
+        if (!cheapest) break;
+        const double coins = Bridge::gf(state, "coins");
+        game.buy(cheapest->id);
+        if (Bridge::gf(game.get_state(), "coins") < coins) {
+            ++bought;
+        } else {
+            refused.insert(cheapest->id);
+        }
+    }
+    return bought;
+}
+
+std::int64_t buy_gem_upgrades(Main& game) {
+    std::int64_t bought = 0;
+    for (const PrestigeUpgradeDef& def : Bridge::prestige_upgrades()) {
+        for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
+            const double gems = Bridge::gf(game.get_state(), "gems");
+            game.buy_prestige(def.id);
+            if (!(Bridge::gf(game.get_state(), "gems") < gems)) break;
+            ++bought;
+        }
+    }
+    return bought;
+}
+
+}  // namespace
+
+Result run(const Options& options, const std::function<void(const HourReport&)>& on_hour) {
+    const auto started = std::chrono::steady_clock::now();
+    SoakSystem system(options.seed);
+    SoakDialogs dialogs;
+    CheckedStorage storage(options.dir);
+    Main::Wiring wiring;
+    wiring.dialogs = &dialogs;
+    wiring.storage = &storage;
+    wiring.system = &system;
+    Main game(wiring);
+    game.start();
+
+    Rng aim(options.seed);
+    Result result;
+    double run_started = 0;
+    double sim_seconds = 0;
+    const auto frames = static_cast<std::int64_t>(std::llround(options.hours * FRAMES_PER_HOUR));
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        system.seconds = static_cast<double>(frame) / FRAMES_PER_SECOND;
+        sim_seconds += FRAME * static_cast<double>(Bridge::gi(Bridge::sub(game.get_state(), "settings"), "speed", 1));
+        game.update(FRAME);
+        if (frame % SHOT_FRAMES == 0) game._fire((aim.next() * 2 - 1) * 1.2);
+        if (frame % FRAMES_PER_SECOND == 0) {
+            result.purchases += buy_coin_upgrades(game) + buy_gem_upgrades(game);
+            const double prestiges = Bridge::gf(game.get_state(), "prestiges");
+            if (Bridge::can_prestige(game.get_state()) && system.seconds - run_started >= RUN_SECONDS) game.prestige();
+            if (Bridge::gf(game.get_state(), "prestiges") > prestiges) run_started = system.seconds;
+            game.set_speed(4);
+        }
+        if (frame % CHECK_FRAMES == 0 && !result.first_non_finite) {
+            result.first_non_finite = non_finite_in(game.get_state(), "state");
+            if (!result.first_non_finite) result.first_non_finite = non_finite_in(Economy::stats_to_json(game.get_stats()), "stats");
+            if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_sim());
+        }
+        if (frame % FRAMES_PER_HOUR == 0) {
+            const int hour = static_cast<int>(frame / FRAMES_PER_HOUR);
+            game.equip_power(std::string(Consts::POWER_IDS[static_cast<std::size_t>(hour) % Consts::POWER_IDS.size()]));
+            const Memory now = memory();
+            if (hour == 1) result.rss_after_first_hour_mb = now.rss_mb;
+            on_hour({hour, now.rss_mb, sim_seconds / 3600, Bridge::gf(game.get_state(), "lifetime_coins"),
+                     static_cast<std::int64_t>(Bridge::gf(game.get_state(), "prestiges")), result.purchases,
+                     storage.saves});
+        }
+    }
+    game.save_now();
+    result.peak_rss_mb = memory().peak_mb;
+    result.sim_hours = sim_seconds / 3600;
+    result.saves = storage.saves;
+    result.save_mismatches = storage.mismatches;
+    result.first_mismatch = storage.first_mismatch;
+    result.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return result;
+}
+
+}  // namespace Soak
