@@ -1,17 +1,24 @@
 #include "game/game_bridge_access.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cmath>
 
 namespace GameBridge {
 
 namespace {
 
-bool is_lower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
-bool is_upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-char to_lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-char to_upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// Keys are ASCII names. Plain comparisons instead of <cctype>: every coin of a peg
+// hit passes through here several times, and the locale calls showed in profiles.
+constexpr bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A name of lower case letters and underscores is its own snake_case form.
+bool is_plain_snake(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return is_lower(c) || c == '_'; });
+}
 
 // Where a new word starts inside a name, apart from underscores.
 bool starts_word(std::string_view name, std::size_t i) {
@@ -49,7 +56,9 @@ std::string camel_case(std::string_view key) {
     out.reserve(key.size());
     bool first_word = true;
     bool word_start = true;
-    const std::string words = snake_case(key);
+    const bool plain = is_plain_snake(key);
+    const std::string converted = plain ? std::string() : snake_case(key);
+    const std::string_view words = plain ? key : std::string_view(converted);
     for (const char c : words) {
         if (c == '_') {
             first_word = false;
