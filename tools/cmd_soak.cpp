@@ -1,7 +1,7 @@
 // pegfall-tool soak [--hours H] [--seed S] DIR: the controller plays H clock hours
-// (100) headless, saving into DIR; one JSON line per hour, then a summary. Exits 1
-// when a number went NaN or infinite, a save did not load back equal, or the peak
-// memory rose more than 10 % above its level after the first hour.
+// (100) headless, saving into DIR; one JSON line per hour, then the same line with
+// "done". Exits 1 when a number went NaN or infinite, a save did not load back
+// equal, or the memory after the first hour rose more than 10 % above its level then.
 #include <cstdio>
 #include <string>
 
@@ -30,6 +30,32 @@ void print(const Json& line) {
     std::fflush(stdout);
 }
 
+// The peak after the first hour stays within MEMORY_GROWTH_LIMIT of the level then.
+bool memory_flat(const Soak::Result& r) {
+    return r.rss_after_first_hour_mb == 0 || r.peak_rss_after_first_hour_mb <= r.rss_after_first_hour_mb * MEMORY_GROWTH_LIMIT;
+}
+
+bool sound(const Soak::Result& r) { return memory_flat(r) && r.save_mismatches == 0 && !r.first_non_finite; }
+
+Json report(const Soak::Result& r) {
+    return {{"hours", r.hours},
+            {"sim_hours", r.sim_hours},
+            {"real_seconds", r.real_seconds},
+            {"sim_hours_per_real_hour", r.sim_hours / (r.real_seconds / 3600)},
+            {"rss_mb", r.rss_mb},
+            {"rss_after_first_hour_mb", r.rss_after_first_hour_mb},
+            {"peak_rss_after_first_hour_mb", r.peak_rss_after_first_hour_mb},
+            {"peak_rss_mb", r.peak_rss_mb},
+            {"memory_flat", memory_flat(r)},
+            {"lifetime_coins", r.lifetime_coins},
+            {"prestiges", r.prestiges},
+            {"purchases", r.purchases},
+            {"saves", r.saves},
+            {"saves_not_loaded_back_equal", r.save_mismatches},
+            {"non_finite", r.first_non_finite ? Json(*r.first_non_finite) : Json(nullptr)},
+            {"sound", sound(r)}};
+}
+
 }  // namespace
 
 int soak(const std::vector<std::string>& args) {
@@ -53,31 +79,13 @@ int soak(const std::vector<std::string>& args) {
     }
     if (options.dir.empty()) return usage();
 
-    const Soak::Result r = Soak::run(options, [](const Soak::HourReport& h) {
-        print({{"hour", h.hour},
-               {"rss_mb", h.rss_mb},
-               {"sim_hours", h.sim_hours},
-               {"lifetime_coins", h.lifetime_coins},
-               {"prestiges", h.prestiges},
-               {"purchases", h.purchases},
-               {"saves", h.saves}});
-    });
-    const bool memory_flat =
-        r.rss_after_first_hour_mb == 0 || r.peak_rss_mb <= r.rss_after_first_hour_mb * MEMORY_GROWTH_LIMIT;
-    Json summary = {{"hours", options.hours},
-                    {"sim_hours", r.sim_hours},
-                    {"real_seconds", r.real_seconds},
-                    {"sim_hours_per_real_hour", r.sim_hours / (r.real_seconds / 3600)},
-                    {"rss_after_first_hour_mb", r.rss_after_first_hour_mb},
-                    {"peak_rss_mb", r.peak_rss_mb},
-                    {"memory_flat", memory_flat},
-                    {"purchases", r.purchases},
-                    {"saves", r.saves},
-                    {"saves_not_loaded_back_equal", r.save_mismatches},
-                    {"non_finite", r.first_non_finite ? Json(*r.first_non_finite) : Json(nullptr)}};
+    const Soak::Result r = Soak::run(options, [](const Soak::Result& so_far) { print(report(so_far)); });
+    Json summary = report(r);
+    summary["done"] = true;
     print(summary);
-    if (r.first_mismatch) std::fprintf(stderr, "pegfall-tool soak: this save did not load back equal: %s\n", r.first_mismatch->c_str());
-    return memory_flat && r.save_mismatches == 0 && !r.first_non_finite ? 0 : 1;
+    if (r.first_mismatch)
+        std::fprintf(stderr, "pegfall-tool soak: this save did not load back equal: %s\n", r.first_mismatch->c_str());
+    return sound(r) ? 0 : 1;
 }
 
 }  // namespace ToolCommands

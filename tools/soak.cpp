@@ -1,5 +1,6 @@
 #include "tools/soak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -104,7 +105,7 @@ std::int64_t buy_gem_upgrades(Main& game) {
 
 }  // namespace
 
-Result run(const Options& options, const std::function<void(const HourReport&)>& on_hour) {
+Result run(const Options& options, const std::function<void(const Result&)>& on_hour) {
     const auto started = std::chrono::steady_clock::now();
     SoakSystem system(options.seed);
     SoakDialogs dialogs;
@@ -120,6 +121,27 @@ Result run(const Options& options, const std::function<void(const HourReport&)>&
     Result result;
     double run_started = 0;
     double sim_seconds = 0;
+    const auto take_stock = [&](std::int64_t frame) {
+        const Memory now = memory();
+        result.hours = static_cast<double>(frame) / FRAMES_PER_HOUR;
+        result.sim_hours = sim_seconds / 3600;
+        result.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        result.rss_mb = now.rss_mb;
+        result.peak_rss_mb = now.peak_mb;
+        if (frame > FRAMES_PER_HOUR)
+            result.peak_rss_after_first_hour_mb = std::max(result.peak_rss_after_first_hour_mb, now.rss_mb);
+        if (frame == FRAMES_PER_HOUR) result.rss_after_first_hour_mb = now.rss_mb;
+        result.lifetime_coins = Bridge::gf(game.get_state(), "lifetime_coins");
+        result.prestiges = static_cast<std::int64_t>(Bridge::gf(game.get_state(), "prestiges"));
+        result.saves = storage.saves;
+        result.save_mismatches = storage.mismatches;
+        result.first_mismatch = storage.first_mismatch;
+        if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_state(), "state");
+        if (!result.first_non_finite)
+            result.first_non_finite = non_finite_in(Economy::stats_to_json(game.get_stats()), "stats");
+        if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_sim());
+    };
+
     const auto frames = static_cast<std::int64_t>(std::llround(options.hours * FRAMES_PER_HOUR));
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         system.seconds = static_cast<double>(frame) / FRAMES_PER_SECOND;
@@ -133,28 +155,15 @@ Result run(const Options& options, const std::function<void(const HourReport&)>&
             if (Bridge::gf(game.get_state(), "prestiges") > prestiges) run_started = system.seconds;
             game.set_speed(4);
         }
-        if (frame % CHECK_FRAMES == 0 && !result.first_non_finite) {
-            result.first_non_finite = non_finite_in(game.get_state(), "state");
-            if (!result.first_non_finite) result.first_non_finite = non_finite_in(Economy::stats_to_json(game.get_stats()), "stats");
-            if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_sim());
-        }
+        if (frame % CHECK_FRAMES == 0) take_stock(frame);
         if (frame % FRAMES_PER_HOUR == 0) {
-            const int hour = static_cast<int>(frame / FRAMES_PER_HOUR);
-            game.equip_power(std::string(Consts::POWER_IDS[static_cast<std::size_t>(hour) % Consts::POWER_IDS.size()]));
-            const Memory now = memory();
-            if (hour == 1) result.rss_after_first_hour_mb = now.rss_mb;
-            on_hour({hour, now.rss_mb, sim_seconds / 3600, Bridge::gf(game.get_state(), "lifetime_coins"),
-                     static_cast<std::int64_t>(Bridge::gf(game.get_state(), "prestiges")), result.purchases,
-                     storage.saves});
+            const auto hour = static_cast<std::size_t>(frame / FRAMES_PER_HOUR);
+            game.equip_power(std::string(Consts::POWER_IDS[hour % Consts::POWER_IDS.size()]));
+            on_hour(result);
         }
     }
     game.save_now();
-    result.peak_rss_mb = memory().peak_mb;
-    result.sim_hours = sim_seconds / 3600;
-    result.saves = storage.saves;
-    result.save_mismatches = storage.mismatches;
-    result.first_mismatch = storage.first_mismatch;
-    result.real_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    take_stock(frames);
     return result;
 }
 

@@ -16,30 +16,27 @@ struct Options {
     std::string dir;  // where the saves go
 };
 
-// The watch at the end of one clock hour.
-struct HourReport {
-    int hour = 0;
-    double rss_mb = 0;
+// What the watch has seen so far; handed over at the end of each clock hour and
+// returned at the end, so a soak cut short still says how it went.
+struct Result {
+    double hours = 0;      // clock hours played
     double sim_hours = 0;  // simulated time, game speed included
+    double real_seconds = 0;
+    double rss_mb = 0;
+    double rss_after_first_hour_mb = 0;  // 0 until the first hour is over
+    // The highest resident set seen at the minute checks after the first hour.
+    double peak_rss_after_first_hour_mb = 0;
+    double peak_rss_mb = 0;  // the process's peak, the first hour included
     double lifetime_coins = 0;
     std::int64_t prestiges = 0;
     std::int64_t purchases = 0;
     std::int64_t saves = 0;
-};
-
-struct Result {
-    double rss_after_first_hour_mb = 0;  // 0 for a soak shorter than an hour
-    double peak_rss_mb = 0;
-    double sim_hours = 0;
-    std::int64_t purchases = 0;
-    std::int64_t saves = 0;
     std::int64_t save_mismatches = 0;
-    std::optional<std::string> first_mismatch;
+    std::optional<std::string> first_mismatch;  // the state that did not load back equal
     // Where a number in the state, the stats or the simulation was NaN or infinite.
     std::optional<std::string> first_non_finite;
-    double real_seconds = 0;
 };
 
-Result run(const Options& options, const std::function<void(const HourReport&)>& on_hour);
+Result run(const Options& options, const std::function<void(const Result&)>& on_hour);
 
 }  // namespace Soak
