@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "kit/root.h"
+#include "platform/canvas_impl.h"
 #include "platform/offscreen.h"
 #include "ui/ending.h"
 #include "ui/hud.h"
@@ -14,10 +15,13 @@ namespace {
 const std::vector<Ending::Row> ROWS = {{"Play time", "8h 12m"}, {"Reshapes", "9"},      {"Shots", "1.2K"},
                                        {"Pegs hit", "88.1K"},   {"Best shot", "1.2M"}, {"Coins", "12.5B"}};
 
-// The canvas is tiny so that the software rasteriser's share stays out of the figure:
-// what is measured is the interface's updating, layout, tessellation and batching.
+// What is measured is the interface's updating, layout, tessellation and batching:
+// the batches are counted but not handed to the software rasteriser, whose work a
+// window's renderer leaves to the graphics card. The surface is tiny because its
+// clearing is the rasteriser's work too.
 void BM_HudWithEnding(benchmark::State& state) {
     platform::OffscreenCanvas off(64, 64);
+    off.canvas().impl().submit = false;
     kit::Root root(&UiTheme::build());
     root.resize({1400, 1100});
     auto& hud = root.add<Hud>();

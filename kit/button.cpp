@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace kit {
 
 using platform::Vec2;
+
+namespace {
+
+std::vector<std::string_view> text_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+        lines.push_back(text.substr(start, nl - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
 
 Button::Button(std::string label, std::string variation_name) : text(std::move(label)) {
     variation = std::move(variation_name);
@@ -53,8 +70,12 @@ Vec2 Button::content_min_size() const {
     const StyleBox* b = box(ButtonState::normal);
     const double size = font_size();
     const platform::Font f = font();
-    double w = text.empty() ? 0 : f.width(text, size);
-    double h = text.empty() ? 0 : f.line_height(size);
+    const auto lines = text_lines(text);
+    double w = 0;
+    if (!clip_text) {
+        for (const auto line : lines) w = std::max(w, f.width(line, size));
+    }
+    double h = f.line_height(size) * static_cast<double>(lines.size());
     if (icon) {
         const Vec2 is = icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
         w += is.x + (text.empty() ? 0 : 6);
@@ -76,7 +97,9 @@ void Button::draw(platform::Canvas& canvas) {
     } else {
         const platform::Font f = font();
         const double size = font_size();
-        const double tw = text.empty() ? 0 : f.width(text, size);
+        const auto lines = text_lines(text);
+        double tw = 0;
+        for (const auto line : lines) tw = std::max(tw, f.width(line, size));
         Vec2 is;
         if (icon) is = icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
         const double gap = icon && !text.empty() ? 6 : 0;
@@ -85,10 +108,15 @@ void Button::draw(platform::Canvas& canvas) {
             canvas.picture(icon, {x, (rect.h - is.y) / 2, is.x, is.y});
             x += is.x + gap;
         }
-        if (!text.empty()) {
-            const double base = (rect.h - f.line_height(size)) / 2 + f.ascent(size);
-            canvas.text(f, size, text, {x, base}, text_color(s));
+        if (clip_text) canvas.push_clip(r);
+        const double line_h = f.line_height(size);
+        double base = (rect.h - line_h * static_cast<double>(lines.size())) / 2 + f.ascent(size);
+        for (const auto line : lines) {
+            const double lx = x + (tw - f.width(line, size)) / 2;
+            canvas.text(f, size, line, {lx, base}, text_color(s));
+            base += line_h;
         }
+        if (clip_text) canvas.pop_clip();
     }
     if (has_focus() && !disabled) {
         if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) ring->draw(canvas, r);

@@ -1,4 +1,4 @@
-// A pressable button with a text and an optional picture, styled per state by the
+// A pressable button with a text (lines split at "\n", each centred) and an optional picture, styled per state by the
 // theme (normal, hovered, pressed, disabled, with a focus ring on top). It takes no
 // keyboard focus unless made focusable; focused, Enter or Space presses it.
 #pragma once
@@ -28,6 +28,9 @@ public:
     std::function<void(platform::Canvas&, platform::Rect, ButtonState)> custom_draw;
     std::optional<double> size_override;
     std::optional<platform::Font> font_override;
+    // The text is cut at the button's edges and asks for no width of its own, so
+    // buttons in a row can share it equally whatever their labels.
+    bool clip_text = false;
 
     ButtonState state() const;
     const StyleBox* box(ButtonState s) const;

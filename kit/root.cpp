@@ -105,11 +105,14 @@ bool Root::pointer(const PointerEvent& e) {
 }
 
 bool Root::wheel(const platform::WheelEvent& e) {
+    // A card or a button that stops clicks still lets the wheel scroll the list that
+    // holds it: the event climbs to the first widget that uses it.
     bool used = false;
     for (Widget* w = hit(*this, e.pos); w && w != this; w = w->parent()) {
         platform::WheelEvent local = e;
         local.pos = w->to_local(e.pos);
-        if (w->on_wheel(local) || w->mouse_filter == MouseFilter::stop) {
+        if (w->mouse_filter == MouseFilter::stop) used = true;
+        if (w->on_wheel(local)) {
             used = true;
             break;
         }

@@ -19,7 +19,8 @@ public:
     void update_and_layout(double dt);
 
     // True when a widget used the event (a stopping widget was hit); false lets the
-    // game below take it.
+    // game below take it. The wheel climbs past stopping widgets to the first one
+    // that scrolls.
     bool pointer(const platform::PointerEvent& e);
     bool wheel(const platform::WheelEvent& e);
     // Keys go to the focused widget and its ancestors, then to the top-level layers

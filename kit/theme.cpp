@@ -26,9 +26,8 @@ const T* Theme::find(const Items<T>& items, std::string_view type, std::string_v
     return base != type ? in(base) : nullptr;
 }
 
-template <class T>
-static void put(std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>>& items,
-                std::string_view type, std::string_view item, T value) {
+template <class Items, class T>
+static void put(Items& items, std::string_view type, std::string_view item, T value) {
     items[std::string(type)][std::string(item)] = std::move(value);
 }
 

@@ -2,10 +2,11 @@
 // based on a widget kind and inherits every item it does not set itself.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "kit/style_box.h"
 #include "platform/font.h"
@@ -43,13 +44,20 @@ public:
     double font_size_or_default(std::string_view type, std::string_view item = "font_size") const;
 
 private:
-    // Type, then item: both looked up by string_view without building a key.
+    // Type, then item: both hashed as string_views, without building a key. Lookups
+    // run for every widget drawn, so they hash rather than compare strings.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     template <class T>
-    using Items = std::map<std::string, std::map<std::string, T, std::less<>>, std::less<>>;
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    template <class T>
+    using Items = ByName<ByName<T>>;
     template <class T>
     const T* find(const Items<T>& items, std::string_view type, std::string_view item) const;
 
-    std::map<std::string, std::string, std::less<>> _bases;
+    ByName<std::string> _bases;
     Items<StyleBox> _boxes;
     Items<platform::Color> _colors;
     Items<platform::Font> _fonts;

@@ -33,7 +33,13 @@ void flush_disposed() {
     }
 }
 
+namespace {
+thread_local std::uint64_t widgets_made = 0;
+}  // namespace
+
+Widget::Widget() { ++widgets_made; }
 Widget::~Widget() = default;
+std::uint64_t Widget::made_count() { return widgets_made; }
 
 Widget& Widget::add_child(std::unique_ptr<Widget> child) {
     child->_parent = this;

@@ -3,6 +3,7 @@
 // short animations and input handlers. Containers place their children in layout().
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ enum class Align { fill, begin, center, end };
 
 class Widget {
 public:
-    Widget() = default;
+    Widget();
     virtual ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
+    // How many widgets have been made so far on this thread: a retained screen that
+    // only updates in place makes none.
+    static std::uint64_t made_count();
 
     // --- the tree ---
     template <class T, class... Args>

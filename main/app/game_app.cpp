@@ -77,7 +77,7 @@ void GameApp::start(platform::Window& window) {
 
     _board_area = &_root->add<BoardArea>(*_view);
     _hud = &_root->add<::Hud>();
-    _side = &_root->add<kit::Panel>();
+    _side = &_root->add<::ShopPanel>();
     _side->free_placement = true;
     _side->mouse_filter = kit::MouseFilter::stop;
     _rotate = &_root->add<RotateOverlay>();
@@ -87,6 +87,7 @@ void GameApp::start(platform::Window& window) {
     _audio_port = std::make_unique<AudioPort>(*_audio);
     _hud_port = std::make_unique<HudPort>(*_hud);
     _dialogs_port = std::make_unique<DialogsPort>(*_root);
+    _shop_port = std::make_unique<ShopPort>(*_side);
     _system = std::make_unique<PlatformSystem>();
     if (_persistent) _storage = std::make_unique<DiskStorage>(platform::data_dir());
 
@@ -96,10 +97,13 @@ void GameApp::start(platform::Window& window) {
     wiring.audio = _audio_port.get();
     wiring.hud = _hud_port.get();
     wiring.dialogs = _dialogs_port.get();
+    wiring.panel = _shop_port.get();
     wiring.window = this;
     wiring.storage = _storage.get();
     wiring.system = _system.get();
     _main = std::make_unique<Main>(wiring);
+    _shop_commands = std::make_unique<ShopCommands>(*_main);
+    _side->ctx = _shop_commands.get();
     _hud->speed_pressed = [this] { _main->_cycle_speed(); };
     _hud->mute_pressed = [this] { _main->toggle_sound(); };
     _main->start();

@@ -10,6 +10,7 @@
 #include "kit/panel.h"
 #include "kit/root.h"
 #include "main/app/render_ports.h"
+#include "main/app/shop_port.h"
 #include "main/app/ui_ports.h"
 #include "main/core/disk_storage.h"
 #include "main/core/main.h"
@@ -56,7 +57,7 @@ private:
     std::unique_ptr<kit::Root> _root;
     kit::Widget* _board_area = nullptr;
     ::Hud* _hud = nullptr;
-    kit::Panel* _side = nullptr;
+    ::ShopPanel* _side = nullptr;
     kit::Widget* _rotate = nullptr;
 
     std::unique_ptr<platform::AudioVoices> _voices;
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<AudioPort> _audio_port;
     std::unique_ptr<HudPort> _hud_port;
     std::unique_ptr<DialogsPort> _dialogs_port;
+    std::unique_ptr<ShopPort> _shop_port;
+    std::unique_ptr<ShopCommands> _shop_commands;
     std::unique_ptr<PlatformSystem> _system;
     std::unique_ptr<DiskStorage> _storage;
     std::unique_ptr<Main> _main;

@@ -2,6 +2,7 @@
 
 #include "kit/button.h"
 #include "kit/lists.h"
+#include "kit/panel.h"
 #include "kit/root.h"
 #include "kit/scroll_area.h"
 #include "kit/text_area.h"
@@ -113,14 +114,24 @@ TEST(Disposal, AButtonMayDisposeItsOwnPageWhileItsHandlerRuns) {
     EXPECT_EQ(f.root.hovered_widget(), nullptr);
 }
 
-TEST(Scrolling, OffsetStaysInRangeWhenTheContentShrinks) {
-    Fixture f;
+// A 200 x 100 scroll area at the window's corner over a 500 high child.
+template <class Child>
+Child& tall_child(Fixture& f, ScrollArea*& area_out) {
     auto& area = f.root.add<ScrollArea>();
     area.align_h = area.align_v = Align::begin;
     area.min_size = {200, 100};
-    auto& content = area.add<Widget>();
-    content.min_size = {0, 500};
+    auto& child = area.add<Child>();
+    child.min_size = {0, 500};
     f.root.update_and_layout(0);
+    area_out = &area;
+    return child;
+}
+
+TEST(Scrolling, OffsetStaysInRangeWhenTheContentShrinks) {
+    Fixture f;
+    ScrollArea* scroll = nullptr;
+    Widget& content = tall_child<Widget>(f, scroll);
+    ScrollArea& area = *scroll;
     EXPECT_EQ(area.max_offset(), 400);
     f.root.wheel({{50, 50}, 0, -3});
     EXPECT_EQ(area.offset(), 3 * ScrollArea::WHEEL_STEP);
@@ -133,6 +144,15 @@ TEST(Scrolling, OffsetStaysInRangeWhenTheContentShrinks) {
     f.root.update_and_layout(0);
     EXPECT_EQ(area.offset(), 0);
     EXPECT_FALSE(area.bar_shown());
+}
+
+TEST(Scrolling, WheelOverACardThatStopsClicksStillScrollsItsList) {
+    Fixture f;
+    ScrollArea* area = nullptr;
+    ASSERT_EQ(tall_child<Panel>(f, area).mouse_filter, MouseFilter::stop);
+    EXPECT_TRUE(f.root.wheel({{50, 50}, 0, -2}));
+    EXPECT_EQ(area->offset(), 2 * ScrollArea::WHEEL_STEP);
+    EXPECT_TRUE(f.root.pointer(at(PointerKind::press, 50, 50)));  // clicks still stop at the card
 }
 
 TEST(TextEditing, InsertSelectDeleteAndStayOnCharacterBoundaries) {

@@ -1,0 +1,251 @@
+// The minions, prestige and stats pages against the fake controller.
+#include <gtest/gtest.h>
+
+#include "kit/text_area.h"
+#include "shop_fixture.h"
+#include "ui/shop_text.h"
+
+TEST(ShopMinions, SummaryGivesTheDropRateOfAllMinions) {
+    struct Case {
+        std::int64_t count;
+        double interval;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 12, "No minions yet. Hire one to drop balls for you while you watch."},
+        {1, 12, "1 minion, one ball every 12 s"},
+        {3, 12, "3 minions, one ball every 4 s (each every 12 s)"},
+        {2, 11, "2 minions, one ball every 5.5 s (each every 11 s)"},
+        {7, 12, "7 minions, one ball every 1.71 s (each every 12 s)"},
+        {1, 12.34, "1 minion, one ball every 12.3 s"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShopText::minion_summary(c.count, c.interval), c.text);
+
+    ShopFixture f;
+    f.unlock("minions");
+    f.set_level("minion", 3);
+    f.panel->select_tab("minions");
+    EXPECT_NE(f.label("3 minions, one ball every 4 s (each every 12 s)"), nullptr);
+    EXPECT_NE(f.row("minionSpeed"), nullptr);
+    EXPECT_NE(f.row("minionAim", true), nullptr);  // unlocks at the first reshape
+}
+
+TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
+    ShopFixture f;
+    f.unlock("prestige");
+    f.panel->select_tab("prestige");
+    kit::Button& reshape = *f.button("Reshape the board");
+    kit::Label& payout = *f.label("Not yet");
+
+    f.game.state["runCoins"] = 50000.0;
+    f.play(0.1);
+    EXPECT_TRUE(reshape.disabled);
+    EXPECT_EQ(payout.text(), "Not yet: reshape unlocks at 100K coins this run");
+    EXPECT_EQ(payout.size_override, 15);
+    EXPECT_EQ(payout.color_override, platform::hex("#9aa6d6"));
+
+    f.game.state["runCoins"] = 100000.0;
+    f.play(0.1);
+    EXPECT_FALSE(reshape.disabled);
+    EXPECT_EQ(payout.text(), "Reshape now: +1 gems");
+    EXPECT_EQ(payout.size_override, 24);
+    EXPECT_EQ(payout.color_override, UiTheme::GOLD);
+    EXPECT_NE(f.label("Gems: 0"), nullptr);
+    EXPECT_NE(f.label("+1 on reshape"), nullptr);
+    EXPECT_NE(f.label("Longer runs pay more: +6 gems at 3.6M, +21 at 44.1M"), nullptr);
+    EXPECT_EQ(f.label("Earn more"), nullptr);
+    f.click(reshape);
+    EXPECT_EQ(f.game.calls, std::vector<std::string>{"prestige"});
+
+    f.game.state["gemsEarnedThisRun"] = 1;  // the run's gem is taken already
+    f.play(0.1);
+    EXPECT_TRUE(reshape.disabled);
+    ASSERT_NE(f.label("Earn more"), nullptr);
+    EXPECT_EQ(f.label("Earn more")->text(), "Earn more this run for the next gem (100K so far).");
+
+    f.game.state["gemsEarnedThisRun"] = 0;
+    f.game.state["runCoins"] = 250000.0;
+    f.play(0.1);
+    EXPECT_NE(f.label("Next gem at 400K · 250K earned this run"), nullptr);
+}
+
+TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
+    ShopFixture f;
+    f.unlock("prestige");
+    f.panel->select_tab("prestige");
+    kit::Label* header = f.label("NEXT BOARD");
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->parent()->visible);
+
+    f.set_gem_level("gBlueprints", 1);
+    f.game.state["prestiges"] = 2;
+    f.game.state["boardIndex"] = 2;
+    f.panel->invalidate();
+    const auto name = [](int i) { return std::string(GB::pattern_name(i)); };
+    kit::Button& cycle = *f.button("Cycle\nnext in order");
+    kit::Button& first = *f.button(name(0) + "\n");
+    kit::Button& playing = *f.button(name(2) + "\n");
+    kit::Button& unseen = *f.button(name(5) + "\n");
+    ASSERT_TRUE(cycle.parent()->parent()->visible);
+    EXPECT_EQ(cycle.variation, "ChipActive");
+    EXPECT_EQ(first.text, name(0) + "\n#1");
+    EXPECT_FALSE(first.disabled);
+    EXPECT_TRUE(first.icon.empty());
+    EXPECT_EQ(playing.text, name(2) + "\n#3 · playing");
+    EXPECT_EQ(unseen.text, name(5) + "\nnot seen yet");
+    EXPECT_TRUE(unseen.disabled);
+    EXPECT_FALSE(unseen.icon.empty());
+    EXPECT_EQ(unseen.tooltip, "Reach this pattern by reshaping to unlock it");
+    EXPECT_NE(f.label("Your next reshape moves on to the next pattern in order."), nullptr);
+
+    f.click(first);
+    EXPECT_EQ(f.game.state["boardChoice"], 0);
+    EXPECT_EQ(first.variation, "ChipActive");
+    EXPECT_EQ(cycle.variation, "ChipButton");
+    EXPECT_NE(f.label("Your next reshape builds " + name(0) + "."), nullptr);
+    f.click(cycle);
+    EXPECT_TRUE(f.game.state["boardChoice"].is_null());
+    EXPECT_EQ(cycle.variation, "ChipActive");
+    EXPECT_EQ(first.variation, "ChipButton");
+}
+
+TEST(ShopPrestige, VaultCardLockedReadyAndOpened) {
+    ShopFixture f;
+    f.unlock("prestige");
+    f.game.state["gems"] = 100.0;
+    f.panel->select_tab("prestige");
+    auto card = [&] { return f.label("THE FINAL PRIZE")->parent()->parent(); };
+    EXPECT_NE(f.button("Locked · 500 gems"), nullptr);
+    EXPECT_TRUE(f.button("Locked")->disabled);
+    EXPECT_NE(f.label("100 / 500 gems"), nullptr);
+    EXPECT_EQ(card()->variation, "VaultCard");
+
+    f.game.state["gems"] = 500.0;
+    f.play(0.1);
+    kit::Button* open = f.button("Open the Vault · 500 gems");
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->disabled);
+    EXPECT_EQ(card()->variation, "VaultCardReady");
+    EXPECT_NE(f.label("Ready to open."), nullptr);
+    f.click(*open);  // refused: the vault opens only at the fifth reshape
+    EXPECT_FALSE(GB::vault_opened(f.game.state));
+    EXPECT_EQ(f.button("Open the Vault · 500 gems"), open);
+
+    f.game.state["prestiges"] = 5;
+    f.play(0.1);
+    f.click(*f.button("Open the Vault"));
+    ASSERT_TRUE(GB::vault_opened(f.game.state));
+    kit::Button* opened = f.button("✓ Opened · view ending");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->disabled);
+    EXPECT_EQ(card()->variation, "VaultCard");
+    kit::Widget& card_list = *f.label("THE FINAL PRIZE")->parent();
+    EXPECT_FALSE(card_list.children()[3]->visible);  // the progress line
+    f.click(*opened);
+    EXPECT_EQ(f.game.calls, std::vector<std::string>{"show_ending"});
+}
+
+TEST(ShopStats, TableShowsTheStateAndTheSpeedButtonsFollowTheTimeWarp) {
+    ShopFixture f;
+    f.game.state["coins"] = 1234.0;
+    f.game.state["boardIndex"] = 10;
+    f.game.state["stats"]["bestCombo"] = 12;
+    f.game.state["stats"]["playTime"] = 65.0;
+    f.game.cps_total = 42;
+    f.panel->select_tab("stats");
+    auto value_of = [&](const char* caption) {
+        kit::Label* label = f.label(caption);
+        return label ? dynamic_cast<kit::Label&>(*label->parent()->children().back()).text() : "?";
+    };
+    EXPECT_EQ(value_of("Coins"), "1.23K");
+    EXPECT_EQ(value_of("Coins / sec"), "42");
+    EXPECT_EQ(value_of("Board"), "#3 " + std::string(GB::pattern_name(2)));
+    EXPECT_EQ(value_of("Best combo"), "×12");
+    EXPECT_EQ(value_of("Play time"), "1m 05s");
+    ASSERT_NE(f.button("Reopen ending"), nullptr);
+    EXPECT_FALSE(f.button("Reopen ending")->visible);
+    f.set_gem_level("gVault", 1);
+    f.panel->invalidate();
+    EXPECT_TRUE(f.button("Reopen ending")->visible);
+    f.click(*f.button("Reopen ending"));
+    EXPECT_EQ(f.game.calls, std::vector<std::string>{"show_ending"});
+
+    struct Case {
+        int time_warp;
+        std::vector<std::string> texts;
+        bool hint;
+    };
+    const Case cases[] = {{0, {"1×", "2× (locked)", "4× (locked)"}, true},
+                          {1, {"1×", "2×", "4× (locked)"}, true},
+                          {2, {"1×", "2×", "4×"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time_warp);
+        f.set_gem_level("gSpeed", c.time_warp);
+        f.play(0.1);
+        kit::Widget& row = *f.button("1×")->parent();
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto& b = dynamic_cast<kit::Button&>(*row.children()[i]);
+            const bool locked = c.texts[i].find("locked") != std::string::npos;
+            EXPECT_EQ(b.text, c.texts[i]);
+            EXPECT_EQ(b.disabled, locked);
+            EXPECT_EQ(b.tooltip, locked ? "Unlock with the Time Warp gem upgrade" : "");
+            EXPECT_EQ(b.variation, i == 0 ? "ToggleOn" : "");
+        }
+        kit::Label* hint = f.label("Locked speeds");
+        EXPECT_EQ(hint != nullptr && hint->visible, c.hint);
+    }
+    f.click(*f.button("4×"));
+    EXPECT_EQ(f.button("4×")->variation, "ToggleOn");
+
+    kit::Button& sound = *f.button("Sound: On");
+    EXPECT_EQ(sound.variation, "ToggleOn");
+    f.click(sound);
+    EXPECT_EQ(sound.text, "Sound: Off");
+    EXPECT_EQ(sound.variation, "");
+    f.click(*f.button("Reduced motion: Off"));
+    EXPECT_NE(f.button("Reduced motion: On"), nullptr);
+}
+
+TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
+    ShopFixture f;
+    f.game.state["coins"] = 777.0;
+    f.panel->select_tab("stats");
+    auto areas = [&] {
+        std::vector<kit::TextArea*> out;
+        std::vector<const kit::Widget*> all;
+        all_widgets(f.panel->content(), all);
+        for (const kit::Widget* w : all) {
+            if (auto* a = dynamic_cast<const kit::TextArea*>(w)) out.push_back(const_cast<kit::TextArea*>(a));
+        }
+        return out;
+    };
+    f.click(*f.button("Export"));
+    kit::TextArea& exported = *areas()[0];
+    EXPECT_FALSE(exported.text().empty());
+    EXPECT_EQ(exported.text(), f.clipboard);
+    EXPECT_EQ(exported.selected_text(), exported.text());
+    EXPECT_TRUE(f.label("Copied to clipboard.")->visible);
+    const std::string good = exported.text();
+
+    kit::TextArea& pasted = *areas()[1];
+    pasted.set_text("  \n ");
+    f.click(*f.button("Import"));
+    EXPECT_TRUE(f.label("Paste a save string first.")->visible);
+    pasted.set_text("not a save");
+    f.click(*f.button("Import"));
+    EXPECT_NE(f.label("That save string could not be read."), nullptr);
+    EXPECT_EQ(pasted.text(), "not a save");
+
+    f.game.state["coins"] = 5.0;
+    f.panel->refresh();
+    pasted.set_text(" " + good + "\n");
+    f.click(*f.button("Import"));
+    f.frame();
+    EXPECT_EQ(f.game.state["coins"], 777.0);
+    ASSERT_NE(f.label("Save imported."), nullptr);
+    EXPECT_TRUE(f.label("Save imported.")->visible);
+    EXPECT_TRUE(areas()[1]->text().empty());
+    EXPECT_NE(f.label("777"), nullptr);
+    f.panel->invalidate();  // shown once, on the page built right after the import
+    EXPECT_EQ(f.label("Save imported."), nullptr);
+}

@@ -1,0 +1,189 @@
+// The Stats tab: the table of statistics, the ending again, the sound, motion and
+// speed settings, export and import of the save, and the hard reset.
+#include "game/game_bridge.h"
+#include "kit/text_area.h"
+#include "ui/shop_panel.h"
+#include "ui/shop_widgets.h"
+#include "ui/ui_theme.h"
+
+namespace GB = GameBridge;
+using namespace ShopWidgets;
+
+namespace {
+
+// A play counter under the state's "stats", 0 when missing.
+double counter(const GameState& state, std::string_view key) {
+    const GB::Json* stats = GB::lookup(state, "stats");
+    return stats ? GB::gf(*stats, key) : 0;
+}
+
+std::string trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool setting(const GameState& state, std::string_view key, bool fallback) {
+    const GB::Json* settings = GB::lookup(state, "settings");
+    return settings ? GB::gb(*settings, key, fallback) : fallback;
+}
+
+}  // namespace
+
+void ShopPanel::_build_stats() {
+    _header(*_content, "Stats");
+    _stats_table(*_content);
+    kit::Button& ending = _button(*_content, "Reopen ending", "GoldButton");
+    ending.on_pressed = [this] { _ctx().show_ending(); };
+    _add_updater([&ending](const GameState& state, const Stats&) { set_visible(ending, GB::vault_opened(state)); });
+    _gap(*_content);
+    _header(*_content, "Settings");
+    _settings(*_content);
+    _gap(*_content);
+    _header(*_content, "Save data");
+    _save_data(*_content);
+    _gap(*_content);
+    kit::Button& reset = _button(*_content, "Hard reset", "DangerButton");
+    reset.on_pressed = [this] { _ctx().hard_reset(); };
+    _dim(*_content, "Erases everything, including gems.");
+    _gap(*_content, 12);
+}
+
+void ShopPanel::_stats_table(kit::Widget& parent) {
+    using Value = std::function<std::string(const GameState&)>;
+    auto fmt_key = [](std::string key) -> Value {
+        return [key](const GameState& s) { return GB::fmt(GB::gf(s, key)); };
+    };
+    auto fmt_counter = [](std::string key) -> Value {
+        return [key](const GameState& s) { return GB::fmt(counter(s, key)); };
+    };
+    const std::vector<std::pair<std::string, Value>> rows = {
+        {"Coins", fmt_key("coins")},
+        {"Coins this run", fmt_key("run_coins")},
+        {"Lifetime coins", fmt_key("lifetime_coins")},
+        {"Coins / sec", [this](const GameState&) { return GB::fmt(_ctx().get_cps_total()); }},
+        {"Idle coins / sec (minions)", fmt_key("cps")},
+        {"Gems", fmt_key("gems")},
+        {"Prestiges", fmt_key("prestiges")},
+        {"Board",
+         [](const GameState& s) {
+             const std::int64_t p = GB::current_pattern(s);
+             return "#" + std::to_string(p + 1) + " " + std::string(GB::pattern_name(p));
+         }},
+        {"Shots fired", fmt_counter("shots")},
+        {"Pegs hit", fmt_counter("pegs_hit")},
+        {"Balls spent", fmt_counter("balls_spent")},
+        {"Best combo", [](const GameState& s) { return "×" + GB::fmt(counter(s, "best_combo")); }},
+        {"Best shot", fmt_counter("best_shot")},
+        {"Revives", fmt_counter("revives")},
+        {"Bucket catches", fmt_counter("bucket_catches")},
+        {"Full clears", fmt_counter("full_clears")},
+        {"Play time", [](const GameState& s) { return GB::fmt_duration(counter(s, "play_time")); }},
+    };
+    auto& table = parent.add<kit::VList>();
+    table.separation = 4;
+    for (const auto& [caption, value] : rows) {
+        auto& line = table.add<kit::HList>();
+        line.separation = 12;
+        kit::Label& label = _dim(line, caption);
+        label.expand_h = true;
+        auto& shown = line.add<kit::Label>();
+        shown.align = kit::TextAlign::right;
+        shown.font_override = UiTheme::font(600);
+        _add_updater([&shown, value](const GameState& state, const Stats&) { set_text(shown, value(state)); });
+    }
+}
+
+void ShopPanel::_settings(kit::Widget& parent) {
+    auto& toggles = parent.add<kit::FlowRow>();
+    kit::Button& sound = _button(toggles, "Sound: On");
+    sound.on_pressed = [this] {
+        _ctx().toggle_sound();
+        refresh();
+    };
+    kit::Button& motion = _button(toggles, "Reduced motion: Off");
+    motion.on_pressed = [this] {
+        _ctx().toggle_reduced_motion();
+        refresh();
+    };
+    _add_updater([&sound, &motion](const GameState& state, const Stats&) {
+        const bool on = setting(state, "sound", true);
+        const bool reduced = setting(state, "reduced_motion", false);
+        set_text(sound, std::string("Sound: ") + (on ? "On" : "Off"));
+        set_variation(sound, on ? "ToggleOn" : "");
+        set_text(motion, std::string("Reduced motion: ") + (reduced ? "On" : "Off"));
+        set_variation(motion, reduced ? "ToggleOn" : "");
+    });
+
+    _dim(parent, "Game speed");
+    auto& speeds = parent.add<kit::HList>();
+    for (const std::int64_t speed : SPEEDS) {
+        kit::Button& b = _button(speeds, std::to_string(speed) + "×");
+        b.expand_h = true;
+        b.clip_text = true;  // equal shares whatever the labels
+        b.size_override = 15;
+        b.on_pressed = [this, speed] {
+            _ctx().set_speed(speed);
+            refresh();
+        };
+        _add_updater([&b, speed](const GameState& state, const Stats& stats) {
+            const bool locked = speed > stats.max_speed;
+            set_disabled(b, locked);
+            set_tooltip(b, locked ? "Unlock with the Time Warp gem upgrade" : "");
+            set_text(b, std::to_string(speed) + (locked ? "× (locked)" : "×"));
+            const GB::Json* settings = GB::lookup(state, "settings");
+            const std::int64_t current = settings ? GB::gi(*settings, "speed", 1) : 1;
+            set_variation(b, current == speed ? "ToggleOn" : "");
+        });
+    }
+    kit::Label& hint = _dim(parent);
+    _add_updater([&hint](const GameState&, const Stats& stats) {
+        const bool shown = stats.max_speed < 4;
+        set_visible(hint, shown);
+        set_text(hint, shown ? "Locked speeds unlock with the Time Warp gem upgrade." : "");
+    });
+}
+
+void ShopPanel::_save_data(kit::Widget& parent) {
+    kit::Button& export_button = _button(parent, "Export (copy to clipboard)");
+    auto& exported = parent.add<kit::TextArea>();
+    exported.read_only = true;
+    exported.min_size.y = 76;
+    exported.placeholder = "Exported save appears here";
+    kit::Label& export_note = _dim(parent);
+    export_note.visible = false;
+    export_button.on_pressed = [this, &exported, &export_note] {
+        const std::string text = _ctx().export_save();
+        exported.set_text(text);
+        exported.select_all();
+        copy_to_clipboard(text);
+        set_text(export_note, "Copied to clipboard. You can also select the text above.");
+        set_visible(export_note, true);
+    };
+
+    auto& pasted = parent.add<kit::TextArea>();
+    pasted.min_size.y = 76;
+    pasted.placeholder = "Paste a save string to import";
+    kit::Button& import_button = _button(parent, "Import");
+    kit::Label& import_note = _dim(parent);
+    import_note.visible = _import_succeeded;
+    if (_import_succeeded) import_note.set_text("Save imported.");
+    _import_succeeded = false;
+    import_button.on_pressed = [this, &pasted, &import_note] {
+        const std::string text = trim(pasted.text());
+        set_visible(import_note, true);
+        if (text.empty()) {
+            set_text(import_note, "Paste a save string first.");
+            return;
+        }
+        _import_succeeded = true;
+        if (!_ctx().import_save(text)) {
+            _import_succeeded = false;
+            set_text(import_note, "That save string could not be read.");
+            return;
+        }
+        // The controller rebuilds the panel after an import; if it did not, do it here.
+        if (_import_succeeded) invalidate();
+    };
+}

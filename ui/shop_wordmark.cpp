@@ -1,0 +1,66 @@
+#include "ui/shop_wordmark.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/offscreen.h"
+#include "ui/ui_theme.h"
+
+namespace ShopWordmark {
+
+namespace {
+
+constexpr std::string_view WORD = "PEGFALL";
+constexpr double SIZE = 112;      // drawn large; the mipmaps make it smooth when small
+constexpr double OUTLINE = 7;
+constexpr double PAD = 10;
+
+// The coverage of the word in white on black, one byte per pixel.
+std::vector<std::uint8_t> coverage(int w, int h, double outline) {
+    platform::OffscreenCanvas surface(w, h);
+    platform::Canvas& canvas = surface.canvas();
+    canvas.begin_frame(platform::BLACK);
+    const platform::Font& f = UiTheme::font(700);
+    canvas.text(f, SIZE, WORD, {PAD + OUTLINE, PAD + OUTLINE + f.ascent(SIZE)}, platform::WHITE,
+                {platform::WHITE, outline});
+    canvas.end_frame();
+    const platform::Image img = surface.read();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out[static_cast<std::size_t>(y) * w + x] = img.at(x, y)[0];
+    return out;
+}
+
+platform::Picture draw() {
+    const platform::Font& f = UiTheme::font(700);
+    const int w = static_cast<int>(std::ceil(f.width(WORD, SIZE) + 2 * (PAD + OUTLINE)));
+    const int h = static_cast<int>(std::ceil(f.line_height(SIZE) + 2 * (PAD + OUTLINE)));
+    const auto outer = coverage(w, h, OUTLINE);
+    const auto inner = coverage(w, h, 0);
+    const platform::Color edge = platform::hex("#06122a");
+    const double top = PAD + OUTLINE, bottom = h - PAD - OUTLINE;
+    platform::Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        const double t = std::clamp((y - top) / (bottom - top), 0.0, 1.0);
+        const platform::Color fill = platform::mix(UiTheme::GOLD, UiTheme::ORANGE, t);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const double a = std::max(outer[i], inner[i]) / 255.0;
+            if (a <= 0) continue;
+            platform::Color c = platform::mix(edge, fill, std::min(1.0, inner[i] / 255.0 / a));
+            c.a = static_cast<float>(a);
+            image.set_pixel(x, y, c);
+        }
+    }
+    return platform::Picture(std::move(image));
+}
+
+}  // namespace
+
+const platform::Picture& picture() {
+    static const platform::Picture pic = draw();
+    return pic;
+}
+
+}  // namespace ShopWordmark
