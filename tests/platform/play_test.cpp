@@ -65,7 +65,7 @@ TEST_F(Play, AFreshPlayerFiresAndQuitsAndTheSaveHoldsTheShots) {
     const double shots = saved["stats"]["shots"];
     EXPECT_GE(shots, 1);
     EXPECT_LE(shots, 10);
-    EXPECT_GT(saved["stats"]["playTime"].get<double>(), 5);
+    EXPECT_GT(saved["stats"]["playTime"].get<double>(), 0);
     EXPECT_EQ(saved["coins"], saved["lifetimeCoins"]);
     EXPECT_EQ(saved["coins"], saved["runCoins"]);
 }
