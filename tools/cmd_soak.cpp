@@ -1,5 +1,6 @@
-// pegfall-tool soak [--hours H] [--seed S] DIR: the controller plays H clock hours
-// (100) headless, saving into DIR; one JSON line per hour, then the same line with
+// pegfall-tool soak [--hours H] [--seed S] [--report-minutes M] DIR: the controller
+// plays H clock hours (100) headless, saving into DIR; one JSON line every M clock
+// minutes (60, at least 1), then the same line with
 // "done". Exits 1 when a number went NaN or infinite, a save did not load back
 // equal, or the memory after the first hour rose more than 10 % above its level then.
 #include <cstdio>
@@ -21,7 +22,7 @@ using Json = nlohmann::ordered_json;
 constexpr double MEMORY_GROWTH_LIMIT = 1.10;
 
 int usage() {
-    std::fprintf(stderr, "usage: pegfall-tool soak [--hours H] [--seed S] DIR\n");
+    std::fprintf(stderr, "usage: pegfall-tool soak [--hours H] [--seed S] [--report-minutes M] DIR\n");
     return 2;
 }
 
@@ -49,6 +50,8 @@ Json report(const Soak::Result& r) {
             {"memory_flat", memory_flat(r)},
             {"lifetime_coins", r.lifetime_coins},
             {"prestiges", r.prestiges},
+            {"balls", r.balls},
+            {"most_balls", r.most_balls},
             {"purchases", r.purchases},
             {"saves", r.saves},
             {"saves_not_loaded_back_equal", r.save_mismatches},
@@ -67,6 +70,10 @@ int soak(const std::vector<std::string>& args) {
             const auto hours = ToolArgs::real_number(args[++i]);
             if (!hours || !(*hours > 0 && *hours <= 10000)) return usage();
             options.hours = *hours;
+        } else if (args[i] == "--report-minutes" && has_value) {
+            const auto minutes = ToolArgs::real_number(args[++i]);
+            if (!minutes || !(*minutes >= 1 && *minutes <= 600000)) return usage();
+            options.report_minutes = *minutes;
         } else if (args[i] == "--seed" && has_value) {
             const auto seed = ToolArgs::whole_number(args[++i]);
             if (!seed) return usage();

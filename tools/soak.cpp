@@ -105,7 +105,7 @@ std::int64_t buy_gem_upgrades(Main& game) {
 
 }  // namespace
 
-Result run(const Options& options, const std::function<void(const Result&)>& on_hour) {
+Result run(const Options& options, const std::function<void(const Result&)>& on_report) {
     const auto started = std::chrono::steady_clock::now();
     SoakSystem system(options.seed);
     SoakDialogs dialogs;
@@ -133,6 +133,8 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
         if (frame == FRAMES_PER_HOUR) result.rss_after_first_hour_mb = now.rss_mb;
         result.lifetime_coins = Bridge::gf(game.get_state(), "lifetime_coins");
         result.prestiges = static_cast<std::int64_t>(Bridge::gf(game.get_state(), "prestiges"));
+        result.balls = game.get_sim().balls.size();
+        result.most_balls = std::max(result.most_balls, result.balls);
         result.saves = storage.saves;
         result.save_mismatches = storage.mismatches;
         result.first_mismatch = storage.first_mismatch;
@@ -143,6 +145,8 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
     };
 
     const auto frames = static_cast<std::int64_t>(std::llround(options.hours * FRAMES_PER_HOUR));
+    const auto report_frames =
+        std::max<std::int64_t>(CHECK_FRAMES, std::llround(options.report_minutes * 60 * FRAMES_PER_SECOND));
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         system.seconds = static_cast<double>(frame) / FRAMES_PER_SECOND;
         sim_seconds += FRAME * static_cast<double>(Bridge::gi(Bridge::sub(game.get_state(), "settings"), "speed", 1));
@@ -159,8 +163,8 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
         if (frame % FRAMES_PER_HOUR == 0) {
             const auto hour = static_cast<std::size_t>(frame / FRAMES_PER_HOUR);
             game.equip_power(std::string(Consts::POWER_IDS[hour % Consts::POWER_IDS.size()]));
-            on_hour(result);
         }
+        if (frame % report_frames == 0) on_report(result);
     }
     game.save_now();
     take_stock(frames);

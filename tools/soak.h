@@ -14,9 +14,10 @@ struct Options {
     double hours = 100;
     std::int64_t seed = 1;
     std::string dir;  // where the saves go
+    double report_minutes = 60;  // clock minutes between two reports
 };
 
-// What the watch has seen so far; handed over at the end of each clock hour and
+// What the watch has seen so far; handed over at every report and
 // returned at the end, so a soak cut short still says how it went.
 struct Result {
     double hours = 0;      // clock hours played
@@ -29,6 +30,8 @@ struct Result {
     double peak_rss_mb = 0;  // the process's peak, the first hour included
     double lifetime_coins = 0;
     std::int64_t prestiges = 0;
+    std::size_t balls = 0;      // on the board at the last check
+    std::size_t most_balls = 0;  // the most seen at a check
     std::int64_t purchases = 0;
     std::int64_t saves = 0;
     std::int64_t save_mismatches = 0;
@@ -37,6 +40,6 @@ struct Result {
     std::optional<std::string> first_non_finite;
 };
 
-Result run(const Options& options, const std::function<void(const Result&)>& on_hour);
+Result run(const Options& options, const std::function<void(const Result&)>& on_report);
 
 }  // namespace Soak
