@@ -40,13 +40,13 @@ protected:
         std::ofstream(script) << "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" << dir.string()
                               << " " << PEGFALL_APP_PATH << " 2>/dev/null & pid=$!\n"
                               << "w=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
-                              << "xdotool windowfocus --sync $w\nsleep 1\n"
+                              << "xdotool windowmove --sync $w 0 0 windowfocus --sync $w\nsleep 1.5\n"
                               << moves << "\nwait $pid\n";
         return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' sh " + script.string() + " >/dev/null 2>&1");
     }
 
-    Json save() const {
-        std::ifstream in(dir / "save.json");
+    Json save(const char* name = "save.json") const {
+        std::ifstream in(dir / name);
         std::ostringstream text;
         text << in.rdbuf();
         return Json::parse(text.str(), nullptr, false);
@@ -85,6 +85,47 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     EXPECT_GE(saved["coins"].get<double>(), 36000);
     EXPECT_LT(saved["coins"].get<double>(), 36000 + 5 * 60 * 10 * 0.5);  // a few minutes of slack
     EXPECT_GT(saved["lastSeen"].get<double>(), two_hours_ago + 2 * 3600 * 1000 - 1000);
+}
+
+// The panel's controls where a 1280 x 720 window at the screen's corner shows them,
+// the Stats tab scrolled to its end.
+constexpr const char* PEG_VALUE_BUY = "1205 217";
+constexpr const char* STATS_TAB = "1182 119";
+constexpr const char* EXPORT = "1085 357";
+constexpr const char* IMPORT_TEXT = "1085 509";
+constexpr const char* IMPORT = "1085 577";
+constexpr const char* HARD_RESET = "1085 643";
+constexpr const char* ERASE_EVERYTHING = "698 406";
+
+std::string click(const char* spot) { return std::string("xdotool mousemove ") + spot + " click 1; sleep 0.7\n"; }
+// The wheel over the panel until its end shows; the page grows as the export appears.
+std::string to_the_end() { return "xdotool mousemove 1080 500 click --repeat 15 --delay 30 5; sleep 0.7\n"; }
+
+// With coins to spend: buy three upgrades, export from the Stats tab, erase
+// everything through the confirmation, paste the export back and quit. The save
+// right after the reset is a fresh one; the last holds the bought levels again.
+TEST_F(Play, BuyExportHardResetAndImportBackThroughThePanel) {
+    std::ofstream(dir / "save.json") << Json{{"version", 1}, {"coins", 1000}, {"lifetimeCoins", 1000},
+                                               {"runCoins", 1000}, {"lastSeen", now_ms()}}
+                                            .dump();
+    const std::string moves = click(PEG_VALUE_BUY) + click(PEG_VALUE_BUY) + click(PEG_VALUE_BUY) +
+                              click(STATS_TAB) + to_the_end() + click(EXPORT) + to_the_end() + click(HARD_RESET) +
+                              click(ERASE_EVERYTHING) +
+                              "cp " + (dir / "save.json").string() + " " + (dir / "after_reset.json").string() + "\n" +
+                              click(STATS_TAB) + to_the_end() + click(IMPORT_TEXT) + "xdotool key ctrl+v; sleep 0.5\n" +
+                              click(IMPORT) + "xdotool key Escape";
+    ASSERT_EQ(play(moves), 0);
+
+    const Json reset = save("after_reset.json");
+    ASSERT_TRUE(reset.is_object()) << "no save after the hard reset";
+    EXPECT_EQ(reset["coins"], 0);
+    EXPECT_TRUE(reset["upgrades"].empty()) << reset["upgrades"];
+
+    const Json saved = save();
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["upgrades"]["pegValue"], 3) << saved.dump();
+    EXPECT_LT(saved["coins"].get<double>(), 1000);
+    EXPECT_EQ(saved["lifetimeCoins"], 1000);
 }
 
 }  // namespace
