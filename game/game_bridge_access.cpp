@@ -1,7 +1,10 @@
 #include "game/game_bridge_access.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "game/capped_sum.h"
 
@@ -9,18 +12,11 @@ namespace GameBridge {
 
 namespace {
 
-// Keys are ASCII names. Plain comparisons instead of <cctype>: every coin of a peg
-// hit passes through here several times, and the locale calls showed in profiles.
-constexpr bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-constexpr bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char to_upper(char c) { return is_lower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// A name of lower case letters and underscores is its own snake_case form.
-bool is_plain_snake(std::string_view name) {
-    return std::all_of(name.begin(), name.end(), [](char c) { return is_lower(c) || c == '_'; });
-}
+bool is_lower(char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }
+bool is_upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+char to_lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char to_upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 // Where a new word starts inside a name, apart from underscores.
 bool starts_word(std::string_view name, std::size_t i) {
@@ -34,14 +30,7 @@ bool starts_word(std::string_view name, std::size_t i) {
     return false;
 }
 
-const Json* find_exact(const Json& d, std::string_view key) {
-    const auto it = d.find(key);
-    return it == d.end() ? nullptr : &*it;
-}
-
-}  // namespace
-
-std::string snake_case(std::string_view name) {
+std::string spell_snake(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 4);
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -51,16 +40,12 @@ std::string snake_case(std::string_view name) {
     return out;
 }
 
-std::string event_type(const SimEvent& e) { return snake_case(e.type_name()); }
-
-std::string camel_case(std::string_view key) {
+std::string spell_camel(std::string_view key) {
     std::string out;
     out.reserve(key.size());
     bool first_word = true;
     bool word_start = true;
-    const bool plain = is_plain_snake(key);
-    const std::string converted = plain ? std::string() : snake_case(key);
-    const std::string_view words = plain ? key : std::string_view(converted);
+    const std::string words = spell_snake(key);
     for (const char c : words) {
         if (c == '_') {
             first_word = false;
@@ -71,6 +56,43 @@ std::string camel_case(std::string_view key) {
         word_start = false;
     }
     return out;
+}
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using Spellings = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+
+// The game spells the same few keys over and over, every frame, so each thread
+// remembers the spellings it has worked out; past a bound, odd keys are spelled
+// afresh each time instead of growing the memory.
+constexpr std::size_t REMEMBERED_SPELLINGS = 4096;
+
+std::string remembered(Spellings& memory, std::string_view key, std::string (*spell)(std::string_view)) {
+    if (const auto it = memory.find(key); it != memory.end()) return it->second;
+    std::string spelled = spell(key);
+    if (memory.size() < REMEMBERED_SPELLINGS) memory.emplace(std::string(key), spelled);
+    return spelled;
+}
+
+const Json* find_exact(const Json& d, std::string_view key) {
+    const auto it = d.find(key);
+    return it == d.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string snake_case(std::string_view name) {
+    thread_local Spellings memory;
+    return remembered(memory, name, spell_snake);
+}
+
+std::string event_type(const SimEvent& e) { return snake_case(e.type_name()); }
+
+std::string camel_case(std::string_view key) {
+    thread_local Spellings memory;
+    return remembered(memory, key, spell_camel);
 }
 
 const Json* lookup(const Json& d, std::string_view key) {

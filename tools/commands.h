@@ -13,6 +13,7 @@ int sim(const std::vector<std::string>& args);
 int fmt(const std::vector<std::string>& args);
 int duration(const std::vector<std::string>& args);
 int state(const std::vector<std::string>& args);
+int play(const std::vector<std::string>& args);
 int soak(const std::vector<std::string>& args);
 
 }  // namespace ToolCommands

@@ -1,29 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/tool_run.h"
+
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using tool_run::ToolRun;
 
 // Standard output, or with `errors` standard error alone.
 ToolRun run_tool(const std::string& args, bool errors = false) {
-    const std::string command = std::string(PEGFALL_TOOL_PATH) + " board " + args +
-                                (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return tool_run::run("board", args, errors);
 }
 
 TEST(BoardTool, PrintsTheBoardAsOneObject) {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/game_bridge.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,7 +78,10 @@ TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {
 }
 
 TEST_F(StateToolTest, ReshapesAndCountsOfflineCoins) {
-    const std::string save = put("save.json", R"({"version":1,"runCoins":400000,"cps":10,"lastSeen":1000})");
+    // Run coins worth two gems at the shipped threshold.
+    const std::string run_coins = std::to_string(4 * GameBridge::prestige_threshold());
+    const std::string save =
+        put("save.json", R"({"version":1,"runCoins":)" + run_coins + R"(,"cps":10,"lastSeen":1000})");
     const ToolResult offline = state_tool("offline " + save + " 62000");
     EXPECT_EQ(offline.status, 0);
     EXPECT_EQ(offline.out, "{\"seconds\":61,\"coins\":305}\n");

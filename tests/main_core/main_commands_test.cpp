@@ -12,7 +12,7 @@ using GameBridge::gi;
 TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = 400000;  // two gems
+    saved["runCoins"] = 4 * GameBridge::prestige_threshold();  // two gems
     saved["coins"] = 5000;
     g.start_with(saved);
     g.main.prestige();
@@ -70,9 +70,14 @@ TEST(MainCommands, HiringAMinionAnnouncesIt) {
 
 TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     fakes::Game g;
+    // Just enough reshapes and gems for the vault, whatever the catalogue asks.
+    const PrestigeUpgradeDef* vault = nullptr;
+    for (const PrestigeUpgradeDef& def : GameBridge::prestige_upgrades())
+        if (def.id == GameBridge::vault_id()) vault = &def;
+    ASSERT_NE(vault, nullptr);
     GameState saved = g.fresh();
-    saved["prestiges"] = 5;
-    saved["gems"] = 500;
+    saved["prestiges"] = vault->min_prestige;
+    saved["gems"] = GameBridge::prestige_cost(*vault, 0);
     saved["unlocks"]["prestige"] = true;
     g.start_with(saved);
     const int writes = g.storage.writes;
@@ -84,7 +89,8 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     EXPECT_EQ(g.audio.log.lines, (std::vector<std::string>{"prestige", "jackpot"}));
     ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
     EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
-    EXPECT_EQ(g.dialogs.ending_rows[1], (Ports::EndingRow{"Prestiges", "5"}));
+    EXPECT_EQ(g.dialogs.ending_rows[1],
+              (Ports::EndingRow{"Prestiges", std::to_string(vault->min_prestige)}));
     EXPECT_EQ(g.dialogs.ending_rows[4], (Ports::EndingRow{"Best combo", "×0"}));
     EXPECT_EQ(g.dialogs.ending_rows[5], (Ports::EndingRow{"Play time", "0s"}));
 

@@ -104,7 +104,7 @@ TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
 TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = 1e6;
+    saved["runCoins"] = GameBridge::prestige_threshold();
     g.start_with(saved);
     g.main.prestige();
     ASSERT_TRUE(g.dialogs.is_open());

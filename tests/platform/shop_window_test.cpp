@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "game/game_bridge.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,8 +111,10 @@ protected:
 };
 
 TEST_F(ShopWindow, ClickingABuyButtonSavesTheLevel) {
-    // Coins for Peg Value (15) and nothing else: its button is the only one lit.
-    std::ofstream(data / "save.json") << R"({"version":1,"coins":15,"lifetimeCoins":15,"runCoins":15})";
+    // Coins for Peg Value's first level and nothing else: its button is the only one lit.
+    const std::string price = json(GameBridge::next_cost(GameBridge::default_save(), "pegValue")).dump();
+    std::ofstream(data / "save.json") << R"({"version":1,"coins":)" << price << R"(,"lifetimeCoins":)"
+                                      << price << R"(,"runCoins":)" << price << "}";
     std::future<int> game = std::async(std::launch::async, [this] { return play(); });
     // The screen is Xvfb's live framebuffer file: watch it until the button is drawn.
     std::optional<Spot> buy;
