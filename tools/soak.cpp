@@ -5,11 +5,12 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <string>
 
 #include "game/game_bridge.h"
 #include "main/core/main.h"
+#include "tools/play_ports.h"
+#include "tools/play_shop.h"
 #include "tools/soak_ports.h"
 
 namespace Soak {
@@ -24,7 +25,7 @@ constexpr std::int64_t FRAMES_PER_HOUR = 3600 * FRAMES_PER_SECOND;
 constexpr std::int64_t SHOT_FRAMES = FRAMES_PER_SECOND / 2;
 constexpr std::int64_t CHECK_FRAMES = 60 * FRAMES_PER_SECOND;
 constexpr double RUN_SECONDS = 1800;  // how long a run lasts before the soak reshapes
-constexpr int MAX_BUYS_PER_LOOK = 50;
+constexpr int MAX_BUYS_PER_LOOK = 50;  // a bound on one look at the shop
 
 // The resident set now and its peak so far, in megabytes, from /proc/self/status.
 struct Memory {
@@ -64,51 +65,46 @@ std::optional<std::string> non_finite_in(const Sim& sim) {
     return std::nullopt;
 }
 
-// Buys, cheapest first, every coin upgrade the coins reach; a purchase the game
-// refuses (a requirement, a cap) is not tried again in this look.
+// Buys what the balance bot's greedy choice wants, as long as the coins reach.
 std::int64_t buy_coin_upgrades(Main& game) {
     std::int64_t bought = 0;
-    std::set<std::string> refused;
     for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
-        const GameState& state = game.get_state();
-        const UpgradeDef* cheapest = nullptr;
-        double lowest = std::numeric_limits<double>::infinity();
-        for (const UpgradeDef& def : Bridge::upgrades()) {
-            if (refused.count(def.id) || !Bridge::can_afford(state, def.id)) continue;
-            const double cost = Bridge::next_cost(state, def.id);
-            if (cost < lowest) lowest = cost, cheapest = &def;
-        }
-        if (!cheapest) break;
-        const double coins = Bridge::gf(state, "coins");
-        game.buy(cheapest->id);
-        if (Bridge::gf(game.get_state(), "coins") < coins) {
-            ++bought;
-        } else {
-            refused.insert(cheapest->id);
-        }
+        const Play::Income income{game.get_cps_total(), Bridge::gf(game.get_state(), "cps")};
+        const auto id = Play::pick_upgrade(Play::Strategy::Greedy, game.get_state(), game.get_stats(), income);
+        if (!id || !Bridge::can_afford(game.get_state(), *id)) break;
+        const std::int64_t before = Bridge::level(game.get_state(), *id);
+        game.buy(*id);
+        if (Bridge::level(game.get_state(), *id) == before) break;
+        ++bought;
     }
     return bought;
 }
 
 std::int64_t buy_gem_upgrades(Main& game) {
     std::int64_t bought = 0;
-    for (const PrestigeUpgradeDef& def : Bridge::prestige_upgrades()) {
-        for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
-            const double gems = Bridge::gf(game.get_state(), "gems");
-            game.buy_prestige(def.id);
-            if (!(Bridge::gf(game.get_state(), "gems") < gems)) break;
-            ++bought;
-        }
+    for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
+        const auto id = Play::pick_gem_upgrade(game.get_state());
+        if (!id) break;
+        const double gems = Bridge::gf(game.get_state(), "gems");
+        game.buy_prestige(*id);
+        if (!(Bridge::gf(game.get_state(), "gems") < gems)) break;
+        ++bought;
     }
     return bought;
+}
+
+// A player who always takes the dialog's main choice and closes the ending.
+void answer_dialogs(Play::BotDialogs& dialogs) {
+    if (dialogs.ending_open) dialogs.close_ending();
+    for (const char* label : {"Reshape", "Collect"}) dialogs.press(label);
 }
 
 }  // namespace
 
 Result run(const Options& options, const std::function<void(const Result&)>& on_report) {
     const auto started = std::chrono::steady_clock::now();
-    SoakSystem system(options.seed);
-    SoakDialogs dialogs;
+    Play::BotSystem system(options.seed);
+    Play::BotDialogs dialogs;
     CheckedStorage storage(options.dir);
     Main::Wiring wiring;
     wiring.dialogs = &dialogs;
@@ -156,6 +152,7 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
             result.purchases += buy_coin_upgrades(game) + buy_gem_upgrades(game);
             const double prestiges = Bridge::gf(game.get_state(), "prestiges");
             if (Bridge::can_prestige(game.get_state()) && system.seconds - run_started >= RUN_SECONDS) game.prestige();
+            answer_dialogs(dialogs);
             if (Bridge::gf(game.get_state(), "prestiges") > prestiges) run_started = system.seconds;
             game.set_speed(4);
         }

@@ -1,6 +1,6 @@
 // The soak: the real controller plays for many hours of clock time, headless,
-// buying whatever it can afford and reshaping every half hour, while its memory,
-// its numbers and its saves are watched.
+// buying what the balance bot's greedy choice wants, firing twice a second and
+// reshaping every half hour, while its memory, its numbers and its saves are watched.
 #pragma once
 
 #include <cstdint>
