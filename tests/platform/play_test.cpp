@@ -89,7 +89,7 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
 
 // The panel's controls where a 1280 x 720 window at the screen's corner shows them,
 // the Stats tab scrolled to its end.
-constexpr const char* PEG_VALUE_BUY = "1205 217";
+constexpr const char* TOP_ROW_BUY = "1205 217";
 constexpr const char* STATS_TAB = "1182 119";
 constexpr const char* EXPORT = "1085 357";
 constexpr const char* IMPORT_TEXT = "1085 509";
@@ -101,14 +101,14 @@ std::string click(const char* spot) { return std::string("xdotool mousemove ") +
 // The wheel over the panel until its end shows; the page grows as the export appears.
 std::string to_the_end() { return "xdotool mousemove 1080 500 click --repeat 15 --delay 30 5; sleep 0.7\n"; }
 
-// With coins to spend: buy three upgrades, export from the Stats tab, erase
+// With coins to spend: buy three upgrade levels from the top row, export from the Stats tab, erase
 // everything through the confirmation, paste the export back and quit. The save
 // right after the reset is a fresh one; the last holds the bought levels again.
 TEST_F(Play, BuyExportHardResetAndImportBackThroughThePanel) {
     std::ofstream(dir / "save.json") << Json{{"version", 1}, {"coins", 1000}, {"lifetimeCoins", 1000},
                                                {"runCoins", 1000}, {"lastSeen", now_ms()}}
                                             .dump();
-    const std::string moves = click(PEG_VALUE_BUY) + click(PEG_VALUE_BUY) + click(PEG_VALUE_BUY) +
+    const std::string moves = click(TOP_ROW_BUY) + click(TOP_ROW_BUY) + click(TOP_ROW_BUY) +
                               click(STATS_TAB) + to_the_end() + click(EXPORT) + to_the_end() + click(HARD_RESET) +
                               click(ERASE_EVERYTHING) +
                               "cp " + (dir / "save.json").string() + " " + (dir / "after_reset.json").string() + "\n" +
@@ -123,7 +123,11 @@ TEST_F(Play, BuyExportHardResetAndImportBackThroughThePanel) {
 
     const Json saved = save();
     ASSERT_TRUE(saved.is_object());
-    EXPECT_EQ(saved["upgrades"]["pegValue"], 3) << saved.dump();
+    // The shop orders its rows by price, so the top row may change between clicks.
+    double levels = 0;
+    for (const auto& [id, level] : saved["upgrades"].items()) levels += level.get<double>();
+    EXPECT_EQ(levels, 3) << saved["upgrades"];
+    EXPECT_GE(saved["upgrades"]["pegValue"], 1) << saved["upgrades"];
     EXPECT_LT(saved["coins"].get<double>(), 1000);
     EXPECT_EQ(saved["lifetimeCoins"], 1000);
 }
