@@ -34,10 +34,12 @@ clean:
 # Every fuzz target for FUZZ_SECONDS each, starting from fuzz/corpus/<name>/.
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
+# Only the fuzz targets and what they link: the rest of the game is not built with clang.
+FUZZ_TARGETS := $(patsubst fuzz/%.cpp,fuzz_%,$(wildcard fuzz/*.cpp))
 .PHONY: fuzz
 fuzz: bootstrap
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGFALL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@for bin in $(FUZZ_DIR)/fuzz/fuzz_*; do \
 	  name=$$(basename $$bin | sed 's/^fuzz_//'); \
 	  mkdir -p fuzz-out/$$name; \

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/capped_sum.h"
+
 namespace GameBridge {
 
 namespace {
@@ -145,7 +147,7 @@ void s(Json& d, std::string_view key, Json v) {
     }
 }
 
-void add(Json& d, std::string_view key, double n) { s(d, key, gf(d, key) + n); }
+void add(Json& d, std::string_view key, double n) { s(d, key, capped_sum(gf(d, key), n)); }
 
 Json& sub(Json& d, std::string_view key) {
     Json* value = lookup(d, key);

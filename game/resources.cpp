@@ -29,7 +29,9 @@ std::string path_of(std::string_view relative) {
         return (fs::path(dir) / rel).string();
     }
     const fs::path beside_exe = executable_dir() / rel;
-    for (const fs::path& candidate : {beside_exe, fs::path(PEGFALL_SOURCE_RESOURCE_DIR) / rel,
+    // An installed game finds share/pegfall beside its bin/ wherever the prefix went.
+    const fs::path installed_beside = executable_dir().parent_path() / "share" / "pegfall" / rel;
+    for (const fs::path& candidate : {beside_exe, installed_beside, fs::path(PEGFALL_SOURCE_RESOURCE_DIR) / rel,
                                       fs::path(PEGFALL_INSTALL_RESOURCE_DIR) / rel}) {
         if (file_exists(candidate)) return candidate.string();
     }

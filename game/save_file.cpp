@@ -69,6 +69,20 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The current save also becomes the backup, under a second name, while it stays in
+// place: moving it aside first would leave a moment with no save.json at all. A
+// backup that cannot be made leaves the previous one; the new save is whole anyway.
+void keep_as_backup(const fs::path& save, const fs::path& backup) {
+    fs::path staged = backup;
+    staged += ".tmp";
+    std::error_code error;
+    fs::remove(staged, error);
+    fs::create_hard_link(save, staged, error);
+    // A folder without hard links gets a copy.
+    if (error) fs::copy_file(save, staged, fs::copy_options::overwrite_existing, error);
+    if (!error) fs::rename(staged, backup, error);
+}
+
 fs::path corrupt_name(const fs::path& save) {
     const auto ms = static_cast<long long>(now_ms());
     for (long long stamp = ms;; ++stamp) {
@@ -98,7 +112,7 @@ std::optional<GameState> load_save(const std::string& data_dir) {
 
     std::error_code error;
     if (!fs::exists(save, error)) {
-        // Only an interrupted write leaves a backup without a save.
+        // The save itself was deleted or lost: the backup still has the player's progress.
         if (!fs::exists(backup, error)) return std::nullopt;
         return load_backup(backup, save.string() + " is missing");
     }
@@ -122,8 +136,8 @@ bool write_save(const GameState& state, const std::string& data_dir) {
     // A first save on a new machine makes its folder.
     fs::create_directories(folder, error);
     if (!write_synced(temp, serialize(state))) return false;
-    // Without a backup the new save is still whole; keep going.
-    if (fs::exists(save, error)) fs::rename(save, backup, error);
+    if (fs::exists(save, error)) keep_as_backup(save, backup);
+    // One rename swaps the new save in whole: there is no moment without save.json.
     fs::rename(temp, save, error);
     if (error) {
         fs::remove(temp, error);

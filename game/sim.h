@@ -61,6 +61,10 @@ public:
     // on the rail and the preview's iterations. They keep an absurd stats record
     // from freezing the game or exhausting memory.
     static constexpr std::int64_t MAX_BATCH_BALLS = 1000;
+    // Split balls split again on green pegs, which revives keep lighting anew: with
+    // enough of both their number grows without end within a few seconds and
+    // freezes the game. A split makes no more balls once the board holds this many.
+    static constexpr std::size_t MAX_LIVE_BALLS = 2000;
     static constexpr std::int64_t MAX_MINIONS = 1000;
     static constexpr std::int64_t MAX_PREVIEW_STEPS = 120 * 60;
 

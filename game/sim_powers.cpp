@@ -50,7 +50,7 @@ void Sim::_split(Ball& ball) {
     const double heading = std::atan2(ball.vx, ball.vy);
     const std::int64_t extra = _bounded_count(stats.split_count - 1, 0, MAX_BATCH_BALLS);
     const std::int64_t half = (extra + 1) / 2;
-    for (std::int64_t j = 1; j <= extra; ++j) {
+    for (std::int64_t j = 1; j <= extra && balls.size() < MAX_LIVE_BALLS; ++j) {
         const double side = j % 2 == 1 ? -1.0 : 1.0;
         const double step = static_cast<double>((j + 1) / 2) / static_cast<double>(half);
         const double offset = side * SPLIT_ANGLE * step;

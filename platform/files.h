@@ -9,8 +9,9 @@
 namespace platform {
 
 // The folder holding data/, fonts/ and art/: PEGFALL_RESOURCE_DIR when set, else
-// the first of the executable's folder, the source tree of a dev build and the
-// installed share/pegfall that has a data/ folder.
+// the first of the executable's folder, the share/pegfall beside the installed
+// game's bin/, the source tree of a dev build and the configured install prefix's
+// share/pegfall that has a data/ folder.
 std::string resource_dir();
 // A resource such as "fonts/Fredoka.ttf", looked for in those folders in that order.
 std::string resource_path(std::string_view relative);

@@ -12,13 +12,14 @@
 #include "game/prestige.h"
 #include "game/save.h"
 #include "tools/commands.h"
+#include "tools/save_hammer.h"
 
 namespace ToolCommands {
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: pegfall-tool state load FILE | export FILE | import | prestige FILE | offline FILE NOW_MS\n";
+    "usage: pegfall-tool state load FILE | export FILE | import | prestige FILE | offline FILE NOW_MS | hammer DIR\n";
 
 int usage() {
     std::fputs(USAGE, stderr);
@@ -55,7 +56,7 @@ std::optional<double> parse_number(const std::string& text) {
 
 }  // namespace
 
-// `state load FILE | export FILE | import | prestige FILE | offline FILE NOW_MS`
+// `state load FILE | export FILE | import | prestige FILE | offline FILE NOW_MS | hammer DIR`
 int state(const std::vector<std::string>& args) {
     if (args.empty()) return usage();
     const std::string& verb = args[0];
@@ -67,6 +68,10 @@ int state(const std::vector<std::string>& args) {
         const auto state = Save::import_save(text);
         if (!state) std::fprintf(stderr, "pegfall-tool state: not an export text\n");
         return print_state(state);
+    }
+    if (verb == "hammer") {
+        if (operands != 1) return usage();
+        return SaveHammer::run(args[1]);
     }
     if (verb == "offline") {
         if (operands != 2) return usage();

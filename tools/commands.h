@@ -14,5 +14,6 @@ int fmt(const std::vector<std::string>& args);
 int duration(const std::vector<std::string>& args);
 int state(const std::vector<std::string>& args);
 int play(const std::vector<std::string>& args);
+int soak(const std::vector<std::string>& args);
 
 }  // namespace ToolCommands

@@ -18,7 +18,7 @@ const Command COMMANDS[] = {
     {"board", ToolCommands::board},       {"stats", ToolCommands::stats},
     {"sim", ToolCommands::sim},           {"fmt", ToolCommands::fmt},
     {"duration", ToolCommands::duration}, {"state", ToolCommands::state},
-    {"play", ToolCommands::play},
+    {"play", ToolCommands::play},         {"soak", ToolCommands::soak},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "main/core/shot_ledger.h"
 
+#include "game/capped_sum.h"
+
 void ShotLedger::new_shot() {
     ++_shot_seq;
     _shot_totals.erase(_shot_totals.begin(), _shot_totals.lower_bound(_shot_seq - SHOT_MEMORY));
@@ -15,7 +17,9 @@ std::int64_t ShotLedger::shot_for(const Ball& ball) {
 std::optional<double> ShotLedger::credit(const Ball& ball, double amount) {
     const std::int64_t shot = shot_for(ball);
     if (shot < 0) return std::nullopt;
-    return _shot_totals[shot] += amount;
+    double& total = _shot_totals[shot];
+    total = capped_sum(total, amount);
+    return total;
 }
 
 void ShotLedger::clear_balls() {

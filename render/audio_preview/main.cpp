@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     const std::pair<int, double> boosts[] = {{0, 1.0}, {6, 3.8147}, {12, 14.5519}};
     for (const auto& [step, mult] : boosts) {
         sounds.emplace_back("orange_boost_" + std::to_string(step),
-                            [&audio, mult] { audio.orange_boost(mult); });
+                            // clang 14 cannot capture a structured binding by name.
+                            [&audio, mult = mult] { audio.orange_boost(mult); });
     }
 
     int failures = 0;

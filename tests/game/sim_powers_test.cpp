@@ -68,6 +68,33 @@ TEST(SimSplit, NewBallsFanOutAroundTheHeadingNearestFirst) {
     }
 }
 
+// Without a bound, split balls splitting on revived green pegs multiply until the
+// game freezes; below it the fan is the same as ever.
+TEST(SimSplit, MakesNoMoreBallsOnceTheBoardHoldsTheMostItMay) {
+    const struct {
+        std::size_t balls_before, balls_after;
+    } cases[] = {{1, 5}, {Sim::MAX_LIVE_BALLS - 2, Sim::MAX_LIVE_BALLS}, {Sim::MAX_LIVE_BALLS, Sim::MAX_LIVE_BALLS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balls_before);
+        Stats s = power_stats(PowerId::Split);
+        s.split_count = 5;
+        s.max_concurrent_balls = static_cast<std::int64_t>(Sim::MAX_LIVE_BALLS);
+        Sim sim(s);
+        with_green(sim);
+        Ball& ball = place_ball(sim, 0, 0, 0, 0);
+        // The others wait in a corner, far from both pegs.
+        while (sim.balls.size() < c.balls_before) place_ball(sim, 880, 360, 0, 0);
+        drop_onto(sim, ball, sim.pegs[0]);
+        EXPECT_EQ(sim.balls.size(), c.balls_after);
+        if (c.balls_after == c.balls_before + 2) {
+            // The first two of the fan, as without the bound.
+            const double heading = std::atan2(ball.vx, ball.vy);
+            EXPECT_NEAR(sim.balls[c.balls_before]->vx, 200 * std::sin(heading - 12.5 * DEG), 1e-9);
+            EXPECT_NEAR(sim.balls[c.balls_before + 1]->vx, 200 * std::sin(heading + 12.5 * DEG), 1e-9);
+        }
+    }
+}
+
 TEST(SimSplit, KeepsAFastBallsSpeedAndCopiesRadiusAndComboAfterTheSpawnEvent) {
     Stats s = power_stats(PowerId::Split);
     s.split_count = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "main/core/cps_meter.h"
 
 namespace {
@@ -29,6 +31,17 @@ TEST(CpsMeter, ResetForgetsSamplesAndTheOpenSecond) {
     meter.sample();
     EXPECT_EQ(meter.total(), 0);
     EXPECT_EQ(meter.idle(), 0);
+}
+
+TEST(CpsMeter, SumsPastTheLargestDoubleStayFinite) {
+    const double big = std::numeric_limits<double>::max() / 2;
+    CpsMeter meter;
+    for (int second = 0; second < 30; ++second) {
+        for (int i = 0; i < 3; ++i) meter.add(big, true);
+        meter.sample();
+    }
+    EXPECT_EQ(meter.total(), std::numeric_limits<double>::max() / 30);
+    EXPECT_EQ(meter.idle(), std::numeric_limits<double>::max() / 30);
 }
 
 }  // namespace

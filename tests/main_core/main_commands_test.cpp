@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "fakes.h"
 
 namespace {
@@ -194,6 +196,24 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
                       "coins[/b][/color][/font_size][/center]");
         }
     }
+}
+
+// A balance past the largest double would be saved as no number and load back as
+// nothing: coins that would overflow stay at the largest finite value, saved as such.
+TEST(MainCommands, CoinsThatWouldOverflowStayAtTheLargestFiniteValue) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["coins"] = 1e308;
+    saved["cps"] = 1e306;
+    saved["lastSeen"] = g.system.now - 3600 * 1000;
+    g.start_with(saved);
+    for (const char* key : {"coins", "run_coins", "lifetime_coins"}) {
+        EXPECT_EQ(gf(g.state(), key), std::numeric_limits<double>::max()) << key;
+    }
+    ASSERT_TRUE(g.storage.saved.has_value());
+    const auto reloaded = Save::deserialize(Save::serialize(*g.storage.saved));
+    ASSERT_TRUE(reloaded.has_value());
+    EXPECT_EQ(gf(*reloaded, "coins"), std::numeric_limits<double>::max());
 }
 
 TEST(MainCommands, ResumingChecksForOfflineEarningsAgain) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "main/core/shot_ledger.h"
 
 namespace {
@@ -45,6 +47,16 @@ TEST(ShotLedger, ALeavingBallIsAttributedAfreshIfItEverEarnsAgain) {
     ledger.forget(b);
     ledger.new_shot();
     EXPECT_EQ(ledger.shot_for(b), 2);
+}
+
+TEST(ShotLedger, AShotsTotalPastTheLargestDoubleStaysFinite) {
+    ShotLedger ledger;
+    ledger.new_shot();
+    const Ball b = ball(1);
+    const double big = std::numeric_limits<double>::max() / 2;
+    ledger.credit(b, big);
+    ledger.credit(b, big);
+    EXPECT_EQ(*ledger.credit(b, big), std::numeric_limits<double>::max());
 }
 
 }  // namespace

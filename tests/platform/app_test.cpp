@@ -1,25 +1,17 @@
 // The pegfall program as a player or a script starts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "platform/image.h"
+#include "tests/platform/shell.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool on_path(const char* program) { return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0; }
 
 class App : public ::testing::Test {
 protected:

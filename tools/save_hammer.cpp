@@ -1,0 +1,30 @@
+#include "tools/save_hammer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "game/save.h"
+
+namespace SaveHammer {
+
+int run(const std::string& dir) {
+    GameState state = Save::load_save(dir).value_or(Save::default_state());
+    double count = state["coins"].get<double>();
+    for (;;) {
+        count += 1;
+        state["coins"] = count;
+        state["lifetimeCoins"] = count;
+        state["stats"]["shots"] = count;
+        state["lastSeen"] = Save::now_ms();
+        if (!Save::write_save(state, dir)) {
+            std::fprintf(stderr, "pegfall-tool state hammer: cannot save into %s\n", dir.c_str());
+            return 1;
+        }
+        std::printf("%.17g\n", count);
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_MS));
+    }
+}
+
+}  // namespace SaveHammer
