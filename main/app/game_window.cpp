@@ -1,8 +1,11 @@
 #include "main/app/game_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "kit/control_map.h"
 #include "main/app/rotate_overlay.h"
+#include "platform/files.h"
 #include "ui/ui_theme.h"
 
 GameWindow::GameWindow(platform::Window& window, BoardView& view)
@@ -14,6 +17,8 @@ GameWindow::GameWindow(platform::Window& window, BoardView& view)
     _side->mouse_filter = kit::MouseFilter::stop;
     _rotate = &_root->add<RotateOverlay>();
     _place_areas();
+    const char* map = std::getenv("PEGFALL_CONTROL_MAP");
+    _keep_control_map = map && *map;
 }
 
 void GameWindow::resize(platform::Vec2 size) {
@@ -29,6 +34,13 @@ void GameWindow::frame(double dt, platform::Canvas& canvas) {
     std::vector<std::function<void()>> due;
     due.swap(_deferred);
     for (auto& action : due) action();
+    if (_keep_control_map) _write_control_map();
+}
+
+void GameWindow::_write_control_map() {
+    std::string now = kit::control_map(*_root);
+    if (now == _control_map) return;
+    if (platform::write_data(CONTROL_MAP_FILE, now)) _control_map = std::move(now);
 }
 
 bool GameWindow::board_area_changed() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/root.h"
@@ -42,14 +43,22 @@ public:
     Point board_area_size() const override;
     void defer(std::function<void()> action) override { _deferred.push_back(std::move(action)); }
 
+    // With PEGFALL_CONTROL_MAP set (only scripts that drive the game from outside
+    // set it), this file in the data folder always holds where the buttons and text
+    // fields a pointer can reach are drawn (kit::control_map).
+    static constexpr const char* CONTROL_MAP_FILE = "controls.txt";
+
 private:
     void _place_areas();
+    void _write_control_map();
 
     platform::Window& _window;
     platform::Vec2 _size;
     double _side_w = Layout::PANEL_MIN_W;
     Point _reported_area;
     std::vector<std::function<void()>> _deferred;
+    bool _keep_control_map = false;
+    std::string _control_map;
 
     std::unique_ptr<kit::Root> _root;
     BoardArea* _board_area = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/image.h"
 #include "tests/platform/shell.h"
+#include "tests/platform/xvfb_session.h"
 
 namespace platform {
 namespace {
@@ -63,17 +64,13 @@ TEST_F(App, AScreenshotOfAPreparedSaveLeavesThatSaveAlone) {
     EXPECT_FALSE(fs::exists(dir / "save.json.bak"));
 }
 
-TEST_F(App, WindowOpensUnderXvfbDrawsAndClosesOnRequest) {
-    if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
-    // The real window (not the tests' dummy video driver). X display drivers keep a
-    // little memory to the end; the leak check of our own code is in the other tests.
-    // The game saves on closing: into the test's folder, not the player's.
-    const std::string script = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" +
-                               dir.string() + " " + app +
-                               " & pid=$!; "
-                               "xdotool search --sync --onlyvisible --name '^Pegfall$' windowfocus --sync key Escape; "
-                               "wait $pid";
-    EXPECT_EQ(run("timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' sh -c \"" + script + "\" >/dev/null 2>&1"), 0);
+// The game saves on closing: into the session's folder, not the player's.
+TEST(AppWindow, OpensUnderXvfbDrawsAndClosesOnRequest) {
+    if (const std::string missing = xvfb::missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
+    xvfb::Session game("app-window");
+    game.start("xdotool key Escape");
+    EXPECT_EQ(game.finish(), 0) << game.log();
+    EXPECT_TRUE(fs::exists(game.data / "save.json"));
 }
 
 }  // namespace

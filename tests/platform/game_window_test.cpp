@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <optional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "xvfb_session.h"
+#include "tests/platform/xvfb_session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace xvfb;
 
@@ -25,47 +24,29 @@ const char* const CLOSE_WINDOW = nullptr;
 
 class GameWindow : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("pegfall-window-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::path data = dir / "data";
-    fs::path frames = dir / "frames";
+    std::optional<Session> game;
 
     void SetUp() override {
-        if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+        if (const std::string missing = missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
         if (!CLOSE_WINDOW) GTEST_SKIP() << "needs the X11 library for close-window";
-        fs::create_directories(data);
-        fs::create_directories(frames);
+        game.emplace(std::string("window-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override { remove_folder(dir); }
 
-    // Starts the game on a fresh X screen, waits for its window, moves it to the
-    // screen's corner (1280 x 720 of a 1280 x 800 screen), runs `steps` and waits
-    // for the game to end. In the steps $W is the window, $P the game's process,
-    // `snap NAME` keeps the screen as it is now, `fire X Y` drags from the middle
-    // of the board to that point and lets go, and `close` presses the window's close
-    // button.
+    // Plays `steps` once the window is up and waits for the game to end. In the
+    // steps `snap NAME` keeps the screen as it is now, `fire X Y` drags from the
+    // middle of the board to that point and lets go, and `close` presses the
+    // window's close button.
     int play(const std::string& steps) {
-        const std::string script =
-            "snap() { cp " + frames.string() + "/Xvfb_screen0 " + dir.string() + "/$1.xwd; }\n"
-            "fire() { xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove $1 $2 sleep 0.2 mouseup 1; }\n"
-            "close() { " + CLOSE_WINDOW + " $W; }\n"
-            // The real window (not the tests' dummy video driver). X display drivers keep a
-            // little memory to the end; the leak check of our own code is in the other tests.
-            "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" + data.string() + " " +
-            PEGFALL_APP_PATH + " & P=$!\n"
-            "W=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
-            "xdotool windowmove --sync $W 0 0 windowfocus --sync $W\n"
-            "sleep 1\n" +
-            steps +
-            "\nwait $P\n";
-        const fs::path file = dir / "steps.sh";
-        std::ofstream(file) << script;
-        return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() + "' sh " +
-                   file.string() + " >" + (dir / "log.txt").string() + " 2>&1");
+        game->start("snap() { cp " + game->frames.string() + "/Xvfb_screen0 " + game->dir.string() + "/$1.xwd; }\n"
+                    "fire() { xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove $1 $2 sleep 0.2 mouseup 1; }\n"
+                    "close() { " + std::string(CLOSE_WINDOW) + " $W; }\n"
+                    "sleep 1\n" + steps);
+        return game->finish();
     }
 
-    json save() const { return json::parse(read_file(data / "save.json"), nullptr, false); }
-    std::string log() const { return read_file(dir / "log.txt"); }
+    json save() const { return json::parse(read_file(game->data / "save.json"), nullptr, false); }
+    std::string log() const { return game->log(); }
+    Screen snap(const std::string& name) const { return Screen::read(game->dir / (name + ".xwd")); }
 };
 
 // The speed button's middle and a box around it on a 1280 x 720 window, where the
@@ -96,8 +77,7 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     EXPECT_EQ(state["settings"].value("speed", 1), 1);  // no faster speed to cycle to
 
     // The hint box sits in the lower middle of the board until the first shot.
-    const Screen before = Screen::read(dir / "before.xwd"), settled = Screen::read(dir / "settled.xwd"),
-                 after = Screen::read(dir / "after.xwd");
+    const Screen before = snap("before"), settled = snap("settled"), after = snap("after");
     ASSERT_EQ(before.width, 1280);
     const int hint_before = before.light_pixels(290, 480, 610, 550);
     EXPECT_GT(hint_before, 300);
@@ -107,7 +87,7 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     const auto [x0, y0, x1, y1] = SPEED_BOX;
     int moved = 0;
     for (int i = 1; i <= 8; ++i)
-        moved = std::max(moved, Screen::read(dir / ("wobble" + std::to_string(i) + ".xwd"))
+        moved = std::max(moved, snap("wobble" + std::to_string(i))
                                     .changed_pixels(settled, x0, y0, x1, y1));
     EXPECT_GT(moved, 40);
     EXPECT_LT(settled.changed_pixels(before, x0, y0, x1, y1), 5);
@@ -120,7 +100,7 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
     const double hour_ago = std::chrono::duration<double, std::milli>(
                                 std::chrono::system_clock::now().time_since_epoch() - std::chrono::hours(1))
                                 .count();
-    std::ofstream(data / "save.json") << json{{"version", 1},
+    std::ofstream(game->data / "save.json") << json{{"version", 1},
                                               {"cps", 5},
                                               {"prestigeUpgrades", {{"gSpeed", 1}}},
                                               {"lastSeen", hour_ago}}

@@ -1,136 +1,215 @@
-// Playing the real game in a window under Xvfb, driven by xdotool as a player
-// would, and reading the save it leaves behind.
+// A whole session of the real game under Xvfb, played with xdotool as a player
+// would: the shots, the shop, the Stats tab's export, hard reset and import, the
+// clipboard read from outside the game and the save file after every step. The game
+// runs with its control map on, which says where each button is drawn.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "game/game_bridge.h"
+#include "tests/platform/xvfb_session.h"
 
-#include "tests/platform/shell.h"
-
-namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using nlohmann::json;
+using namespace xvfb;
 
 double now_ms() {
     using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
+
+struct Control {
+    std::string variation;
+    bool enabled = false;
+    int x = 0, y = 0;
+    std::string text;
+};
+
+double levels(const json& save) {
+    double sum = 0;
+    if (save.contains("upgrades"))
+        for (const auto& [id, level] : save["upgrades"].items()) sum += level.get<double>();
+    return sum;
+}
+
+double shots(const json& save) { return save.contains("stats") ? save["stats"].value("shots", 0.0) : 0; }
 
 class Play : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("pegfall-play-" + std::to_string(::getpid()));
+    std::optional<Session> game;
+
     void SetUp() override {
-        if (!on_path("xvfb-run") || !on_path("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Starts the game in a fresh X server, waits for its window, runs `moves` (shell
-    // commands with $w the window and $pid the game) and waits for the game to end.
-    int play(const std::string& moves) const {
-        const fs::path script = dir / "play.sh";
-        std::ofstream(script) << "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" << dir.string()
-                              << " " << PEGFALL_APP_PATH << " 2>/dev/null & pid=$!\n"
-                              << "w=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
-                              << "xdotool windowmove --sync $w 0 0 windowfocus --sync $w\nsleep 1.5\n"
-                              << moves << "\nwait $pid\n";
-        return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' sh " + script.string() + " >/dev/null 2>&1");
+        if (const std::string missing = missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
+        game.emplace(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
 
-    Json save(const char* name = "save.json") const {
-        std::ifstream in(dir / name);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return Json::parse(text.str(), nullptr, false);
+    void start() {
+        game->start("", "PEGFALL_CONTROL_MAP=1");
+        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 60)) << game->log();
+    }
+
+    json save() const { return json::parse(read_file(game->data / "save.json"), nullptr, false); }
+
+    // The game saves when its window loses the focus: the save as it is now.
+    json save_now() const {
+        const double asked = now_ms() - 1;
+        game->x("xdotool windowfocus $(xdotool search --maxdepth 0 '' | head -n 1) sleep 0.1 windowfocus --sync $W");
+        json seen;
+        game->wait_until([&] {
+            seen = save();
+            return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
+        }, 10);
+        return seen;
+    }
+
+    // The buttons and text fields a pointer can reach now, from the game's control map.
+    std::vector<Control> controls() const {
+        std::vector<Control> found;
+        std::istringstream lines(read_file(game->data / "controls.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            Control c;
+            std::string kind;
+            int enabled = 0;
+            if (!(words >> kind >> c.variation >> enabled >> c.x >> c.y)) continue;
+            c.enabled = enabled == 1;
+            std::getline(words >> std::ws, c.text);
+            found.push_back(c);
+        }
+        return found;
+    }
+
+    // The control `pick` chooses, once it stands still (seen at the same place twice
+    // in a row); the panel is scrolled down while it is not in view.
+    std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
+        std::optional<Control> last;
+        for (int look = 0; look < 100 && !game->ended(); ++look) {
+            std::optional<Control> now;
+            for (const Control& c : controls())
+                if (pick(c)) {
+                    now = c;
+                    break;
+                }
+            if (now && last && now->x == last->x && now->y == last->y) return now;
+            if (!now && look % 5 == 4) game->x("xdotool mousemove 1080 450 click 5");
+            last = now;
+            ::usleep(150000);
+        }
+        return std::nullopt;
+    }
+    std::optional<Control> find(const std::string& text) const {
+        return find([&](const Control& c) { return c.text == text && c.enabled; });
+    }
+
+    bool click(const std::optional<Control>& c) const {
+        return c && game->x("xdotool mousemove " + std::to_string(c->x) + " " + std::to_string(c->y) + " click 1") == 0;
     }
 };
 
-// Escape leaves the game at once when no dialog is open, and the game saves on the way out.
-TEST_F(Play, AFreshPlayerFiresAndQuitsAndTheSaveHoldsTheShots) {
-    ASSERT_EQ(play("for i in 1 2 3 4 5 6 7 8 9 10; do xdotool key --window $w space; sleep 0.6; done\n"
-                   "xdotool key --window $w Escape"),
-              0);
-    const Json saved = save();
-    ASSERT_TRUE(saved.is_object()) << "no save after quitting";
-    // One ball at a time on a fresh board: a press while it falls is refused, so
-    // the count of shots depends on the board the fresh game drew.
-    const double shots = saved["stats"]["shots"];
-    EXPECT_GE(shots, 1);
-    EXPECT_LE(shots, 10);
-    EXPECT_GT(saved["stats"]["playTime"].get<double>(), 0);
-    EXPECT_EQ(saved["coins"], saved["lifetimeCoins"]);
-    EXPECT_EQ(saved["coins"], saved["runCoins"]);
+TEST_F(Play, AFreshPlayerShootsBuysExportsResetsAndImportsItAllBack) {
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    // Ten shots. A fresh board holds one ball at a time and refuses a press while it
+    // falls, so each press is followed by a look at the save until it counts one more.
+    // Pointing at different spots of the board aims each ball elsewhere.
+    for (int shot = 1; shot <= 10; ++shot) {
+        const bool counted = game->wait_until([&] {
+            game->x("xdotool mousemove " + std::to_string(150 + 60 * shot) + " 400 key space");
+            const double now = shots(save_now());
+            EXPECT_LE(now, shot) << "a press counted twice";
+            return now >= shot;
+        }, 30);
+        ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
+    }
+    const json shot_ten = save_now();
+    const double earned = shot_ten["coins"];
+    EXPECT_EQ(shot_ten["lifetimeCoins"], earned);
+    EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
+
+    // Three levels bought with what the shots earned, each from the cheapest row
+    // that can be afforded as the price order shows them now.
+    for (int bought = 1; bought <= 3; ++bought) {
+        ASSERT_TRUE(click(find([](const Control& c) { return c.variation == "BuyButton" && c.enabled; })))
+            << "no affordable row for level " << bought << " with " << save_now()["coins"] << " coins\n"
+            << game->log();
+        json after;
+        ASSERT_TRUE(game->wait_until([&] { return levels(after = save_now()) == bought; }, 10))
+            << after["upgrades"];
+    }
+    const json shopped = save_now();
+    EXPECT_LT(shopped["coins"].get<double>(), earned);
+    EXPECT_EQ(shots(shopped), 10);
+
+    // The export in the Stats tab lands on the clipboard, where any other program
+    // reads it: the game's own text of this very save.
+    ASSERT_TRUE(click(find("Stats"))) << game->log();
+    ASSERT_TRUE(click(find("Export (copy to clipboard)"))) << game->log();
+    std::string clipboard;
+    ASSERT_TRUE(game->wait_until([&] {
+        return !(clipboard = game->x_output("xclip -o -selection clipboard")).empty();
+    }, 10)) << game->log();
+    const std::optional<GameState> exported = GameBridge::import_save(clipboard);
+    ASSERT_TRUE(exported) << "not an export: " << clipboard;
+    const json kept = save_now();
+    EXPECT_EQ((*exported)["coins"], kept["coins"]);
+    EXPECT_EQ((*exported)["upgrades"], kept["upgrades"]);
+    EXPECT_EQ((*exported)["stats"]["shots"], 10);
+
+    // The hard reset asks first; once confirmed, the save is a fresh player's.
+    ASSERT_TRUE(click(find("Hard reset"))) << game->log();
+    ASSERT_TRUE(click(find("Erase everything"))) << game->log();
+    json erased;
+    ASSERT_TRUE(game->wait_until([&] { return shots(erased = save_now()) == 0; }, 10)) << erased.dump();
+    EXPECT_EQ(erased["coins"], 0);
+    EXPECT_EQ(levels(erased), 0) << erased["upgrades"];
+
+    // The export pasted back into the import field brings it all back.
+    ASSERT_TRUE(click(find("Paste a save string to import"))) << game->log();
+    game->x("xdotool key ctrl+v");
+    ASSERT_TRUE(click(find("Import"))) << game->log();
+    json imported;
+    ASSERT_TRUE(game->wait_until([&] { return levels(imported = save_now()) == 3; }, 10)) << imported.dump();
+    EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
+    EXPECT_EQ(shots(imported), 10);
+
+    // Escape with no dialog open quits, saving on the way out.
+    game->x("xdotool key Escape");
+    ASSERT_EQ(game->finish(), 0) << game->log();
+    const json last = save();
+    EXPECT_EQ(last["upgrades"], kept["upgrades"]);
+    EXPECT_EQ(shots(last), 10);
+    EXPECT_GE(last["coins"].get<double>(), kept["coins"].get<double>());
 }
 
 // Two hours away at 10 coins a second and the fresh rate of one half: the
-// "Welcome back!" dialog pays 36000 coins. Its Escape closes the dialog and only the
-// second one leaves the game.
+// "Welcome back!" dialog pays 36000 coins, already in the save it shows with.
+// Collect closes it; Escape then quits.
 TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     const double two_hours_ago = now_ms() - 2 * 3600 * 1000;
-    std::ofstream(dir / "save.json") << Json{{"version", 1}, {"lastSeen", two_hours_ago}, {"cps", 10}}.dump();
-    ASSERT_EQ(play("xdotool key --window $w Escape\nsleep 1\nkill -0 $pid || exit 3\n"
-                   "xdotool key --window $w Escape"),
-              0)
-        << "the first Escape should only close the dialog";
-    const Json saved = save();
-    ASSERT_TRUE(saved.is_object());
-    EXPECT_GE(saved["coins"].get<double>(), 36000);
-    EXPECT_LT(saved["coins"].get<double>(), 36000 + 5 * 60 * 10 * 0.5);  // a few minutes of slack
-    EXPECT_GT(saved["lastSeen"].get<double>(), two_hours_ago + 2 * 3600 * 1000 - 1000);
-}
+    std::ofstream(game->data / "save.json") << json{{"version", 1}, {"lastSeen", two_hours_ago}, {"cps", 10}}.dump();
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(find("Collect")) << "no welcome-back dialog\n" << game->log();
+    const json welcomed = save();
+    EXPECT_GE(welcomed["coins"].get<double>(), 36000);
+    EXPECT_LT(welcomed["coins"].get<double>(), 36000 + 5 * 60 * 10 * 0.5);  // a few minutes of slack
+    EXPECT_GT(welcomed["lastSeen"].get<double>(), two_hours_ago + 2 * 3600 * 1000 - 60 * 1000);
 
-// The panel's controls where a 1280 x 720 window at the screen's corner shows them,
-// the Stats tab scrolled to its end.
-constexpr const char* TOP_ROW_BUY = "1205 217";
-constexpr const char* STATS_TAB = "1182 119";
-constexpr const char* EXPORT = "1085 357";
-constexpr const char* IMPORT_TEXT = "1085 509";
-constexpr const char* IMPORT = "1085 577";
-constexpr const char* HARD_RESET = "1085 643";
-constexpr const char* ERASE_EVERYTHING = "698 406";
-
-std::string click(const char* spot) { return std::string("xdotool mousemove ") + spot + " click 1; sleep 0.7\n"; }
-// The wheel over the panel until its end shows; the page grows as the export appears.
-std::string to_the_end() { return "xdotool mousemove 1080 500 click --repeat 15 --delay 30 5; sleep 0.7\n"; }
-
-// With coins to spend: buy three upgrade levels from the top row, export from the Stats tab, erase
-// everything through the confirmation, paste the export back and quit. The save
-// right after the reset is a fresh one; the last holds the bought levels again.
-TEST_F(Play, BuyExportHardResetAndImportBackThroughThePanel) {
-    std::ofstream(dir / "save.json") << Json{{"version", 1}, {"coins", 1000}, {"lifetimeCoins", 1000},
-                                               {"runCoins", 1000}, {"lastSeen", now_ms()}}
-                                            .dump();
-    const std::string moves = click(TOP_ROW_BUY) + click(TOP_ROW_BUY) + click(TOP_ROW_BUY) +
-                              click(STATS_TAB) + to_the_end() + click(EXPORT) + to_the_end() + click(HARD_RESET) +
-                              click(ERASE_EVERYTHING) +
-                              "cp " + (dir / "save.json").string() + " " + (dir / "after_reset.json").string() + "\n" +
-                              click(STATS_TAB) + to_the_end() + click(IMPORT_TEXT) + "xdotool key ctrl+v; sleep 0.5\n" +
-                              click(IMPORT) + "xdotool key Escape";
-    ASSERT_EQ(play(moves), 0);
-
-    const Json reset = save("after_reset.json");
-    ASSERT_TRUE(reset.is_object()) << "no save after the hard reset";
-    EXPECT_EQ(reset["coins"], 0);
-    EXPECT_TRUE(reset["upgrades"].empty()) << reset["upgrades"];
-
-    const Json saved = save();
-    ASSERT_TRUE(saved.is_object());
-    // The shop orders its rows by price, so the top row may change between clicks.
-    double levels = 0;
-    for (const auto& [id, level] : saved["upgrades"].items()) levels += level.get<double>();
-    EXPECT_EQ(levels, 3) << saved["upgrades"];
-    EXPECT_GE(saved["upgrades"]["pegValue"], 1) << saved["upgrades"];
-    EXPECT_LT(saved["coins"].get<double>(), 1000);
-    EXPECT_EQ(saved["lifetimeCoins"], 1000);
+    ASSERT_TRUE(click(find("Collect")));
+    EXPECT_TRUE(game->wait_until([this] {
+        for (const Control& c : controls())
+            if (c.text == "Collect") return false;
+        return true;
+    }, 10)) << "the dialog stayed open";
+    game->x("xdotool key Escape");
+    ASSERT_EQ(game->finish(), 0) << game->log();
+    EXPECT_EQ(save()["coins"], welcomed["coins"]);
 }
 
 }  // namespace
-}  // namespace platform

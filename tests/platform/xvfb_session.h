@@ -1,41 +1,33 @@
-// What the tests that play the real game under Xvfb share: running shell commands,
-// reading files, the screens Xvfb keeps as framebuffer files, and a clean-up that
-// outwaits the X server.
+// The real game in a 1280 x 720 window at the corner of a fresh 1280 x 800 Xvfb
+// screen, for the tests that play it as a player would. The test either hands the
+// session shell steps to run once the window is up ($W is the window, $P the game),
+// or drives it itself with x() while the game runs, watching the files the game
+// writes (its save, its control map) and the screen.
 #pragma once
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <bit>
+#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <sstream>
+#include <functional>
+#include <future>
 #include <string>
 #include <system_error>
-#include <vector>
+
+#include "tests/platform/shell.h"
+#include "tests/platform/xvfb_screen.h"
 
 namespace xvfb {
 
 namespace fs = std::filesystem;
+using platform::on_path;
+using platform::run;
 
-inline int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-inline bool on_path(const char* program) {
-    return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
-}
-
-inline std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+// Where the window tests cannot run; empty when they can.
+inline std::string missing_tools() {
+    return on_path("xvfb-run") && on_path("xdotool") ? "" : "needs xvfb-run and xdotool";
 }
 
 // xvfb-run may return while its server still removes the screen's file.
@@ -44,86 +36,86 @@ inline void remove_folder(const fs::path& dir) {
     for (int attempt = 0; attempt < 3 && fs::remove_all(dir, error) == std::uintmax_t(-1); ++attempt) ::usleep(200000);
 }
 
-struct Spot {
-    int x = 0, y = 0;
-};
-
-// One screen as Xvfb keeps it in its framebuffer file (the XWD format): the header's
-// words are big-endian, the pixels as the header says.
-struct Screen {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
-
-    static Screen read(const fs::path& path) {
-        const std::string data = read_file(path);
-        Screen screen;
-        auto word = [&](std::size_t i) {
-            const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + 4 * i;
-            return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-        };
-        if (data.size() < 100) return screen;
-        const std::uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0,
-                            bits = word(11), line = word(12), red = word(14), green = word(15), blue = word(16),
-                            colours = word(19);
-        const std::size_t start = header + 12 * std::size_t(colours);
-        if (bits != 32 || data.size() < start + std::size_t(line) * height) return screen;
-        const int red_shift = std::countr_zero(red), green_shift = std::countr_zero(green),
-                  blue_shift = std::countr_zero(blue);
-        auto channel = [](std::uint32_t pixel, std::uint32_t mask, int shift) { return (pixel & mask) >> shift & 0xff; };
-        screen.width = int(width);
-        screen.height = int(height);
-        screen.rgb.reserve(std::size_t(width) * height);
-        for (std::uint32_t y = 0; y < height; ++y)
-            for (std::uint32_t x = 0; x < width; ++x) {
-                const auto* p = reinterpret_cast<const unsigned char*>(data.data()) + start + y * line + 4 * x;
-                const std::uint32_t pixel = lsb_first ? std::uint32_t(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0]
-                                                      : std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-                screen.rgb.push_back(channel(pixel, red, red_shift) << 16 | channel(pixel, green, green_shift) << 8 |
-                                     channel(pixel, blue, blue_shift));
-            }
-        return screen;
+class Session {
+public:
+    // A folder of its own per test and process, so tests may run side by side.
+    explicit Session(const std::string& name)
+        : dir(fs::temp_directory_path() / ("pegfall-" + name + "-" + std::to_string(::getpid()))) {
+        remove_folder(dir);
+        fs::create_directories(data);
+        fs::create_directories(frames);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    // A game still running (a failed check left it) is stopped, not waited for.
+    ~Session() {
+        if (_game.valid()) {
+            if (ready()) x("kill $P");
+            _game.wait();
+        }
+        remove_folder(dir);
     }
 
-    // Pixels of a rectangle that clearly differ from the other screen's.
-    int changed_pixels(const Screen& other, int x0, int y0, int x1, int y1) const {
-        int count = 0;
-        for (int y = y0; y < y1 && y < height && y < other.height; ++y)
-            for (int x = x0; x < x1 && x < width && x < other.width; ++x) {
-                const std::uint32_t a = rgb[std::size_t(y) * width + x], b = other.rgb[std::size_t(y) * other.width + x];
-                for (int shift : {0, 8, 16})
-                    if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 40) {
-                        ++count;
-                        break;
-                    }
-            }
-        return count;
+    const fs::path dir;
+    const fs::path data = dir / "data";      // the game's data folder: its save
+    const fs::path frames = dir / "frames";  // Xvfb_screen0, the live screen
+
+    // Starts the game; `environment` goes before it ("NAME=value ..."). `steps` run
+    // once the window is up at the screen's corner and has the focus; then the
+    // session waits for the game to end.
+    void start(const std::string& steps = "", const std::string& environment = "") {
+        const fs::path script = dir / "session.sh";
+        std::ofstream(script)
+            // The real window, not the tests' dummy video driver; the X libraries keep a
+            // little memory to the end, which is not ours to check here.
+            << "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" << data.string() << " "
+            << environment << " " << PEGFALL_APP_PATH << " & P=$!\n"
+            << "W=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
+            << "xdotool windowmove --sync $W 0 0 windowfocus --sync $W\n"
+            << "echo \"export DISPLAY='$DISPLAY' XAUTHORITY='$XAUTHORITY' W=$W P=$P\" > " << _env.string()
+            << ".part\nmv " << _env.string() << ".part " << _env.string() << "\n"
+            << steps << "\nwait $P\n";
+        const std::string command = "timeout 150 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
+                                    "' sh " + script.string() + " >" + (dir / "log.txt").string() + " 2>&1";
+        _game = std::async(std::launch::async, [command] { return run(command); });
     }
 
-    // The middle of the pixels of exactly one colour between two columns; none when
-    // fewer than `at_least` have it.
-    std::optional<Spot> find(std::uint32_t colour, int x0, int x1, int at_least = 200) const {
-        long sum_x = 0, sum_y = 0, count = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-                if (rgb[std::size_t(y) * width + x] != colour) continue;
-                sum_x += x;
-                sum_y += y;
-                ++count;
-            }
-        if (count < at_least) return std::nullopt;
-        return Spot{int(sum_x / count), int(sum_y / count)};
+    bool ended() const { return _game.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    // Waits until `done` holds, looking every tenth of a second; false once the game
+    // ended or `seconds` passed without it.
+    bool wait_until(const std::function<bool()>& done, double seconds) const {
+        for (int i = 0; i < seconds * 10; ++i) {
+            if (done()) return true;
+            if (ended()) return done();
+            ::usleep(100000);
+        }
+        return done();
     }
 
-    // Near-white pixels in a rectangle: the light text of a message box.
-    int light_pixels(int x0, int y0, int x1, int y1) const {
-        int count = 0;
-        for (int y = y0; y < y1 && y < height; ++y)
-            for (int x = x0; x < x1 && x < width; ++x) {
-                const std::uint32_t c = rgb[std::size_t(y) * width + x];
-                if ((c >> 16 & 0xff) > 210 && (c >> 8 & 0xff) > 210 && (c & 0xff) > 210) ++count;
-            }
-        return count;
+    // The window is up (it may still be drawing its first frames).
+    bool ready() const { return fs::exists(_env); }
+
+    // A shell command run on the game's screen while it runs, with $W and $P.
+    int x(const std::string& command) const {
+        return run(". " + _env.string() + "; " + command + " >>" + (dir / "log.txt").string() + " 2>&1");
     }
+    // The same, for what it prints.
+    std::string x_output(const std::string& command) const {
+        const fs::path out = dir / "x_output.txt";
+        run(". " + _env.string() + "; " + command + " >" + out.string() + " 2>>" + (dir / "log.txt").string());
+        return read_file(out);
+    }
+
+    // The exit status of the session: the game's own once it has ended.
+    int finish() { return _game.get(); }
+
+    std::string log() const { return read_file(dir / "log.txt"); }
+    Screen screen() const { return Screen::read(frames / "Xvfb_screen0"); }
+
+private:
+    const fs::path _env = dir / "session.env";
+    std::future<int> _game;
 };
 
 }  // namespace xvfb
