@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -113,7 +114,15 @@ protected:
     }
 };
 
-TEST_F(Play, AFreshPlayerShootsBuysExportsResetsAndImportsItAllBack) {
+// A new player with a gift. The three cheapest levels cost 90 coins (Peg Value at
+// 10 and 40, Combo at 40), and ten shots on a fresh board earn anywhere from some
+// 20 to 80 by the board and the bounces; so the save starts with Combo's price twice
+// and the shots pay for the first Peg Value level.
+TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
+    const double gift = 2 * GameBridge::next_cost(GameBridge::default_save(), "combo");
+    std::ofstream(game->data / "save.json")
+        << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
+               .dump();
     ASSERT_NO_FATAL_FAILURE(start());
 
     // Ten shots. A fresh board holds one ball at a time and refuses a press while it
@@ -129,22 +138,24 @@ TEST_F(Play, AFreshPlayerShootsBuysExportsResetsAndImportsItAllBack) {
         ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
-    const double earned = shot_ten["coins"];
-    EXPECT_EQ(shot_ten["lifetimeCoins"], earned);
+    const double coins = shot_ten["coins"];
+    EXPECT_GE(coins, gift + GameBridge::next_cost(GameBridge::default_save(), "pegValue"));
+    EXPECT_EQ(shot_ten["lifetimeCoins"], coins);
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
 
     // Three levels bought with what the shots earned, each from the cheapest row
     // that can be afforded as the price order shows them now.
     for (int bought = 1; bought <= 3; ++bought) {
         ASSERT_TRUE(click(find([](const Control& c) { return c.variation == "BuyButton" && c.enabled; })))
-            << "no affordable row for level " << bought << " with " << save_now()["coins"] << " coins\n"
+            << "no affordable row for level " << bought << " with " << save_now()["coins"] << " of " << coins
+            << " coins\n"
             << game->log();
         json after;
         ASSERT_TRUE(game->wait_until([&] { return levels(after = save_now()) == bought; }, 10))
             << after["upgrades"];
     }
     const json shopped = save_now();
-    EXPECT_LT(shopped["coins"].get<double>(), earned);
+    EXPECT_LT(shopped["coins"].get<double>(), coins);
     EXPECT_EQ(shots(shopped), 10);
 
     // The export in the Stats tab lands on the clipboard, where any other program
@@ -155,12 +166,12 @@ TEST_F(Play, AFreshPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     ASSERT_TRUE(game->wait_until([&] {
         return !(clipboard = game->x_output("xclip -o -selection clipboard")).empty();
     }, 10)) << game->log();
-    const std::optional<GameState> exported = GameBridge::import_save(clipboard);
-    ASSERT_TRUE(exported) << "not an export: " << clipboard;
-    const json kept = save_now();
-    EXPECT_EQ((*exported)["coins"], kept["coins"]);
-    EXPECT_EQ((*exported)["upgrades"], kept["upgrades"]);
-    EXPECT_EQ((*exported)["stats"]["shots"], 10);
+    const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
+    ASSERT_TRUE(read_back) << "not an export: " << clipboard;
+    const json exported = json::parse(read_back->dump()), kept = save_now();
+    EXPECT_EQ(exported["coins"], kept["coins"]);
+    EXPECT_EQ(exported["upgrades"], kept["upgrades"]);
+    EXPECT_EQ(shots(exported), 10);
 
     // The hard reset asks first; once confirmed, the save is a fresh player's.
     ASSERT_TRUE(click(find("Hard reset"))) << game->log();

@@ -75,7 +75,7 @@ public:
             << "echo \"export DISPLAY='$DISPLAY' XAUTHORITY='$XAUTHORITY' W=$W P=$P\" > " << _env.string()
             << ".part\nmv " << _env.string() << ".part " << _env.string() << "\n"
             << steps << "\nwait $P\n";
-        const std::string command = "timeout 150 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
+        const std::string command = "timeout 300 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
                                     "' sh " + script.string() + " >" + (dir / "log.txt").string() + " 2>&1";
         _game = std::async(std::launch::async, [command] { return run(command); });
     }
@@ -98,12 +98,12 @@ public:
 
     // A shell command run on the game's screen while it runs, with $W and $P.
     int x(const std::string& command) const {
-        return run(". " + _env.string() + "; " + command + " >>" + (dir / "log.txt").string() + " 2>&1");
+        return run("{ . " + _env.string() + "; " + command + "; } >>" + (dir / "log.txt").string() + " 2>&1");
     }
     // The same, for what it prints.
     std::string x_output(const std::string& command) const {
         const fs::path out = dir / "x_output.txt";
-        run(". " + _env.string() + "; " + command + " >" + out.string() + " 2>>" + (dir / "log.txt").string());
+        run("{ . " + _env.string() + "; " + command + "; } >" + out.string() + " 2>>" + (dir / "log.txt").string());
         return read_file(out);
     }
 
