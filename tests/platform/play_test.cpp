@@ -87,6 +87,15 @@ protected:
         return found;
     }
 
+    // One turn of the wheel down over the panel, below its tabs.
+    void scroll_panel() const {
+        for (const Control& c : controls())
+            if (c.variation.starts_with("Tab")) {
+                game->x("xdotool mousemove " + std::to_string(c.x) + " " + std::to_string(c.y + 300) + " click 5");
+                return;
+            }
+    }
+
     // The control `pick` chooses, once it stands still (seen at the same place twice
     // in a row); the panel is scrolled down while it is not in view.
     std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
@@ -99,7 +108,7 @@ protected:
                     break;
                 }
             if (now && last && now->x == last->x && now->y == last->y) return now;
-            if (!now && look % 5 == 4) game->x("xdotool mousemove 1080 450 click 5");
+            if (!now && look % 5 == 4) scroll_panel();
             last = now;
             ::usleep(150000);
         }
