@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -22,6 +23,20 @@ const char* const CLOSE_WINDOW = PEGFALL_CLOSE_WINDOW_PATH;
 #else
 const char* const CLOSE_WINDOW = nullptr;
 #endif
+
+// Whether most of the board's corner of the screen shows the board's dark blue, which
+// neither an empty screen nor the X root's grey pattern has.
+bool board_drawn(const Screen& screen) {
+    int blue = 0, all = 0;
+    for (int y = 0; y < std::min(720, screen.height); y += 4)
+        for (int x = 0; x < std::min(900, screen.width); x += 4) {
+            const std::uint32_t c = screen.rgb[std::size_t(y) * screen.width + x];
+            const int r = c >> 16 & 0xff, b = c & 0xff;
+            ++all;
+            if (b > r + 12 && b > 18) ++blue;
+        }
+    return all > 0 && 2 * blue > all;
+}
 
 class GameWindow : public ::testing::Test {
 protected:
@@ -55,13 +70,25 @@ protected:
             PEGFALL_APP_PATH + " & P=$!\n"
             "W=$(xdotool search --sync --onlyvisible --name '^Pegfall$' | head -n 1)\n"
             "xdotool windowmove --sync $W 0 0 windowfocus --sync $W\n"
-            "sleep 1\n" +
+            "touch " + (dir / "moved").string() + "\n"
+            "while [ ! -f " + (dir / "drawn").string() + " ]; do sleep 0.05; done\n"
+            "sleep 0.5\n" +
             steps +
             "\nwait $P\n";
         const fs::path file = dir / "steps.sh";
         std::ofstream(file) << script;
-        return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() + "' sh " +
-                   file.string() + " >" + (dir / "log.txt").string() + " 2>&1");
+        // The steps begin once the game has drawn its board where the window now
+        // stands: a slow machine may take a while over its first frames there.
+        std::future<int> game = std::async(std::launch::async, [&] {
+            return run("timeout 120 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() + "' sh " +
+                       file.string() + " >" + (dir / "log.txt").string() + " 2>&1");
+        });
+        for (int i = 0; i < 600; ++i) {
+            if (game.wait_for(std::chrono::milliseconds(100)) == std::future_status::ready) break;
+            if (fs::exists(dir / "moved") && board_drawn(Screen::read(frames / "Xvfb_screen0"))) break;
+        }
+        std::ofstream(dir / "drawn") << "\n";
+        return game.get();
     }
 
     json save() const { return json::parse(read_file(data / "save.json"), nullptr, false); }
