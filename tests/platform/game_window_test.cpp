@@ -40,7 +40,7 @@ protected:
         game->start("snap() { cp " + game->frames.string() + "/Xvfb_screen0 " + game->dir.string() + "/$1.xwd; }\n"
                     "fire() { xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove $1 $2 sleep 0.2 mouseup 1; }\n"
                     "close() { " + std::string(CLOSE_WINDOW) + " $W; }\n"
-                    "sleep 1\n" + steps);
+                    "sleep 0.5\n" + steps);
         return game->finish();
     }
 

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,20 @@ inline void remove_folder(const fs::path& dir) {
     for (int attempt = 0; attempt < 3 && fs::remove_all(dir, error) == std::uintmax_t(-1); ++attempt) ::usleep(200000);
 }
 
+// Whether most of the board's corner of the screen shows the board's dark blue, which
+// neither an empty screen nor the X root's grey pattern has.
+inline bool board_drawn(const Screen& screen) {
+    int blue = 0, all = 0;
+    for (int y = 0; y < std::min(720, screen.height); y += 4)
+        for (int x = 0; x < std::min(900, screen.width); x += 4) {
+            const std::uint32_t c = screen.rgb[std::size_t(y) * screen.width + x];
+            const int r = c >> 16 & 0xff, b = c & 0xff;
+            ++all;
+            if (b > r + 12 && b > 18) ++blue;
+        }
+    return all > 0 && 2 * blue > all;
+}
+
 class Session {
 public:
     // A folder of its own per test and process, so tests may run side by side.
@@ -60,9 +75,10 @@ public:
     const fs::path data = dir / "data";      // the game's data folder: its save
     const fs::path frames = dir / "frames";  // Xvfb_screen0, the live screen
 
-    // Starts the game; `environment` goes before it ("NAME=value ..."). `steps` run
-    // once the window is up at the screen's corner and has the focus; then the
-    // session waits for the game to end.
+    // Starts the game; `environment` goes before it ("NAME=value ..."). Returns once
+    // the window stands at the screen's corner with the focus and the game has drawn
+    // its board there (a loaded machine may take a while over its first frames);
+    // `steps` run from then on, and the session then waits for the game to end.
     void start(const std::string& steps = "", const std::string& environment = "") {
         const fs::path script = dir / "session.sh";
         std::ofstream(script)
@@ -74,10 +90,13 @@ public:
             << "xdotool windowmove --sync $W 0 0 windowfocus --sync $W\n"
             << "echo \"export DISPLAY='$DISPLAY' XAUTHORITY='$XAUTHORITY' W=$W P=$P\" > " << _env.string()
             << ".part\nmv " << _env.string() << ".part " << _env.string() << "\n"
+            << "while [ ! -f " << _drawn.string() << " ]; do sleep 0.05; done\n"
             << steps << "\nwait $P\n";
         const std::string command = "timeout 300 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
                                     "' sh " + script.string() + " >" + (dir / "log.txt").string() + " 2>&1";
         _game = std::async(std::launch::async, [command] { return run(command); });
+        wait_until([this] { return ready() && board_drawn(screen()); }, 60);
+        std::ofstream(_drawn) << "\n";
     }
 
     bool ended() const { return _game.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
@@ -115,6 +134,7 @@ public:
 
 private:
     const fs::path _env = dir / "session.env";
+    const fs::path _drawn = dir / "drawn";
     std::future<int> _game;
 };
 
