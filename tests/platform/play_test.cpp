@@ -152,8 +152,8 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_EQ(shot_ten["lifetimeCoins"], coins);
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
 
-    // Three levels bought with what the shots earned, each from the cheapest row
-    // that can be afforded as the price order shows them now.
+    // Three levels bought with the gift and what the shots earned, each from the top
+    // row that can be afforded as the price order shows them now.
     for (int bought = 1; bought <= 3; ++bought) {
         ASSERT_TRUE(click(find([](const Control& c) { return c.variation == "BuyButton" && c.enabled; })))
             << "no affordable row for level " << bought << " with " << save_now()["coins"] << " of " << coins
