@@ -102,6 +102,7 @@ void Sim::_index_pegs() {
 void Sim::step(double dt) {
     if (!(dt > 0.0)) return;
     _acc = std::min(_acc + dt, MAX_FRAME);
+    if (_acc >= SUBSTEP) _index_pegs();
     while (_acc >= SUBSTEP) {
         _acc = _acc - SUBSTEP;
         _substep(SUBSTEP);
@@ -110,7 +111,6 @@ void Sim::step(double dt) {
 
 void Sim::_substep(double h) {
     _recycle_removed();
-    _index_pegs();
     time = time + h;
     _end_fever();
     _decay_flashes(h);

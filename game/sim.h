@@ -141,9 +141,9 @@ private:
     // Balls removed in the previous sub-step become reusable.
     void _recycle_removed();
     void _emit(const SimEvent& e) const { event.emit(e); }
-    // Peg kinds, positions and radii change only when the board is re-typed (or
-    // between sub-steps), so the magnets and the pegs' shapes are listed once per
-    // sub-step and after every re-typing.
+    // Peg kinds, positions and radii change only when the board is re-typed, or
+    // from outside between calls of step(), so the magnets and the pegs' shapes are
+    // listed once per call and after every re-typing.
     void _index_pegs();
 
     // --- contacts and hits (sim_hits.cpp) ---
