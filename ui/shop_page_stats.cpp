@@ -83,10 +83,11 @@ void ShopPanel::_stats_table(kit::Widget& parent) {
     };
     auto& table = parent.add<kit::VList>();
     table.separation = 4;
-    for (const auto& [caption, value] : rows) {
+    for (const auto& row : rows) {
+        const Value& value = row.second;  // a plain name, so that the updater can hold a copy
         auto& line = table.add<kit::HList>();
         line.separation = 12;
-        kit::Label& label = _dim(line, caption);
+        kit::Label& label = _dim(line, row.first);
         label.expand_h = true;
         auto& shown = line.add<kit::Label>();
         shown.align = kit::TextAlign::right;
