@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "game/numbers.h"
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -62,21 +60,9 @@ TEST(Numbers, DurationsUseTheTwoLargestUnits) {
     for (const auto& c : cases) EXPECT_EQ(Numbers::format_duration(c.seconds), c.text) << c.seconds;
 }
 
-struct ToolRun {
-    std::string out;
-    int status;
-};
+using tool_run::ToolRun;
 
-ToolRun run_tool(const std::string& args) {
-    const std::string command = std::string(PEGFALL_TOOL_PATH) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, pipe)) out += buf;
-    const int status = pclose(pipe);
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
+ToolRun run_tool(const std::string& args) { return tool_run::run("", args); }
 
 TEST(NumbersTool, PrintsOneLinePerValue) {
     const struct {

@@ -1,8 +1,6 @@
 // pegfall-tool sim: commands in, event lines and answers out.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -26,18 +25,11 @@ Session run_sim(const std::string& options, const std::string& script) {
     const auto input = std::filesystem::temp_directory_path() /
                        ("pegfall_sim_tool_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(input) << script;
-    const std::string cmd =
-        std::string(PEGFALL_TOOL_PATH) + " sim " + options + " < " + input.string() + " 2>/dev/null";
-    Session s;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return s;
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    const int raw = pclose(pipe);
+    const tool_run::ToolRun run = tool_run::run("sim", options + " < " + input.string());
     std::filesystem::remove(input);
-    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream in(out);
+    Session s;
+    s.status = run.status;
+    std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);) s.lines.push_back(line);
     return s;
 }

@@ -1,9 +1,7 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,27 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_bridge.h"
+#include "tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolResult {
-    int status = -1;
-    std::string out;
-};
+using ToolResult = tool_run::ToolRun;
 
-ToolResult state_tool(const std::string& args) {
-    const std::string cmd = std::string(PEGFALL_TOOL_PATH) + " state " + args + " 2>/dev/null";
-    ToolResult result;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return result;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) result.out.append(buf, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+ToolResult state_tool(const std::string& args) { return tool_run::run("state", args); }
 
 class StateToolTest : public ::testing::Test {
 protected:

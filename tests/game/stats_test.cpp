@@ -1,12 +1,12 @@
 #include "game/stats.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
+
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -262,23 +262,9 @@ TEST(Stats, AbsurdLevelsNeitherOverflowNorWrap) {
 
 // --- pegfall-tool stats --------------------------------------------------------
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using tool_run::ToolRun;
 
-ToolRun run_tool(const std::string& args) {
-    const std::string cmd = std::string(PEGFALL_TOOL_PATH) + " stats " + args + " 2>/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ToolRun run{-1, {}};
-    if (!pipe) return run;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun run_tool(const std::string& args) { return tool_run::run("stats", args); }
 
 TEST(StatsTool, PrintsTheRecordForLevelsInTheStatesShape) {
     const ToolRun fresh = run_tool("");

@@ -4,12 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -17,15 +18,9 @@ namespace fs = std::filesystem;
 
 TEST(SoakTool, AShortSoakSavesEveryTenSecondsAndEachSaveLoadsBackEqual) {
     const fs::path dir = fs::temp_directory_path() / ("pegfall-soak-" + std::to_string(::getpid()));
-    const std::string command = std::string(PEGFALL_TOOL_PATH) + " soak --hours 0.02 " + dir.string();
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    const int status = pclose(pipe);
+    const auto [status, out] = tool_run::run("soak", "--hours 0.02 " + dir.string());
     fs::remove_all(dir);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_EQ(status, 0) << out;
 
     const auto summary = nlohmann::json::parse(out, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << out;
