@@ -54,19 +54,11 @@ using Request = std::function<void(GameAudio&)>;
 // Every buffer the game can play, by name: each sound, the four peg voices at every
 // step of the scale and the orange boost at every step.
 std::vector<std::pair<std::string, Request>> every_sound() {
-    std::vector<std::pair<std::string, Request>> sounds = {
-        {"wall_hit", &GameAudio::wall_hit},   {"revive", &GameAudio::revive},
-        {"bucket_catch", &GameAudio::bucket_catch}, {"fire", &GameAudio::fire},
-        {"blocked", &GameAudio::blocked},     {"buy", &GameAudio::buy},
-        {"power", &GameAudio::power},         {"bomb", &GameAudio::bomb},
-        {"bolt", &GameAudio::bolt},           {"portal", &GameAudio::portal},
-        {"bumper", &GameAudio::bumper},       {"rebound", &GameAudio::rebound},
-        {"last_call", &GameAudio::last_call}, {"board_reset", &GameAudio::board_reset},
-        {"sweep", &GameAudio::sweep},         {"vanish", &GameAudio::vanish},
-        {"long_shot", &GameAudio::long_shot}, {"full_clear", &GameAudio::full_clear},
-        {"prestige", &GameAudio::prestige},   {"unlock", &GameAudio::unlock},
-        {"jackpot", &GameAudio::jackpot},
-    };
+    std::vector<std::pair<std::string, Request>> sounds;
+    for (const Sound sound : Sounds::ALL) {
+        sounds.emplace_back(std::string(name_of(sound)),
+                            [sound](GameAudio& audio) { audio.play(sound); });
+    }
     for (const PegType type : {PegType::Blue, PegType::Orange, PegType::Purple, PegType::Green}) {
         for (int step = 0; step <= 24; ++step) {
             sounds.emplace_back("peg_" + std::string(name_of(type)) + "_" + std::to_string(step),
@@ -103,7 +95,9 @@ TEST(AudioGolden, EverySoundSynthesisesToItsRecordedSamples) {
         EXPECT_EQ(pcm.size(), it->second.samples) << line;
         EXPECT_EQ(hash_of(pcm), it->second.hash) << line;
     }
-    for (const auto& [name, r] : recorded) EXPECT_TRUE(played.count(name)) << name << " is no longer played";
+    for (const auto& [name, r] : recorded) {
+        EXPECT_TRUE(played.count(name)) << name << " is no longer played";
+    }
 }
 
 }  // namespace
