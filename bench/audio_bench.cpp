@@ -8,7 +8,7 @@
 static void BM_SynthesiseJackpot(benchmark::State& state) {
     const Synth::NoiseSource noise = Synth::seeded_noise(GameAudio::NOISE_SEED);
     for (auto _ : state) {
-        Synth::Pcm pcm = Synth::render(SoundRecipes::jackpot(), noise);
+        Synth::Pcm pcm = Synth::render(SoundRecipes::recipe(Sound::Jackpot), noise);
         benchmark::DoNotOptimize(pcm.data());
     }
     state.SetLabel("target < 20 ms");

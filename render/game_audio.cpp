@@ -53,27 +53,9 @@ void GameAudio::orange_boost(double mult) {
           [step] { return SoundRecipes::orange_boost(penta_freq(BOOST_BASE_INDEX + step)); });
 }
 
-void GameAudio::wall_hit() { _play("wall", SoundRecipes::wall_hit); }
-void GameAudio::revive() { _play("revive", SoundRecipes::revive); }
-void GameAudio::bucket_catch() { _play("bucket", SoundRecipes::bucket_catch); }
-void GameAudio::fire() { _play("fire", SoundRecipes::fire); }
-void GameAudio::blocked() { _play("blocked", SoundRecipes::blocked); }
-void GameAudio::buy() { _play("buy", SoundRecipes::buy); }
-void GameAudio::power() { _play("power", SoundRecipes::power); }
-void GameAudio::bomb() { _play("bomb", SoundRecipes::bomb); }
-void GameAudio::bolt() { _play("bolt", SoundRecipes::bolt); }
-void GameAudio::portal() { _play("portal", SoundRecipes::portal); }
-void GameAudio::bumper() { _play("bumper", SoundRecipes::bumper); }
-void GameAudio::rebound() { _play("rebound", SoundRecipes::rebound); }
-void GameAudio::last_call() { _play("last_call", SoundRecipes::last_call); }
-void GameAudio::board_reset() { _play("board_reset", SoundRecipes::board_reset); }
-void GameAudio::sweep() { _play("sweep", SoundRecipes::sweep); }
-void GameAudio::vanish() { _play("vanish", SoundRecipes::vanish); }
-void GameAudio::long_shot() { _play("long_shot", SoundRecipes::long_shot); }
-void GameAudio::full_clear() { _play("full_clear", SoundRecipes::full_clear); }
-void GameAudio::prestige() { _play("prestige", SoundRecipes::prestige); }
-void GameAudio::unlock() { _play("unlock", SoundRecipes::unlock); }
-void GameAudio::jackpot() { _play("jackpot", SoundRecipes::jackpot); }
+void GameAudio::play(Sound sound) {
+    _play(name_of(sound), [sound] { return SoundRecipes::recipe(sound); });
+}
 
 int GameAudio::_free_voice() const {
     const int voices = std::min(MAX_VOICES, _output.voice_count());

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game/consts.h"
+#include "game/sounds.h"
 #include "render/synth.h"
 #include "render/voice_output.h"
 
@@ -42,27 +43,8 @@ public:
     void peg_hit(std::int64_t combo, PegType type);
     // One scale step above 660 Hz for every factor 1.25 of the board multiplier.
     void orange_boost(double mult = 1.0);
-    void wall_hit();
-    void revive();
-    void bucket_catch();
-    void fire();
-    void blocked();
-    void buy();
-    void power();
-    void bomb();
-    void bolt();
-    void portal();
-    void bumper();
-    void rebound();
-    void last_call();
-    void board_reset();
-    void sweep();
-    void vanish();
-    void long_shot();
-    void full_clear();
-    void prestige();
-    void unlock();
-    void jackpot();
+    // Any sound of the list, by the recipe of its name.
+    void play(Sound sound);
 
     // How many distinct sounds have been synthesised so far.
     std::size_t cached_sounds() const { return _cache.size(); }

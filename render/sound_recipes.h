@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/consts.h"
+#include "game/sounds.h"
 #include "render/synth.h"
 
 namespace SoundRecipes {
@@ -14,26 +15,7 @@ PegType peg_voice(PegType type);
 Synth::Recipe peg_hit(PegType type, double f);
 Synth::Recipe orange_boost(double f);
 
-Synth::Recipe wall_hit();
-Synth::Recipe revive();
-Synth::Recipe bucket_catch();
-Synth::Recipe fire();
-Synth::Recipe blocked();
-Synth::Recipe buy();
-Synth::Recipe power();
-Synth::Recipe bomb();
-Synth::Recipe bolt();
-Synth::Recipe portal();
-Synth::Recipe bumper();
-Synth::Recipe rebound();
-Synth::Recipe last_call();
-Synth::Recipe board_reset();
-Synth::Recipe sweep();
-Synth::Recipe vanish();
-Synth::Recipe long_shot();
-Synth::Recipe full_clear();
-Synth::Recipe prestige();
-Synth::Recipe unlock();
-Synth::Recipe jackpot();
+// Every sound of the list has its recipe here.
+Synth::Recipe recipe(Sound sound);
 
 }  // namespace SoundRecipes

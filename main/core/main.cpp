@@ -197,7 +197,7 @@ void Main::_check_unlocks() {
     const std::vector<std::string> ids = Bridge::update_unlocks(state);
     if (ids.empty()) return;
     if (_ports.panel) _ports.panel->on_tabs_unlocked(ids);
-    if (_ports.audio) _ports.audio->play(Ports::Sound::Unlock);
+    if (_ports.audio) _ports.audio->play(Sound::Unlock);
 }
 
 void Main::_refresh_panel() {

@@ -131,7 +131,7 @@ private:
     void _erase_everything();
     void _replace_state(GameState next);
     void _celebrate_vault();
-    void _play(Ports::Sound sound);
+    void _play(Sound sound);
     void _open_dialog(const std::string& title, const std::string& body,
                       std::vector<Ports::DialogButton> buttons);
     double _now_ms();

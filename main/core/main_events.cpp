@@ -9,7 +9,6 @@
 #include "main/core/main.h"
 
 namespace Bridge = GameBridge;
-using Ports::Sound;
 
 namespace {
 

@@ -62,12 +62,12 @@ void Main::_fire(double angle) {
             if (_ports.hud) _ports.hud->show_hint(false);
         }
         _count_shot();
-        if (_ports.audio) _ports.audio->play(Ports::Sound::Fire);
+        if (_ports.audio) _ports.audio->play(Sound::Fire);
         return;
     }
     if (_ports.board_view) _ports.board_view->nudge_launcher();
     if (_ports.hud) _ports.hud->flash_blocked();
-    if (_ports.audio) _ports.audio->play(Ports::Sound::Blocked);
+    if (_ports.audio) _ports.audio->play(Sound::Blocked);
 }
 
 void Main::set_speed(std::int64_t speed) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/entities.h"
+#include "game/sounds.h"
 #include "main/core/layout.h"
 
 class Sim;
@@ -56,17 +57,11 @@ public:
     virtual void clear() = 0;
 };
 
-// The sounds the game makes besides peg hits and orange boosts.
-enum class Sound {
-    WallHit, Revive, BucketCatch, Fire, Blocked, Buy, Power, Bomb, Bolt, Portal, Bumper,
-    Rebound, LastCall, BoardReset, Sweep, Vanish, LongShot, FullClear, Prestige, Unlock,
-    Jackpot,
-};
-
 class GameAudio {
 public:
     virtual ~GameAudio() = default;
     virtual void set_muted(bool muted) = 0;
+    // Any sound of the game's list (game/sounds.h).
     virtual void play(Sound sound) = 0;
     virtual void peg_hit(std::int64_t combo, PegType type) = 0;
     virtual void orange_boost(double mult) = 0;

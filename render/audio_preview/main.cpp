@@ -70,20 +70,11 @@ int main(int argc, char** argv) {
 
     CapturingOutput output;
     GameAudio audio(output);
-    using Sound = std::pair<std::string, std::function<void()>>;
-    std::vector<Sound> sounds = {
-        {"wall_hit", [&] { audio.wall_hit(); }},       {"revive", [&] { audio.revive(); }},
-        {"bucket_catch", [&] { audio.bucket_catch(); }}, {"fire", [&] { audio.fire(); }},
-        {"blocked", [&] { audio.blocked(); }},         {"buy", [&] { audio.buy(); }},
-        {"power", [&] { audio.power(); }},             {"bomb", [&] { audio.bomb(); }},
-        {"bolt", [&] { audio.bolt(); }},               {"portal", [&] { audio.portal(); }},
-        {"bumper", [&] { audio.bumper(); }},           {"rebound", [&] { audio.rebound(); }},
-        {"last_call", [&] { audio.last_call(); }},     {"board_reset", [&] { audio.board_reset(); }},
-        {"sweep", [&] { audio.sweep(); }},             {"vanish", [&] { audio.vanish(); }},
-        {"long_shot", [&] { audio.long_shot(); }},     {"full_clear", [&] { audio.full_clear(); }},
-        {"prestige", [&] { audio.prestige(); }},       {"unlock", [&] { audio.unlock(); }},
-        {"jackpot", [&] { audio.jackpot(); }},
-    };
+    using Preview = std::pair<std::string, std::function<void()>>;
+    std::vector<Preview> sounds;
+    for (const Sound sound : Sounds::ALL) {
+        sounds.emplace_back(std::string(name_of(sound)), [&audio, sound] { audio.play(sound); });
+    }
     for (const PegType type : {PegType::Blue, PegType::Orange, PegType::Purple, PegType::Green}) {
         for (const int combo : {0, 12, 24}) {
             sounds.emplace_back("peg_" + std::string(name_of(type)) + "_" + std::to_string(combo),

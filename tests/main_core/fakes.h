@@ -67,25 +67,16 @@ struct Fx : Ports::Fx {
     void clear() override { log.add("clear"); }
 };
 
-inline std::string sound_name(Ports::Sound s) {
-    static const char* const names[] = {
-        "wall_hit", "revive",     "bucket_catch", "fire",     "blocked",  "buy",
-        "power",    "bomb",       "bolt",         "portal",   "bumper",   "rebound",
-        "last_call", "board_reset", "sweep",      "vanish",   "long_shot", "full_clear",
-        "prestige", "unlock",     "jackpot"};
-    return names[static_cast<int>(s)];
-}
-
 struct Audio : Ports::GameAudio {
     Log log;
     bool muted = false;
     void set_muted(bool m) override { muted = m; }
-    void play(Ports::Sound s) override { log.add(sound_name(s)); }
+    void play(Sound s) override { log.add(std::string(name_of(s))); }
     void peg_hit(std::int64_t combo, PegType type) override {
         log.add("peg_hit " + num(static_cast<double>(combo)) + " " + std::string(name_of(type)));
     }
     void orange_boost(double mult) override { log.add("orange_boost " + num(mult)); }
-    std::size_t played(Ports::Sound s) const { return log.count(sound_name(s)); }
+    std::size_t played(Sound s) const { return log.count(std::string(name_of(s))); }
 };
 
 struct BoardView : Ports::BoardView {

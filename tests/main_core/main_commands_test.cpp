@@ -34,7 +34,7 @@ TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     EXPECT_EQ(g.main.get_sim().board_index, 1);
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_EQ(g.panel.invalidations, 1);
-    EXPECT_EQ(g.audio.played(Ports::Sound::Prestige), 1u);
+    EXPECT_EQ(g.audio.played(Sound::Prestige), 1u);
     EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
 }
 
@@ -97,7 +97,7 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     // Reopened from the panel: no second celebration.
     g.main.show_ending();
     EXPECT_EQ(g.dialogs.endings, 2);
-    EXPECT_EQ(g.audio.played(Ports::Sound::Jackpot), 1u);
+    EXPECT_EQ(g.audio.played(Sound::Jackpot), 1u);
 }
 
 TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {

@@ -124,7 +124,7 @@ TEST(MainFeedback, WallAndBumperSoundsAreThrottled) {
             g.system.ticks += gap;
             g.emit(c.wall ? SimEvent::wall_hit(s.player) : SimEvent::bumper(s.bumper, s.player));
         }
-        const auto sound = c.wall ? Ports::Sound::WallHit : Ports::Sound::Bumper;
+        const auto sound = c.wall ? Sound::WallHit : Sound::Bumper;
         EXPECT_EQ(g.audio.played(sound), c.sounds) << c.wall << " " << c.gaps_ms[1];
     }
 }
@@ -148,7 +148,7 @@ TEST(MainFeedback, LastCallShowsTheMultiplierOfTheLastPayingHit) {
                                      "burst " + below + " #FFD54A 14",
                                      "text 80,660 LAST CALL ×1 +7 #FFD54A 1.3",
                                      "burst 80,678 #FFD54A 14"}));
-    EXPECT_EQ(g.audio.played(Ports::Sound::LastCall), 2u);
+    EXPECT_EQ(g.audio.played(Sound::LastCall), 2u);
 }
 
 TEST(MainFeedback, AFullClearCelebratesEvenWithoutABonus) {
@@ -185,7 +185,7 @@ TEST(MainFeedback, BuyingOrangePegsRingsTheUnlitOnesNextFrame) {
     saved["coins"] = 1e6;
     g.start_with(saved);
     g.main.buy("orangeCount");
-    ASSERT_EQ(g.audio.played(Ports::Sound::Buy), 1u);
+    ASSERT_EQ(g.audio.played(Sound::Buy), 1u);
     g.fx.log.clear();
     g.main.update(0);
     std::size_t unlit_oranges = 0;

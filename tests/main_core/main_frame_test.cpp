@@ -116,7 +116,7 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     g.main.update(0.5);
     ASSERT_EQ(g.panel.unlocked.size(), 1u);
     EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
-    EXPECT_EQ(g.audio.played(Ports::Sound::Unlock), 1u);
+    EXPECT_EQ(g.audio.played(Sound::Unlock), 1u);
 
     const int writes = g.storage.writes;
     g.system.now += 5000;

@@ -65,7 +65,7 @@ TEST(MainInput, PointerAimsInBoardUnitsAndReleaseFires) {
     EXPECT_GT(g.view.preview_points, 1u);
     EXPECT_TRUE(g.main.on_board_input({Kind::Release, true, {0, 0}}));
     EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
-    EXPECT_EQ(g.audio.played(Ports::Sound::Fire), 1u);
+    EXPECT_EQ(g.audio.played(Sound::Fire), 1u);
     EXPECT_EQ(g.hud.hint, false);  // the first shot hides the hint for good
 }
 
@@ -97,7 +97,7 @@ TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
     EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
     EXPECT_EQ(g.view.log.count("nudge"), 1u);
     EXPECT_EQ(g.hud.log.count("flash_blocked"), 1u);
-    EXPECT_EQ(g.audio.played(Ports::Sound::Blocked), 1u);
+    EXPECT_EQ(g.audio.played(Sound::Blocked), 1u);
     EXPECT_FALSE(g.main.on_key_action("jump", false));
 }
 

@@ -88,42 +88,25 @@ TEST(AudioCache, OrangeBoostClimbsOneStepPerFactorOfOnePointTwoFive) {
     EXPECT_EQ(audio.cached_sounds(), 5u);  // steps 0, 1, 2, 3 and 12
 }
 
-TEST(AudioCache, EverySoundHasItsOwnBufferOfItsRecipesLength) {
+// Their lengths and samples are recorded with the other buffers in sounds_golden.txt.
+TEST(AudioCache, EverySoundHasItsOwnBufferAndPlaysItAgainFromTheCache) {
     FakeVoices voices;
     GameAudio audio(voices);
-    const struct {
-        const char* name;
-        void (GameAudio::*play)();
-        std::size_t samples;
-    } cases[] = {
-        {"wall_hit", &GameAudio::wall_hit, 1323},       {"revive", &GameAudio::revive, 3747},
-        {"bucket_catch", &GameAudio::bucket_catch, 3086}, {"fire", &GameAudio::fire, 2205},
-        {"blocked", &GameAudio::blocked, 2425},         {"buy", &GameAudio::buy, 3307},
-        {"power", &GameAudio::power, 3528},             {"bomb", &GameAudio::bomb, 7056},
-        {"bolt", &GameAudio::bolt, 2425},               {"portal", &GameAudio::portal, 5733},
-        {"bumper", &GameAudio::bumper, 4189},           {"rebound", &GameAudio::rebound, 4851},
-        {"last_call", &GameAudio::last_call, 7497},     {"board_reset", &GameAudio::board_reset, 11025},
-        {"sweep", &GameAudio::sweep, 9261},             {"vanish", &GameAudio::vanish, 1764},
-        {"long_shot", &GameAudio::long_shot, 14112},    {"full_clear", &GameAudio::full_clear, 28444},
-        {"prestige", &GameAudio::prestige, 7716},       {"unlock", &GameAudio::unlock, 18081},
-        {"jackpot", &GameAudio::jackpot, 58322},
-    };
     std::set<const std::int16_t*> buffers;
-    for (const auto& c : cases) {
-        const Played p = play_one(voices, [&] { (audio.*c.play)(); });
-        EXPECT_EQ(p.samples.size(), c.samples) << c.name;
+    for (const Sound sound : Sounds::ALL) {
+        const Played p = play_one(voices, [&] { audio.play(sound); });
+        EXPECT_FALSE(p.samples.empty()) << name_of(sound);
         buffers.insert(p.pcm);
-        // Played again, the same buffer comes back from the cache.
-        EXPECT_EQ(play_one(voices, [&] { (audio.*c.play)(); }).pcm, p.pcm) << c.name;
+        EXPECT_EQ(play_one(voices, [&] { audio.play(sound); }).pcm, p.pcm) << name_of(sound);
     }
-    EXPECT_EQ(buffers.size(), std::size(cases));
-    EXPECT_EQ(audio.cached_sounds(), std::size(cases));
+    EXPECT_EQ(buffers.size(), Sounds::COUNT);
+    EXPECT_EQ(audio.cached_sounds(), Sounds::COUNT);
 }
 
 TEST(AudioCache, JackpotOpensWithSilenceThenRings) {
     FakeVoices voices;
     GameAudio audio(voices);
-    const Played p = play_one(voices, [&] { audio.jackpot(); });
+    const Played p = play_one(voices, [&] { audio.play(Sound::Jackpot); });
     const std::size_t lead_in = 7056;  // 0.32 s
     for (std::size_t i = 0; i < lead_in; ++i) ASSERT_EQ(p.samples[i], 0) << i;
     int peak = 0;

@@ -28,7 +28,7 @@ std::vector<double> zero_crossings(const Samples& s, std::size_t end) {
 }  // namespace
 
 TEST(AudioSynth, WallToneLastsSixtyMillisecondsAndGlidesFrom140To90Hz) {
-    const Tone wall = std::get<Tone>(SoundRecipes::wall_hit().at(0));
+    const Tone wall = std::get<Tone>(SoundRecipes::recipe(Sound::WallHit).at(0));
     const Samples s = Synth::tone(wall);
     ASSERT_EQ(s.size(), 1323u);
     // The envelope ends at 0.04 s; the last 0.02 s are silence.

@@ -6,12 +6,12 @@
 TEST(AudioVoices, PlaysOnTheFirstFreeVoiceAtMasterGain) {
     FakeVoices voices;
     GameAudio audio(voices);
-    audio.buy();
-    audio.buy();
-    audio.wall_hit();
+    audio.play(Sound::Buy);
+    audio.play(Sound::Buy);
+    audio.play(Sound::WallHit);
     EXPECT_TRUE(voices.voices[0].playing && voices.voices[1].playing && voices.voices[2].playing);
     voices.stop(1);
-    audio.fire();
+    audio.play(Sound::Fire);
     EXPECT_EQ(voices.voices[1].samples, 2205u);  // the fire sound took the freed voice
     EXPECT_FALSE(voices.voices[3].playing);
     for (int v = 0; v < 3; ++v) EXPECT_EQ(voices.voices[static_cast<std::size_t>(v)].gain, 0.3);
@@ -24,7 +24,7 @@ TEST(AudioVoices, WithEveryVoiceSoundingARequestIsDroppedUnsynthesised) {
     ASSERT_EQ(voices.plays, 12);
     const std::vector<std::int16_t> first = voices.buffer(0);
 
-    audio.jackpot();  // a different sound: still no voice for it
+    audio.play(Sound::Jackpot);  // a different sound: still no voice for it
     audio.peg_hit(0, PegType::Blue);
     EXPECT_EQ(voices.plays, 12);
     EXPECT_EQ(voices.buffer(0), first);  // no sounding voice was cut off
@@ -34,8 +34,8 @@ TEST(AudioVoices, WithEveryVoiceSoundingARequestIsDroppedUnsynthesised) {
 TEST(AudioVoices, MutingStopsAJackpotAtOnceAndUnmutingDoesNotResumeIt) {
     FakeVoices voices;
     GameAudio audio(voices);
-    audio.jackpot();
-    audio.prestige();
+    audio.play(Sound::Jackpot);
+    audio.play(Sound::Prestige);
     ASSERT_TRUE(voices.voices[0].playing);
 
     audio.set_muted(true);
@@ -52,14 +52,14 @@ TEST(AudioVoices, WhileMutedNothingIsSynthesisedOrPlayed) {
     FakeVoices voices;
     GameAudio audio(voices);
     audio.set_muted(true);
-    audio.jackpot();
+    audio.play(Sound::Jackpot);
     audio.peg_hit(3, PegType::Orange);
     audio.orange_boost(2.0);
     EXPECT_EQ(voices.plays, 0);
     EXPECT_EQ(audio.cached_sounds(), 0u);
 
     audio.set_muted(false);
-    audio.jackpot();
+    audio.play(Sound::Jackpot);
     EXPECT_EQ(voices.plays, 1);
     EXPECT_EQ(audio.cached_sounds(), 1u);
 }
@@ -68,7 +68,7 @@ TEST(AudioVoices, LeavingTheGameStopsEveryVoice) {
     FakeVoices voices;
     {
         GameAudio audio(voices);
-        audio.jackpot();
+        audio.play(Sound::Jackpot);
     }
     EXPECT_FALSE(voices.voices[0].playing);  // the cache that voice read from is gone
 }
