@@ -189,7 +189,7 @@ static std::size_t next_char(const std::string& s, std::size_t i) {
 }
 
 bool TextArea::on_key(const platform::KeyEvent& e) {
-    if (!e.pressed) return false;
+    if (!e.pressed || !has_focus()) return false;
     const auto& rs = rows();
     const std::size_t r = row_of(_caret);
     const bool shift = e.shift;
