@@ -144,7 +144,7 @@ bool Button::on_pointer(const platform::PointerEvent& e) {
 
 bool Button::on_key(const platform::KeyEvent& e) {
     if (!e.pressed || e.repeat || disabled) return false;
-    if (e.key == platform::Key::enter || e.action == "fire") {
+    if (e.key == platform::Key::enter || (e.key == platform::Key::space && space_presses)) {
         press();
         return true;
     }

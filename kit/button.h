@@ -1,6 +1,7 @@
 // A pressable button with a text (lines split at "\n", each centred) and an optional picture, styled per state by the
 // theme (normal, hovered, pressed, disabled, with a focus ring on top). It takes no
-// keyboard focus unless made focusable; focused, Enter or Space presses it.
+// keyboard focus unless made focusable; focused, Enter presses it, and so does Space
+// unless `space_presses` is off.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,8 @@ public:
     platform::Picture icon;
     platform::Vec2 icon_size{0, 0};  // 0 uses the picture's own size
     bool disabled = false;
+    // Off where Space is the game's fire key and must not confirm anything.
+    bool space_presses = true;
     std::function<void()> on_pressed;
     // Drawn over the state's box instead of the text and icon.
     std::function<void(platform::Canvas&, platform::Rect, ButtonState)> custom_draw;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/root.h"
 #include "kit/text_layout.h"
 #include "platform/system.h"
 
@@ -188,7 +189,7 @@ static std::size_t next_char(const std::string& s, std::size_t i) {
 }
 
 bool TextArea::on_key(const platform::KeyEvent& e) {
-    if (!e.pressed) return false;
+    if (!e.pressed || !has_focus()) return false;
     const auto& rs = rows();
     const std::size_t r = row_of(_caret);
     const bool shift = e.shift;
@@ -230,9 +231,11 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
             insert("\n");
             return true;
         case Key::escape:
-            return false;
+            // Leaves the field, text and all.
+            if (Root* r = root()) r->set_focus(nullptr);
+            return true;
         default:
-            return e.action.empty() || e.action == "fire";  // typed keys are the text's, not the game's
+            return true;  // typed keys are the text's, never the game's: no digit changes the speed
     }
 }
 

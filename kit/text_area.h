@@ -1,6 +1,7 @@
 // A multi-line text field with a caret, a selection, copy, cut, paste and select-all.
 // Lines wrap at any character (export texts have no spaces) and the view follows
-// the caret.
+// the caret. A focused field takes every key, so typing never reaches the game;
+// Escape leaves the field and keeps its text.
 #pragma once
 
 #include <functional>

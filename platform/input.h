@@ -24,12 +24,13 @@ struct WheelEvent {
 };
 
 // Keys the toolkit's text areas and dialogs need besides the named actions.
-enum class Key { other, enter, escape, backspace, delete_key, left, right, up, down, home, end, tab,
+enum class Key { other, enter, space, escape, backspace, delete_key, left, right, up, down, home, end, tab,
                  a, c, v, x };
 
 struct KeyEvent {
     // "fire" (Space, Enter), "speed_1", "speed_2", "speed_4" (1, 2, 4 and the keypad),
-    // "ui_cancel" (Escape); empty for a key bound to no action.
+    // "ui_cancel" (Escape), "quit" (Ctrl+Q, Cmd+Q on a Mac); empty for a key bound to
+    // no action.
     std::string action;
     Key key = Key::other;
     bool pressed = true;  // false on release

@@ -6,8 +6,9 @@ namespace platform {
 
 namespace {
 
-const char* action_for(SDL_Keycode key) {
+const char* action_for(SDL_Keycode key, std::uint16_t mods) {
     switch (key) {
+    case SDLK_q: return (mods & (KMOD_CTRL | KMOD_GUI)) != 0 ? "quit" : "";
     case SDLK_SPACE:
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return "fire";
@@ -26,6 +27,7 @@ Key key_for(SDL_Keycode key) {
     switch (key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::enter;
+    case SDLK_SPACE: return Key::space;
     case SDLK_ESCAPE: return Key::escape;
     case SDLK_BACKSPACE: return Key::backspace;
     case SDLK_DELETE: return Key::delete_key;
@@ -48,7 +50,7 @@ Key key_for(SDL_Keycode key) {
 
 KeyEvent key_event_for(std::int32_t sdl_key, std::uint16_t sdl_mods, bool pressed, bool repeat) {
     KeyEvent e;
-    e.action = action_for(sdl_key);
+    e.action = action_for(sdl_key, sdl_mods);
     e.key = key_for(sdl_key);
     e.pressed = pressed;
     e.repeat = repeat;

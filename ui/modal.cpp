@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/lists.h"
+#include "kit/root.h"
 #include "ui/overlays.h"
 #include "ui/ui_theme.h"
 
@@ -41,11 +42,15 @@ Modal::~Modal() { Overlays::leave(this); }
 void Modal::setup(const std::string& title, const std::string& body, std::vector<ButtonSpec> specs) {
     _title->set_text(title);
     _body->set_markup(body);
+    const bool several = specs.size() > 1;
+    bool destructive = false;
     for (auto& spec : specs) {
+        destructive = destructive || spec.destructive;
         const char* style = spec.primary ? "PrimaryButton" : spec.danger ? "DangerButton" : spec.gold ? "GoldButton" : "";
         auto& b = _row->add<kit::Button>(spec.label, style);
         b.min_size = {110, 48};
         b.focusable = true;
+        b.space_presses = !several;
         b.on_pressed = [this, cb = std::move(spec.callback)] {
             if (_closing) return;
             close();
@@ -55,6 +60,7 @@ void Modal::setup(const std::string& title, const std::string& body, std::vector
         if (spec.primary && !_primary) _primary = &b;
     }
     if (!_primary && !_buttons.empty()) _primary = _buttons.front();
+    if (destructive) _primary = nullptr;
 }
 
 void Modal::close() {
@@ -78,14 +84,33 @@ void Modal::layout() {
 }
 
 void Modal::update(double) {
-    if (_focus_pending && _primary && !_closing) {
-        _primary->grab_focus();
-        _focus_pending = !_primary->has_focus();
+    if (_focus_pending && !_closing) {
+        // Without a button to focus the dialog holds the focus itself, so no text
+        // field behind it keeps taking keys.
+        kit::Widget& target = _primary ? static_cast<kit::Widget&>(*_primary) : *this;
+        target.grab_focus();
+        _focus_pending = !target.has_focus();
     }
 }
 
+void Modal::_move_focus(int step) {
+    if (_buttons.empty()) return;
+    const kit::Widget* focused = root() ? root()->focused() : nullptr;
+    const auto at = std::find(_buttons.begin(), _buttons.end(), focused);
+    const int n = static_cast<int>(_buttons.size());
+    // From no button, forward lands on the first and backward on the last.
+    const int from = at == _buttons.end() ? (step > 0 ? -1 : n) : static_cast<int>(at - _buttons.begin());
+    _buttons[static_cast<std::size_t>(((from + step) % n + n) % n)]->grab_focus();
+}
+
 bool Modal::on_key(const platform::KeyEvent& e) {
-    if (!e.pressed || e.action != "ui_cancel" || _closing) return false;
-    close();
+    if (_closing) return false;
+    if (!e.pressed) return true;
+    using platform::Key;
+    if (e.action == "ui_cancel") {
+        close();
+    } else if (e.key == Key::tab || e.key == Key::left || e.key == Key::right) {
+        _move_focus(e.key == Key::left || (e.key == Key::tab && e.shift) ? -1 : 1);
+    }
     return true;
 }

@@ -1,6 +1,11 @@
 // The one dialog of the game: a dimmed backdrop and a centred box with a title, a
 // body in bracket-tag markup and a row of buttons. Pressing a button closes the
 // dialog and then runs its callback; the backdrop and "ui_cancel" close it without.
+// While open it takes every key, so none reaches the board behind it. Tab, Shift+Tab
+// and the left and right arrows move the focus along the buttons; Enter presses the
+// focused one, Space only the button of a one-button dialog (Space is the fire key).
+// A dialog with a destructive button focuses none at first: a player who meant to
+// shoot cannot confirm it by accident.
 #pragma once
 
 #include <functional>
@@ -21,6 +26,8 @@ public:
         bool danger = false;
         bool gold = false;
         std::function<void()> callback;
+        // Confirms what cannot be undone.
+        bool destructive = false;
     };
 
     // Creates the dialog as a child of `host` (the window's root) and returns it.
@@ -44,9 +51,13 @@ public:
     kit::Panel& box() { return *_box; }
     kit::RichText& body() { return *_body; }
     std::vector<kit::Button*>& buttons() { return _buttons; }
+    // The button that takes the focus when the dialog shows; none when a button is
+    // destructive, and the dialog itself holds the focus instead.
     kit::Button* primary() const { return _primary; }
 
 private:
+    void _move_focus(int step);
+
     Backdrop* _backdrop = nullptr;
     kit::Panel* _box = nullptr;
     kit::Label* _title = nullptr;

@@ -9,7 +9,7 @@ void DialogsPort::open_modal(const std::string& title, const std::string& body,
     std::vector<Modal::ButtonSpec> specs;
     specs.reserve(buttons.size());
     for (auto& b : buttons)
-        specs.push_back({b.label, b.primary, b.danger, b.gold, std::move(b.callback)});
+        specs.push_back({b.label, b.primary, b.danger, b.gold, std::move(b.callback), b.destructive});
     Modal::open(_host, title, body, std::move(specs));
 }
 

@@ -79,13 +79,17 @@ void GameApp::wheel(const platform::WheelEvent& e) {
 }
 
 void GameApp::key(const platform::KeyEvent& e) {
-    if (!_main || _game_window->root().key(e) || !e.pressed) return;
-    // Escape that no dialog took leaves the game, saved as on any close.
-    if (e.action == "ui_cancel" && !e.repeat) {
-        closing();
-        _window->request_close();
+    if (!_main) return;
+    // Ctrl+Q leaves the game, saved as on any close, before any widget sees it: a
+    // text field takes every other key.
+    if (e.action == "quit") {
+        if (e.pressed && !e.repeat) {
+            closing();
+            _window->request_close();
+        }
         return;
     }
+    if (_game_window->root().key(e) || !e.pressed) return;
     _main->on_key_action(e.action, e.repeat);
 }
 

@@ -65,8 +65,8 @@ public:
     void _layout_board(Point area_size);
     // A pointer event on the board area; true when it was consumed.
     bool on_board_input(const PointerEvent& event);
-    // A named input action ("fire", "speed_1", …) that no widget took; `echo` for
-    // key repeats. True when it was consumed.
+    // A named input action ("fire", "speed_1", …, "ui_cancel" to cancel the aim) that
+    // no widget took; `echo` for key repeats. True when it was consumed.
     bool on_key_action(std::string_view action, bool echo);
 
     void _fire(double angle);

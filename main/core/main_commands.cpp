@@ -40,6 +40,12 @@ Ports::DialogButton danger(std::string label, std::function<void()> action) {
     return b;
 }
 
+// The button that wipes the run or the whole game.
+Ports::DialogButton destructive(Ports::DialogButton b) {
+    b.destructive = true;
+    return b;
+}
+
 }  // namespace
 
 void Main::_play(Sound sound) {
@@ -83,7 +89,7 @@ void Main::prestige() {
                       "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
                       "kept, and a new peg pattern awaits.",
                       Bridge::fmt(Bridge::gems_available(state))),
-                 {button("Not yet"), primary("Reshape", [this] { _reshape(); })});
+                 {button("Not yet"), destructive(primary("Reshape", [this] { _reshape(); }))});
 }
 
 void Main::_reshape() {
@@ -143,7 +149,7 @@ void Main::hard_reset() {
     _open_dialog("Hard reset?",
                  "This erases [b]everything[/b]: coins, gems, upgrades and stats. It cannot be "
                  "undone.",
-                 {primary("Cancel"), danger("Erase everything", [this] { _erase_everything(); })});
+                 {primary("Cancel"), destructive(danger("Erase everything", [this] { _erase_everything(); }))});
 }
 
 void Main::_erase_everything() {

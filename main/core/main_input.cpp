@@ -44,6 +44,12 @@ bool Main::on_key_action(std::string_view action, bool echo) {
         _fire(input.last_angle());
         return true;
     }
+    // Escape lets go of an aim without a shot; it never leaves the game.
+    if (action == "ui_cancel") {
+        if (!input.is_down()) return false;
+        _cancel_aim();
+        return true;
+    }
     const std::array<std::pair<std::string_view, std::int64_t>, 3> speeds = {
         {{"speed_1", 1}, {"speed_2", 2}, {"speed_4", 4}}};
     for (const auto& [name, speed] : speeds) {

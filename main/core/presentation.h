@@ -113,6 +113,9 @@ struct DialogButton {
     bool danger = false;
     bool gold = false;
     std::function<void()> callback;  // runs once the dialog starts closing
+    // Confirms what cannot be undone: neither Enter nor the fire key presses it until
+    // the player moves the focus onto it.
+    bool destructive = false;
 };
 
 // One caption and value of the ending screen.

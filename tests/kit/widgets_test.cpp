@@ -179,11 +179,74 @@ TEST(TextEditing, InsertSelectDeleteAndStayOnCharacterBoundaries) {
     ta.insert("pasted\ntext");
     EXPECT_EQ(ta.text(), "pasted\ntext");
     EXPECT_EQ(ta.rows().size(), 2u);
-    // A key bound to the game is the text's while the area has focus.
-    platform::KeyEvent space;
-    space.action = "fire";
-    EXPECT_TRUE(f.root.key(space));
     ta.read_only = true;
     ta.insert("x");
     EXPECT_EQ(ta.text(), "pasted\ntext");
+}
+
+namespace {
+
+platform::KeyEvent key(platform::Key k, std::string action = {}) {
+    platform::KeyEvent e;
+    e.key = k;
+    e.action = std::move(action);
+    return e;
+}
+
+}  // namespace
+
+// Typing is the field's, never the game's: the digits that set the speed and Space
+// that fires stay in the field while it has the focus, and reach the game once
+// Escape has left it, text and all.
+TEST(TextEditing, AFocusedFieldTakesEveryKeyAndEscapeLeavesIt) {
+    Fixture f;
+    auto& ta = f.root.add<TextArea>();
+    ta.min_size = {300, 100};
+    f.root.update_and_layout(0);
+    using platform::Key;
+    const platform::KeyEvent game_keys[] = {
+        key(Key::other, "speed_1"), key(Key::other, "speed_2"), key(Key::other, "speed_4"),
+        key(Key::space, "fire"),    key(Key::enter, "fire"),    key(Key::other),
+        key(Key::tab),
+    };
+    ta.grab_focus();
+    for (const auto& e : game_keys) EXPECT_TRUE(f.root.key(e)) << e.action;
+    f.root.text("24 ");
+    EXPECT_EQ(ta.text(), "\n24 ");  // Enter made a new line
+
+    EXPECT_TRUE(f.root.key(key(Key::escape, "ui_cancel")));
+    EXPECT_FALSE(ta.has_focus());
+    EXPECT_EQ(ta.text(), "\n24 ");
+    for (const auto& e : game_keys) EXPECT_FALSE(f.root.key(e)) << e.action;
+    EXPECT_FALSE(f.root.text("4"));
+    EXPECT_EQ(ta.text(), "\n24 ");
+}
+
+TEST(ButtonInput, FocusedEnterPressesItAndSpaceOnlyWhereAllowed) {
+    Fixture f;
+    Button& b = f.button({0, 0, 100, 40});
+    b.focusable = true;
+    int pressed = 0;
+    b.on_pressed = [&] { ++pressed; };
+    using platform::Key;
+    const struct {
+        bool space_presses;
+        platform::KeyEvent e;
+        int presses;
+    } cases[] = {
+        {true, key(Key::enter, "fire"), 1},  {true, key(Key::space, "fire"), 1},
+        {false, key(Key::enter, "fire"), 1}, {false, key(Key::space, "fire"), 0},
+        {true, key(Key::other, "speed_2"), 0},
+    };
+    for (const auto& c : cases) {
+        pressed = 0;
+        b.space_presses = c.space_presses;
+        b.grab_focus();
+        EXPECT_EQ(f.root.key(c.e), c.presses > 0) << int(c.e.key) << c.space_presses;
+        EXPECT_EQ(pressed, c.presses) << int(c.e.key) << c.space_presses;
+    }
+    platform::KeyEvent held = key(Key::enter, "fire");
+    held.repeat = true;
+    EXPECT_FALSE(f.root.key(held));
+    EXPECT_EQ(pressed, 0);
 }

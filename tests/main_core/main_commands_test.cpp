@@ -134,6 +134,30 @@ TEST(MainCommands, HardResetErasesEverythingAndShowsTheHintAgain) {
     EXPECT_EQ(gf(*g.storage.saved, "gems"), 0);
 }
 
+// The fire key and Enter must not wipe a run: only the buttons that do are marked
+// destructive, so their dialogs open with no button focused.
+TEST(MainCommands, OnlyTheButtonsThatWipeProgressAreDestructive) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["runCoins"] = GameBridge::prestige_threshold();
+    saved["cps"] = 10;
+    saved["lastSeen"] = g.system.now - 3600 * 1000;
+    g.start_with(saved);
+    g.main.prestige();
+    g.main.hard_reset();
+    std::vector<std::pair<std::string, std::vector<std::string>>> destructive;
+    for (const fakes::Dialog& d : g.dialogs.opened) {
+        std::vector<std::string> labels;
+        for (const Ports::DialogButton& b : d.buttons)
+            if (b.destructive) labels.push_back(b.label);
+        destructive.emplace_back(d.title, labels);
+    }
+    const decltype(destructive) expected = {{"Welcome back!", {}},
+                                            {"Reshape the board?", {"Reshape"}},
+                                            {"Hard reset?", {"Erase everything"}}};
+    EXPECT_EQ(destructive, expected);
+}
+
 TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
     fakes::Game g;
     GameState saved = g.fresh();

@@ -101,6 +101,26 @@ TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
     EXPECT_FALSE(g.main.on_key_action("jump", false));
 }
 
+// Escape lets go of an aim without a shot; with nothing to cancel it is nobody's key.
+TEST(MainInput, CancelDropsTheAimWithoutAShotAndIsIgnoredOtherwise) {
+    fakes::Game g;
+    g.main.start();
+    EXPECT_FALSE(g.main.on_key_action("ui_cancel", false));
+    ASSERT_TRUE(g.main.on_board_input({Kind::Press, true, {700, 400}}));
+    ASSERT_TRUE(g.main.aim_angle());
+    EXPECT_FALSE(g.main.on_key_action("ui_cancel", true));  // an echo changes nothing
+    EXPECT_TRUE(g.main.aim_angle());
+    EXPECT_TRUE(g.main.on_key_action("ui_cancel", false));
+    EXPECT_FALSE(g.main.aim_angle());
+    EXPECT_FALSE(g.main.get_input().is_down());
+    EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {700, 400}}));  // the release fires nothing
+    g.main.update(0.016);
+    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.main.get_sim().active_player_balls(), 0);
+    EXPECT_EQ(g.main.get_input().last_angle(), 0);
+    EXPECT_FALSE(g.main.on_key_action("ui_cancel", false));
+}
+
 TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     fakes::Game g;
     GameState saved = g.fresh();

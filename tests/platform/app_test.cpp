@@ -68,7 +68,7 @@ TEST_F(App, AScreenshotOfAPreparedSaveLeavesThatSaveAlone) {
 TEST(AppWindow, OpensUnderXvfbDrawsAndClosesOnRequest) {
     if (const std::string missing = xvfb::missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
     xvfb::Session game("app-window");
-    game.start("xdotool key Escape");
+    game.start("xdotool key ctrl+q");
     EXPECT_EQ(game.finish(), 0) << game.log();
     EXPECT_TRUE(fs::exists(game.data / "save.json"));
 }

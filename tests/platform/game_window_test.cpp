@@ -111,7 +111,7 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
                    "sleep 0.3\n"
                    "fire 430 300\n"
                    "sleep 1\n"
-                   "xdotool key Escape"),
+                   "xdotool key ctrl+q"),
               0)
         << log();
     const json state = save();
@@ -138,7 +138,7 @@ TEST_F(GameWindow, TinyHiddenStalledWindowsAndStrayPointersDoNoHarm) {
                   "sleep 0.5\n"
                   "fire 470 300\n"
                   "sleep 1\n"
-                  "xdotool key Escape"),
+                  "xdotool key ctrl+q"),
               0)
         << log();
     const json state = save();

@@ -30,6 +30,15 @@ TEST(Keys, BoundKeysNameTheirAction) {
     EXPECT_FALSE(key_event_for(SDLK_SPACE, KMOD_NONE, false, false).pressed);
     EXPECT_TRUE(key_event_for(SDLK_v, KMOD_LCTRL, true, false).ctrl);
     EXPECT_EQ(key_event_for(SDLK_BACKSPACE, KMOD_NONE, true, false).key, Key::backspace);
+    EXPECT_EQ(key_event_for(SDLK_SPACE, KMOD_NONE, true, false).key, Key::space);
+}
+
+// Ctrl+Q (Cmd+Q on a Mac) quits; Q alone is only a letter.
+TEST(Keys, CtrlQQuits) {
+    EXPECT_EQ(key_event_for(SDLK_q, KMOD_LCTRL, true, false).action, "quit");
+    EXPECT_EQ(key_event_for(SDLK_q, KMOD_RGUI, true, false).action, "quit");
+    EXPECT_EQ(key_event_for(SDLK_q, KMOD_NONE, true, false).action, "");
+    EXPECT_EQ(key_event_for(SDLK_q, KMOD_LSHIFT, true, false).action, "");
 }
 
 TEST(Keys, F11AndAltEnterToggleFullscreenButEnterAloneFires) {

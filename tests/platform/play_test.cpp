@@ -4,33 +4,17 @@
 // runs with its control map on, which says where each button is drawn.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "game/game_bridge.h"
-#include "tests/platform/xvfb_session.h"
+#include "tests/platform/mapped_game.h"
 
 namespace {
 
 using nlohmann::json;
 using namespace xvfb;
-
-double now_ms() {
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
-struct Control {
-    std::string variation;
-    bool enabled = false;
-    int x = 0, y = 0;
-    std::string text;
-};
 
 double levels(const json& save) {
     double sum = 0;
@@ -39,95 +23,14 @@ double levels(const json& save) {
     return sum;
 }
 
-double shots(const json& save) { return save.contains("stats") ? save["stats"].value("shots", 0.0) : 0; }
-
-class Play : public ::testing::Test {
-protected:
-    std::optional<Session> game;
-
-    void SetUp() override {
-        if (const std::string missing = missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
-        if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
-        game.emplace(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-
-    void start() {
-        game->start("", "PEGFALL_CONTROL_MAP=1");
-        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 60)) << game->log();
-    }
-
-    json save() const { return json::parse(read_file(game->data / "save.json"), nullptr, false); }
-
-    // The game saves when its window loses the focus: the save as it is now.
-    json save_now() const {
-        const double asked = now_ms() - 1;
-        game->x("xdotool windowfocus $(xdotool search --maxdepth 0 '' | head -n 1) sleep 0.1 windowfocus --sync $W");
-        json seen;
-        game->wait_until([&] {
-            seen = save();
-            return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
-        }, 10);
-        return seen;
-    }
-
-    // The buttons and text fields a pointer can reach now, from the game's control map.
-    std::vector<Control> controls() const {
-        std::vector<Control> found;
-        std::istringstream lines(read_file(game->data / "controls.txt"));
-        for (std::string line; std::getline(lines, line);) {
-            std::istringstream words(line);
-            Control c;
-            std::string kind;
-            int enabled = 0;
-            if (!(words >> kind >> c.variation >> enabled >> c.x >> c.y)) continue;
-            c.enabled = enabled == 1;
-            std::getline(words >> std::ws, c.text);
-            found.push_back(c);
-        }
-        return found;
-    }
-
-    // One turn of the wheel down over the panel, below its tabs.
-    void scroll_panel() const {
-        for (const Control& c : controls())
-            if (c.variation.starts_with("Tab")) {
-                game->x("xdotool mousemove " + std::to_string(c.x) + " " + std::to_string(c.y + 300) + " click 5");
-                return;
-            }
-    }
-
-    // The control `pick` chooses, once it stands still (seen at the same place twice
-    // in a row); the panel is scrolled down while it is not in view.
-    std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
-        std::optional<Control> last;
-        for (int look = 0; look < 100 && !game->ended(); ++look) {
-            std::optional<Control> now;
-            for (const Control& c : controls())
-                if (pick(c)) {
-                    now = c;
-                    break;
-                }
-            if (now && last && now->x == last->x && now->y == last->y) return now;
-            if (!now && look % 5 == 4) scroll_panel();
-            last = now;
-            ::usleep(150000);
-        }
-        return std::nullopt;
-    }
-    std::optional<Control> find(const std::string& text) const {
-        return find([&](const Control& c) { return c.text == text && c.enabled; });
-    }
-
-    bool click(const std::optional<Control>& c) const {
-        return c && game->x("xdotool mousemove " + std::to_string(c->x) + " " + std::to_string(c->y) + " click 1") == 0;
-    }
-};
+using Play = MappedGame;
 
 // A new player with a gift. The three cheapest levels cost 90 coins (Peg Value at
 // 10 and 40, Combo at 40), and ten shots on a fresh board earn anywhere from some
 // 20 to 80 by the board and the bounces; so the save starts with Combo's price twice
 // and the shots pay for the first Peg Value level.
 TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
+    if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
     const double gift = 2 * GameBridge::next_cost(GameBridge::default_save(), "combo");
     std::ofstream(game->data / "save.json")
         << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
@@ -199,8 +102,8 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(imported), 10);
 
-    // Escape with no dialog open quits, saving on the way out.
-    game->x("xdotool key Escape");
+    // Ctrl+Q quits, saving on the way out.
+    game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     const json last = save();
     EXPECT_EQ(last["upgrades"], kept["upgrades"]);
@@ -210,7 +113,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
 
 // Two hours away at 10 coins a second and the fresh rate of one half: the
 // "Welcome back!" dialog pays 36000 coins, already in the save it shows with.
-// Collect closes it; Escape then quits.
+// Collect closes it; Ctrl+Q then quits.
 TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     const double two_hours_ago = now_ms() - 2 * 3600 * 1000;
     std::ofstream(game->data / "save.json") << json{{"version", 1}, {"lastSeen", two_hours_ago}, {"cps", 10}}.dump();
@@ -223,11 +126,9 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
 
     ASSERT_TRUE(click(find("Collect")));
     EXPECT_TRUE(game->wait_until([this] {
-        for (const Control& c : controls())
-            if (c.text == "Collect") return false;
-        return true;
+        return !shown("Collect");
     }, 10)) << "the dialog stayed open";
-    game->x("xdotool key Escape");
+    game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     EXPECT_EQ(save()["coins"], welcomed["coins"]);
 }

@@ -40,7 +40,7 @@ TEST_F(ShopWindow, ClickingABuyButtonSavesTheLevel) {
         return buy.has_value();
     }, 60);
     ASSERT_TRUE(buy) << "no lit buy button in the side area\n" << game.log();
-    game.x("xdotool mousemove " + std::to_string(buy->x) + " " + std::to_string(buy->y) + " click 1 sleep 0.5 key Escape");
+    game.x("xdotool mousemove " + std::to_string(buy->x) + " " + std::to_string(buy->y) + " click 1 sleep 0.5 key ctrl+q");
     ASSERT_EQ(game.finish(), 0) << game.log();
 
     const json state = json::parse(read_file(game.data / "save.json"), nullptr, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/root.h"
+#include "kit/text_area.h"
 #include "platform/offscreen.h"
 #include "ui/ending.h"
 #include "ui/modal.h"
@@ -39,6 +40,18 @@ platform::KeyEvent cancel() {
     e.action = "ui_cancel";
     return e;
 }
+
+// Keys as the platform names them.
+platform::KeyEvent key(platform::Key k, bool shift = false) {
+    platform::KeyEvent e;
+    e.key = k;
+    e.action = k == platform::Key::space || k == platform::Key::enter ? "fire" : "";
+    e.shift = shift;
+    return e;
+}
+const platform::KeyEvent SPACE = key(platform::Key::space), ENTER = key(platform::Key::enter),
+                         TAB = key(platform::Key::tab), BACK_TAB = key(platform::Key::tab, true),
+                         LEFT = key(platform::Key::left), RIGHT = key(platform::Key::right);
 
 }  // namespace
 
@@ -89,6 +102,88 @@ TEST(ModalDialog, BackdropAndCancelCloseWithoutACallback) {
     EXPECT_FALSE(Modal::is_open());
     EXPECT_EQ(ran, 0);
     win.run(0.3);
+}
+
+// Space is the fire key: a player shooting when the reshape dialog opens must not
+// confirm it. Nothing has the focus at first, so neither Space nor Enter presses a
+// button until the player moves the focus onto one; Space never presses one.
+TEST(ModalDialog, ADestructiveDialogConfirmsOnlyWithEnterOnceFocused) {
+    using Keys = std::vector<platform::KeyEvent>;
+    const struct {
+        Keys moves;
+        const char* pressed;  // by Enter after the moves; empty for none
+    } cases[] = {
+        {{}, ""},
+        {{TAB}, "Not yet"},
+        {{TAB, TAB}, "Reshape"},
+        {{RIGHT, RIGHT, RIGHT}, "Not yet"},  // round the row and back
+        {{LEFT}, "Reshape"},
+        {{BACK_TAB}, "Reshape"},
+        {{TAB, LEFT}, "Reshape"},
+    };
+    for (const auto& c : cases) {
+        Window win;
+        std::string ran;
+        Modal::ButtonSpec reshape = button("Reshape", [&] { ran += "Reshape"; }, true);
+        reshape.destructive = true;
+        Modal& m = Modal::open(win.root, "Reshape the board?", "x",
+                               {button("Not yet", [&] { ran += "Not yet"; }), std::move(reshape)});
+        win.root.update_and_layout(0.016);
+        EXPECT_EQ(m.primary(), nullptr);
+        for (const auto& e : c.moves) EXPECT_TRUE(win.root.key(e));
+        EXPECT_TRUE(win.root.key(SPACE));
+        EXPECT_EQ(ran, "") << "Space pressed a button";
+        EXPECT_TRUE(win.root.key(ENTER));
+        EXPECT_EQ(ran, c.pressed) << c.moves.size() << " moves";
+        EXPECT_EQ(Modal::is_open(), ran.empty());
+        m.close();
+        win.run(0.3);
+    }
+}
+
+// While a dialog is open, no key reaches the game or a text field behind it.
+TEST(ModalDialog, AnOpenDialogTakesTheKeysAndTypingFromTheFieldBehindIt) {
+    Window win;
+    auto& page = win.root.add<kit::Widget>();
+    auto& field = page.add<kit::TextArea>();
+    win.root.update_and_layout(0);
+    field.grab_focus();
+    Modal::ButtonSpec erase = button("Erase everything", {}, false, true);
+    erase.destructive = true;
+    Modal& m = Modal::open(win.root, "Hard reset?", "x", {button("Cancel", {}, true), std::move(erase)});
+    win.root.update_and_layout(0.016);
+    EXPECT_FALSE(field.has_focus());
+    platform::KeyEvent speed;
+    speed.action = "speed_2";
+    EXPECT_TRUE(win.root.key(speed));
+    EXPECT_TRUE(win.root.key(SPACE));
+    win.root.text("2");
+    EXPECT_EQ(field.text(), "");
+    EXPECT_TRUE(Modal::is_open());
+    EXPECT_TRUE(win.root.key(cancel()));
+    EXPECT_TRUE(m.closing());
+    EXPECT_FALSE(win.root.key(speed));  // the game hears keys again at once
+    win.run(0.3);
+}
+
+// With one button there is nothing to confirm: Enter and Space both press it.
+TEST(ModalDialog, AOneButtonDialogAndTheEndingCloseOnEnterOrSpace) {
+    for (const auto& e : {ENTER, SPACE}) {
+        Window win;
+        int collected = 0;
+        Modal::open(win.root, "Welcome back!", "x", {button("Collect", [&] { ++collected; }, true)});
+        win.root.update_and_layout(0.016);
+        EXPECT_TRUE(win.root.key(e));
+        EXPECT_EQ(collected, 1) << int(e.key);
+        EXPECT_FALSE(Modal::is_open());
+        win.run(0.3);
+
+        Ending& ending = Ending::open(win.root, {{"Reshapes", "9"}}, true);
+        win.root.update_and_layout(0.016);
+        EXPECT_TRUE(win.root.key(e));
+        EXPECT_TRUE(ending.closing()) << int(e.key);
+        win.run(0.4);
+    }
 }
 
 TEST(ModalDialog, BoxAndBodyNarrowOnASmallWindow) {
