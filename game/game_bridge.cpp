@@ -68,11 +68,11 @@ bool can_afford(const GameState& state, std::string_view id) { return Economy::c
 bool buy(GameState& state, std::string_view id) { return Economy::buy(state, id); }
 
 bool is_visible(const UpgradeDef& def, const GameState& state) {
-    return Economy::is_upgrade_visible(def, map_or_empty(lookup(state, "upgrades")), gi(state, "prestiges"));
+    return Economy::is_upgrade_visible(def, map_or_empty(lookup(state, "upgrades")), reshapes(state));
 }
 
 bool is_teaser(const UpgradeDef& def, const GameState& state) {
-    return Economy::is_upgrade_teaser(def, map_or_empty(lookup(state, "upgrades")), gi(state, "prestiges"));
+    return Economy::is_upgrade_teaser(def, map_or_empty(lookup(state, "upgrades")), reshapes(state));
 }
 
 const std::vector<PrestigeUpgradeDef>& prestige_upgrades() { return Prestige::prestige_upgrades(); }
@@ -89,7 +89,7 @@ GameState do_prestige(const GameState& state) { return Prestige::do_prestige(sta
 bool buy_prestige(GameState& state, std::string_view id) { return Prestige::buy_prestige(state, id); }
 
 bool gem_unlocked(const PrestigeUpgradeDef& def, const GameState& state) {
-    return Prestige::is_unlocked(def, gi(state, "prestiges"));
+    return Prestige::is_unlocked(def, reshapes(state));
 }
 
 double gems_available(const GameState& state) {

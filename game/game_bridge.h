@@ -96,6 +96,9 @@ NextGem next_gem_at(const GameState& state);
 bool can_prestige(const GameState& state);
 
 // ---- Levels, toggles and limits
+// The reshape count as every rule counts it: a finite number above 0 as its floor,
+// else 0, so a save holding -1 locks nothing.
+std::int64_t reshapes(const GameState& state);
 // The whole part of the stored coin or gem level; 0 when missing.
 std::int64_t level(const GameState& state, std::string_view id);
 std::int64_t prestige_level(const GameState& state, std::string_view id);

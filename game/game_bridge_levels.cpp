@@ -25,6 +25,8 @@ double limit_or_unlimited(double max_level) {
 
 std::int64_t level(const GameState& state, std::string_view id) { return level_in(state, "upgrades", id); }
 
+std::int64_t reshapes(const GameState& state) { return Economy::read_level(state, "prestiges"); }
+
 std::int64_t prestige_level(const GameState& state, std::string_view id) {
     return level_in(state, "prestige_upgrades", id);
 }
@@ -47,10 +49,8 @@ double def_max_level(const UpgradeDef& def) { return limit_or_unlimited(def.max_
 double def_max_level(const PrestigeUpgradeDef& def) { return limit_or_unlimited(def.max_level); }
 
 double max_level_at(const UpgradeDef& def, const GameState& state) {
-    if (def.cap && std::isfinite(def.max_level) && def.max_level >= 0) {
-        return Economy::max_level_at(def, gi(state, "prestiges"));
-    }
-    return def_max_level(def);
+    // An unlimited maxLevel is +infinity, so the cap alone holds such an upgrade.
+    return def.cap ? Economy::max_level_at(def, reshapes(state)) : def_max_level(def);
 }
 
 std::int64_t cap_per_reshape(const UpgradeDef& def) {
@@ -77,7 +77,7 @@ std::int64_t current_pattern(const GameState& state) {
 }
 
 bool pattern_seen(const GameState& state, std::int64_t i) {
-    return i <= gi(state, "prestiges") || i == current_pattern(state);
+    return i <= reshapes(state) || i == current_pattern(state);
 }
 
 bool has_blueprints(const GameState& state) { return prestige_level(state, "gBlueprints") >= 1; }

@@ -80,12 +80,13 @@ Json do_prestige(const Json& state) {
     const Json& gem_levels = member(state, "prestigeUpgrades");
     const std::int64_t start_minions = Economy::read_level(gem_levels, "gStartMinions");
     const std::int64_t start_coins = Economy::read_level(gem_levels, "gStartCoins");
-    const double prestiges = whole_in(state, "prestiges");
+    // A negative count counts as none: the first reshape from it is reshape #1.
+    const double prestiges = std::max(0.0, whole_in(state, "prestiges"));
 
     Json upgrades = Json::object();
     if (start_minions > 0) {
-        upgrades["minion"] = whole_part(
-            Economy::clamp_level("minion", 2 * static_cast<double>(start_minions)));
+        upgrades["minion"] = whole_part(Economy::clamp_level(
+            "minion", static_cast<double>(START_MINIONS_PER_LEVEL * start_minions)));
     }
     const Json& choice = member(state, "boardChoice");
     const bool chosen = Economy::read_level(gem_levels, "gBlueprints") >= 1 && choice.is_number() &&
@@ -123,10 +124,21 @@ bool buy_prestige(Json& state, std::string_view id) {
         const UpgradeDef* minion = Economy::find_upgrade("minion");
         const double most = minion ? minion->max_level : INF;
         Json& upgrades = map_for_writing(state, "upgrades");
-        const double wanted = static_cast<double>(Economy::read_level(upgrades, "minion") + 2);
+        const double wanted =
+            static_cast<double>(Economy::read_level(upgrades, "minion") + START_MINIONS_PER_LEVEL);
         upgrades["minion"] = whole_part(std::min(most, wanted));
     }
     return true;
+}
+
+double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges, const Json& gem_levels) {
+    const UpgradeDef* def = Economy::find_upgrade(id);
+    if (!def) return level;
+    double most = Economy::max_level_at(*def, prestiges);
+    if (id == "minion") {
+        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, "gStartMinions"));
+    }
+    return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }
 
 bool vault_opened(const Json& state) {

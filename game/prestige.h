@@ -70,6 +70,17 @@ const PrestigeUpgradeDef* find_prestige_upgrade(std::string_view id);
 // for coin upgrades; an unknown or unlimited upgrade keeps the level.
 double clamp_level(std::string_view id, double level);
 
+// The minions each level of "gStartMinions" hands out, at every reshape and at once
+// when it is bought, whatever the per-reshape limit of "minion".
+inline constexpr std::int64_t START_MINIONS_PER_LEVEL = 2;
+
+// A stored coin-upgrade level held to the most a player can own after `prestiges`
+// reshapes with these gem-upgrade levels: the limit in force (Economy::max_level_at)
+// and, for "minion", the minions "gStartMinions" gives beyond it, never above
+// maxLevel. An unknown or unlimited upgrade keeps the level.
+double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges,
+                        const nlohmann::ordered_json& gem_levels);
+
 // Gems a reshape would give now: floor(sqrt(run_coins / threshold) + 1e-9) minus
 // the gems already taken this run, never below 0.
 std::int64_t gems_available(double run_coins, double gems_earned_this_run);

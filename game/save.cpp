@@ -53,9 +53,10 @@ std::int64_t low_32_bits(double d) {
     return static_cast<std::int64_t>(cut);
 }
 
-// Entries that are finite numbers ≥ 0, as their floor, held to their catalogue's
-// maxLevel; anything else is dropped.
-Json read_levels(const Json& stored, double (*clamp_level)(std::string_view, double)) {
+// Entries that are finite numbers ≥ 0, as their floor, held to the most the player
+// can own (`clamp_level`); anything else is dropped.
+template <typename ClampLevel>
+Json read_levels(const Json& stored, ClampLevel clamp_level) {
     Json levels = Json::object();
     if (!stored.is_object()) return levels;
     for (const auto& [id, value] : stored.items()) {
@@ -103,9 +104,13 @@ GameState read_state(const Json& file) {
     state["prestiges"] = truncated_or_zero(member(file, "prestiges"));
     state["boardIndex"] = truncated_or_zero(member(file, "boardIndex"));
     if (const auto seed = finite_number(member(file, "boardSeed"))) state["boardSeed"] = low_32_bits(*seed);
-    state["upgrades"] = read_levels(member(file, "upgrades"), Economy::clamp_level);
-    state["prestigeUpgrades"] =
-        read_levels(member(file, "prestigeUpgrades"), Prestige::clamp_level);
+    // Coin levels are held to the limit of the loaded reshape count and gem levels,
+    // so a file cannot ask for Peg Value 1e300 and make every hit pay infinity.
+    state["prestigeUpgrades"] = read_levels(member(file, "prestigeUpgrades"), Prestige::clamp_level);
+    const std::int64_t reshapes = Economy::read_level(state, "prestiges");
+    state["upgrades"] = read_levels(member(file, "upgrades"), [&](std::string_view id, double level) {
+        return Prestige::clamp_coin_level(id, level, reshapes, state["prestigeUpgrades"]);
+    });
     state["equippedPower"] = read_power(member(file, "equippedPower"));
     const auto choice = finite_number(member(file, "boardChoice"));
     state["boardChoice"] = choice && *choice >= 0 ? whole(std::floor(*choice)) : Json(nullptr);

@@ -24,8 +24,10 @@ inline constexpr int MAX_JSON_DEPTH = 64;
 std::string serialize(const GameState& state);
 
 // A state built key by key from a save text, each key validated on its own and
-// falling back to its default, unknown keys dropped, levels held to their
-// catalogue limits, unlocks brought up to date. None when the text is not JSON,
+// falling back to its default (a number beyond a double too), unknown keys
+// dropped, coin levels held to what the shop could have sold for the file's reshape
+// count (Prestige::clamp_coin_level), gem levels to their maxLevel, unlocks brought
+// up to date. None when the text is not JSON,
 // nests deeper than MAX_JSON_DEPTH, is not an object or has no numeric "version".
 std::optional<GameState> deserialize(std::string_view text);
 

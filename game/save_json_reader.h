@@ -1,7 +1,8 @@
 // Reads outside JSON text (a save file, an import) into an ordered object in time
 // proportional to its length: keys keep the place where they first appear and a
-// repeated key takes its later value, and nesting deeper than a save ever has is
-// refused. Never throws.
+// repeated key takes its later value, a number too large for a double (1e400)
+// reads as null so that it costs only its own key, and nesting deeper than a save
+// ever has is refused. Never throws.
 #pragma once
 
 #include <optional>

@@ -65,7 +65,7 @@ void ShopPanel::_stats_table(kit::Widget& parent) {
         {"Coins / sec", [this](const GameState&) { return GB::fmt(_ctx().get_cps_total()); }},
         {"Idle coins / sec (minions)", fmt_key("cps")},
         {"Gems", fmt_key("gems")},
-        {"Prestiges", fmt_key("prestiges")},
+        {"Prestiges", [](const GameState& s) { return GB::fmt(static_cast<double>(GB::reshapes(s))); }},
         {"Board",
          [](const GameState& s) {
              const std::int64_t p = GB::current_pattern(s);

@@ -237,7 +237,7 @@ std::vector<std::string> ShopPanel::_tab_categories(std::string_view tab) const 
 }
 
 std::string ShopPanel::_signature(const GameState& state, const Stats& stats) const {
-    if (_tab == "prestige") return "prestige|" + std::to_string(GB::gi(state, "prestiges"));
+    if (_tab == "prestige") return "prestige|" + std::to_string(GB::reshapes(state));
     if (_tab != "upgrades" && _tab != "pegs" && _tab != "minions") return _tab;
     std::string visible, teasers, powers;
     auto append = [](std::string& list, std::string_view id) {

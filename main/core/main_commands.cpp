@@ -195,7 +195,7 @@ void Main::show_ending() {
     const GameState& play = Bridge::sub(state, "stats");
     const std::vector<Ports::EndingRow> rows = {
         {"Lifetime coins", Bridge::fmt(Bridge::gf(state, "lifetime_coins"))},
-        {"Prestiges", Bridge::fmt(Bridge::gf(state, "prestiges"))},
+        {"Prestiges", Bridge::fmt(static_cast<double>(Bridge::reshapes(state)))},
         {"Shots fired", Bridge::fmt(Bridge::gf(play, "shots"))},
         {"Pegs hit", Bridge::fmt(Bridge::gf(play, "pegs_hit"))},
         {"Best combo", "×" + Bridge::fmt(Bridge::gf(play, "best_combo"))},

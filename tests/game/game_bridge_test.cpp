@@ -141,17 +141,49 @@ TEST_F(GameBridgeTest, LevelsAndLimitsAsTheShopReadsThem) {
     EXPECT_TRUE(GameBridge::has_blueprints(state));
 
     const UpgradeDef& aim = *Economy::find_upgrade("aim");  // maxLevel 10, cap 3 + 2 per reshape
-    const UpgradeDef& minion = *Economy::find_upgrade("minion");  // unlimited
+    const UpgradeDef& peg_value = *Economy::find_upgrade("pegValue");  // unlimited, cap 6 + 1 per reshape
+    const UpgradeDef& combo = *Economy::find_upgrade("combo");  // unlimited, no cap
     EXPECT_EQ(GameBridge::max_level_at(aim, state), 3);
     EXPECT_TRUE(GameBridge::is_capped(aim, state, 3));
     EXPECT_FALSE(GameBridge::is_capped(aim, state, 2));
+    EXPECT_EQ(GameBridge::max_level_at(peg_value, state), 6);
+    EXPECT_TRUE(GameBridge::is_capped(peg_value, state, 6));
+    EXPECT_FALSE(GameBridge::is_capped(peg_value, state, 5));
     state["prestiges"] = 4;  // 3 + 2·4 = 11 is beyond the catalogue's 10
     EXPECT_EQ(GameBridge::max_level_at(aim, state), 10);
     EXPECT_FALSE(GameBridge::is_capped(aim, state, 10));
+    EXPECT_EQ(GameBridge::max_level_at(peg_value, state), 10);
+    EXPECT_TRUE(GameBridge::is_capped(peg_value, state, 10));
     EXPECT_EQ(GameBridge::cap_per_reshape(aim), 2);
-    EXPECT_EQ(GameBridge::cap_per_reshape(minion), 0);
-    EXPECT_EQ(GameBridge::def_max_level(minion), INFINITY);
-    EXPECT_FALSE(GameBridge::is_capped(minion, state, 1e9));
+    EXPECT_EQ(GameBridge::cap_per_reshape(peg_value), 1);
+    EXPECT_EQ(GameBridge::cap_per_reshape(combo), 0);
+    EXPECT_EQ(GameBridge::def_max_level(peg_value), INFINITY);
+    EXPECT_EQ(GameBridge::max_level_at(combo, state), INFINITY);
+    EXPECT_FALSE(GameBridge::is_capped(combo, state, 1e9));
+}
+
+// What the shop offers after -1 reshapes is what it offers after none.
+TEST_F(GameBridgeTest, ANegativeReshapeCountCountsAsNone) {
+    state["coins"] = 1e9;
+    state["boardIndex"] = 3;
+    GameState negative = state;
+    negative["prestiges"] = -1;
+    EXPECT_EQ(GameBridge::reshapes(negative), 0);
+    for (const UpgradeDef& def : GameBridge::upgrades()) {
+        SCOPED_TRACE(def.id);
+        EXPECT_EQ(GameBridge::is_visible(def, negative), GameBridge::is_visible(def, state));
+        EXPECT_EQ(GameBridge::is_teaser(def, negative), GameBridge::is_teaser(def, state));
+        EXPECT_EQ(GameBridge::max_level_at(def, negative), GameBridge::max_level_at(def, state));
+        EXPECT_EQ(GameBridge::next_cost(negative, def.id), GameBridge::next_cost(state, def.id));
+        EXPECT_EQ(GameBridge::can_afford(negative, def.id), GameBridge::can_afford(state, def.id));
+    }
+    for (const PrestigeUpgradeDef& def : GameBridge::prestige_upgrades()) {
+        EXPECT_EQ(GameBridge::gem_unlocked(def, negative), GameBridge::gem_unlocked(def, state)) << def.id;
+    }
+    EXPECT_TRUE(GameBridge::pattern_seen(negative, 0));
+    EXPECT_TRUE(GameBridge::is_teaser(*Economy::find_upgrade("combo"), negative));  // at reshape #1
+    EXPECT_FALSE(GameBridge::is_teaser(*Economy::find_upgrade("aim"), negative));  // never "reshape #0"
+    EXPECT_EQ(GameBridge::do_prestige(negative)["prestiges"], 1);
 }
 
 TEST_F(GameBridgeTest, PendingGemsOnlyOnceAReshapeIsPossible) {

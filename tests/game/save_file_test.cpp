@@ -133,6 +133,19 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
     }
 }
 
+TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
+    const std::string save = R"({"version":1,"coins":1e400,"gems":2})";
+    put("save.json", save);
+    ::testing::internal::CaptureStderr();
+    const auto loaded = Save::load_save(dir());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ((*loaded)["coins"], 0);
+    EXPECT_EQ((*loaded)["gems"], 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"save.json"}));
+    EXPECT_EQ(contents("save.json"), save);
+}
+
 TEST_F(SaveFileTest, WithoutAReadableBackupAnUnreadableSaveStartsFresh) {
     put("save.json", "garbage");
     put("save.json.bak", "more garbage");

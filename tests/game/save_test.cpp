@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ TEST_F(SaveTest, AVersionAloneLoadsAsAFreshStateWithARandomSeed) {
 TEST_F(SaveTest, TextsThatAreNoSaveAreRejected) {
     for (const char* text :
          {R"({"version": "1"})", R"({"coins": 5})", R"({"version": null})", "[1]", "7", "",
-          "{\"version\":1", "not json", R"({"version":1,"version2":})"}) {
+          "{\"version\":1", "not json", R"({"version":1,"version2":})", R"({"version":1e400})",
+          R"({"version":1,"coins":1e400.5})", R"({"version":1,"coins":1e400e})", R"({"version":1,"coins":-1e400-})",
+          R"({"version":1,"coins":01e400})", R"({"version":1,"coins":1e400)"}) {
         EXPECT_FALSE(Save::deserialize(text)) << text;
     }
 }
@@ -84,7 +87,7 @@ TEST_F(SaveTest, EachKeyIsValidatedOnItsOwn) {
         {R"("upgrades": {"pegValue": 2.9, "combo": -1, "aim": "x"})", "/upgrades", R"({"pegValue":2})"},
         {R"("upgrades": [1, 2])", "/upgrades", "{}"},
         {R"("upgrades": {"pegValue": 1e9, "bombCount": 6, "mystery": 3})", "/upgrades",
-         R"({"pegValue":50,"bombCount":5,"mystery":3})"},
+         R"({"pegValue":6,"bombCount":5,"mystery":3})"},
         {R"("prestigeUpgrades": {"gBlueprints": 7, "gMult": 1e300})", "/prestigeUpgrades",
          R"({"gBlueprints":1,"gMult":1e+300})"},
         {R"("equippedPower": "split")", "/equippedPower", R"("split")"},
@@ -110,6 +113,65 @@ TEST_F(SaveTest, EachKeyIsValidatedOnItsOwn) {
     };
     for (const auto& c : cases) {
         const std::string file = std::string(R"({"version":1,)") + c.file + "}";
+        const GameState state = load(file);
+        EXPECT_EQ(JsonText::dump(state.at(Json::json_pointer(c.path))), c.expect) << file;
+    }
+}
+
+// No level beyond what the shop could have sold for the file's reshape count, yet
+// every minion that loyal minions ("gStartMinions", 2 a level) brought is kept.
+TEST_F(SaveTest, LevelsAreHeldToWhatThePlayerCanOwnAfterTheirReshapes) {
+    struct Case {
+        const char* file;      // the keys beside "version"
+        const char* upgrades;  // the loaded "upgrades"
+    };
+    const Case cases[] = {
+        {R"("upgrades": {"pegValue": 1e300})", R"({"pegValue":6})"},
+        {R"("upgrades": {"pegValue": 1e300}, "prestiges": 2)", R"({"pegValue":8})"},
+        {R"("upgrades": {"pegValue": 7}, "prestiges": -1)", R"({"pegValue":6})"},
+        {R"("upgrades": {"pegValue": 6, "aim": 7}, "prestiges": 2)", R"({"pegValue":6,"aim":7})"},
+        {R"("upgrades": {"aim": 8}, "prestiges": 2)", R"({"aim":7})"},
+        {R"("upgrades": {"aim": 50}, "prestiges": 9)", R"({"aim":10})"},
+        {R"("upgrades": {"combo": 1e300, "mystery": 1e300})", R"({"combo":1e+300,"mystery":1e+300})"},
+        {R"("upgrades": {"minion": 10}, "prestiges": 1)", R"({"minion":8})"},
+        {R"("upgrades": {"minion": 10}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 1})",
+         R"({"minion":10})"},
+        {R"("upgrades": {"minion": 99}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 5})",
+         R"({"minion":18})"},
+        {R"("upgrades": {"minion": 99}, "prestiges": 9, "prestigeUpgrades": {"gStartMinions": 1e9})",
+         R"({"minion":25})"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(R"({"version":1,)") + c.file + "}";
+        EXPECT_EQ(JsonText::dump(load(file)["upgrades"]), c.upgrades) << file;
+        const auto imported = Save::import_save(Base64::encode(file));
+        ASSERT_TRUE(imported) << file;
+        EXPECT_EQ(JsonText::dump((*imported)["upgrades"]), c.upgrades) << file;
+    }
+}
+
+// A number that no double holds makes only its own key fall back to the default.
+TEST_F(SaveTest, ANumberBeyondADoubleTakesOnlyItsOwnKeysDefault) {
+    const std::string huge_integer = std::string("1") + std::string(400, '0');
+    struct Case {
+        std::string file;    // the keys beside "version"
+        const char* path;    // JSON pointer into the loaded state
+        const char* expect;  // JSON of the value found there
+    };
+    const Case cases[] = {
+        {R"("coins": 1e400, "gems": 2)", "/coins", "0"},
+        {R"("coins": 1e400, "gems": 2)", "/gems", "2"},
+        {R"("coins": -1E+400, "runCoins": 3)", "/runCoins", "3"},
+        {R"("coins": )" + huge_integer + R"(, "gems": 2)", "/coins", "0"},
+        {R"("coins": 1e-400, "gems": 2)", "/coins", "0"},
+        {R"("coins": 1.7976931348623157e308)", "/coins", "1.7976931348623157e+308"},
+        {R"("upgrades": {"pegValue": 1e400, "aim": 2})", "/upgrades", R"({"aim":2})"},
+        {R"("stats": {"shots": [1e999], "pegsHit": 4})", "/stats/pegsHit", "4"},
+        {R"("settings": {"toggles": {"a\"1e400": true, "b\\": 1e400}}, "gems": 1e400)", "/settings/toggles",
+         R"({"a\"1e400":true})"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = R"({"version":1,)" + c.file + "}";
         const GameState state = load(file);
         EXPECT_EQ(JsonText::dump(state.at(Json::json_pointer(c.path))), c.expect) << file;
     }
@@ -217,18 +279,22 @@ TEST_F(SaveTest, OfflineEarningsPayOnlyAfterAMinuteAndUpToTheCap) {
     EXPECT_EQ(Save::compute_offline(no_clock, 1e12, fresh).seconds, 0);
 }
 
-// Random edits of the kind a session makes: buying, earning, reshaping, settings.
+// Random edits of the kind a session makes: buying up to the limits in force,
+// earning, reshaping, settings.
 void play(GameState& state, Rng& rng) {
-    const char* ids[] = {"pegValue", "aim", "bombCount", "minion", "gMult"};
-    const std::int64_t limits[] = {50, 10, 5, 1000, 1000};
+    const char* ids[] = {"pegValue", "aim", "bombCount", "minion", "combo", "gMult", "gStartMinions"};
     const double earned = rng.next() * 1000 + rng.next() / 3;
     for (const char* key : {"coins", "runCoins", "lifetimeCoins"}) {
         state[key] = state[key].get<double>() + earned;
     }
-    const auto pick = static_cast<std::size_t>(rng.int_range(0, 4));
-    Json& levels = state[pick == 4 ? "prestigeUpgrades" : "upgrades"];
-    const std::int64_t level = levels.value(ids[pick], 0);
-    if (level < limits[pick]) levels[ids[pick]] = level + 1;
+    const auto pick = static_cast<std::size_t>(rng.int_range(0, 6));
+    if (pick >= 5) {
+        state["gems"] = state["gems"].get<double>() + 1000;
+        Prestige::buy_prestige(state, ids[pick]);
+    } else if (Economy::next_cost(state, ids[pick]) < INFINITY) {
+        Json& levels = state["upgrades"];
+        levels[ids[pick]] = levels.value(ids[pick], 0) + 1;
+    }
     state["stats"]["shots"] = state["stats"]["shots"].get<std::int64_t>() + 1;
     state["stats"]["playTime"] = state["stats"]["playTime"].get<double>() + 1.0 / 60;
     state["stats"]["bestShot"] = std::max(state["stats"]["bestShot"].get<double>(), earned);

@@ -9,18 +9,21 @@ class SaveTestCatalogs {
 public:
     SaveTestCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
         Economy::set_catalog(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
-  {"id":"pegValue","name":"Peg value","desc":"d","baseCost":10,"growth":1.5,"maxLevel":50,
-   "category":"c","tab":"upgrades"},
+  {"id":"pegValue","name":"Peg value","desc":"d","baseCost":10,"growth":1.5,"maxLevel":null,
+   "cap":{"base":6,"perPrestige":1},"category":"c","tab":"upgrades"},
   {"id":"aim","name":"Aim","desc":"d","baseCost":10,"growth":2,"maxLevel":10,
    "cap":{"base":3,"perPrestige":2},"category":"c","tab":"upgrades"},
   {"id":"bombCount","name":"Bombs","desc":"d","baseCost":100,"growth":2,"maxLevel":5,
    "category":"c","tab":"pegs"},
-  {"id":"minion","name":"Minion","desc":"d","baseCost":50,"growth":2,"category":"c",
-   "tab":"minions"}]})",
+  {"id":"minion","name":"Minion","desc":"d","baseCost":50,"growth":2,"maxLevel":25,
+   "cap":{"base":5,"perPrestige":3},"category":"c","tab":"minions"},
+  {"id":"combo","name":"Combo","desc":"d","baseCost":5,"growth":2,"category":"c",
+   "tab":"upgrades","minPrestige":1}]})",
                                                     "fixture upgrades"));
         Prestige::set_catalog(Prestige::parse_catalog(R"({"threshold":100000,"upgrades":[
   {"id":"gBlueprints","name":"Blueprints","desc":"d","baseCost":3,"growth":1,"maxLevel":1},
-  {"id":"gMult","name":"Mult","desc":"d","baseCost":1,"growth":2}]})",
+  {"id":"gMult","name":"Mult","desc":"d","baseCost":1,"growth":2},
+  {"id":"gStartMinions","name":"Loyal minions","desc":"d","baseCost":1,"growth":1,"maxLevel":5}]})",
                                                       "fixture prestige"));
     }
     ~SaveTestCatalogs() {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/base64.h"
 #include "game/game_bridge.h"
 #include "tests/tool_run.h"
 
@@ -49,6 +50,23 @@ TEST_F(StateToolTest, LoadsExportsAndImportsASave) {
     const ToolResult imported = state_tool("import < " + text);
     EXPECT_EQ(imported.status, 0);
     EXPECT_EQ(imported.out, loaded.out);
+}
+
+// A number beyond a double costs only its own key, and no level goes past the
+// limit of the file's reshape count, whether the file is loaded or imported.
+TEST_F(StateToolTest, LoadsAndImportsAnOutOfRangeSaveAsTheGameWouldPlayIt) {
+    const std::string text = R"({"version":1,"coins":1e400,"gems":2,"prestiges":-1,"upgrades":{"pegValue":1e300}})";
+    const UpgradeDef* peg_value = Economy::find_upgrade("pegValue");
+    ASSERT_TRUE(peg_value && peg_value->cap);
+    for (const std::string& args : {"load " + put("save.json", text), "import < " + put("export.txt", Base64::encode(text))}) {
+        SCOPED_TRACE(args);
+        const ToolResult loaded = state_tool(args);
+        ASSERT_EQ(loaded.status, 0);
+        const auto state = nlohmann::ordered_json::parse(loaded.out);
+        EXPECT_EQ(state["coins"], 0);
+        EXPECT_EQ(state["gems"], 2);
+        EXPECT_EQ(state["upgrades"]["pegValue"], peg_value->cap->base);
+    }
 }
 
 TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {

@@ -19,7 +19,7 @@
 namespace GB = GameBridge;
 
 inline constexpr const char* SHOP_TEST_UPGRADES = R"({"toggleable":["lowGravity"],"upgrades":[
- {"id":"pegValue","name":"Peg Value","desc":"More coins per peg.","baseCost":10,"growth":2,"category":"board","tab":"upgrades"},
+ {"id":"pegValue","name":"Peg Value","desc":"More coins per peg.","baseCost":10,"growth":2,"cap":{"base":6,"perPrestige":1},"category":"board","tab":"upgrades"},
  {"id":"bucketWidth","name":"Wide Bucket","desc":"A wider bucket.","baseCost":30,"growth":2,"maxLevel":8,"category":"bucket","tab":"upgrades"},
  {"id":"aim","name":"Aim","desc":"A longer preview.","baseCost":10,"growth":2,"maxLevel":10,"category":"ball","tab":"upgrades"},
  {"id":"ballCap","name":"Ball Cap","desc":"More balls at once.","baseCost":50,"growth":2,"maxLevel":10,"cap":{"base":3,"perPrestige":2},"category":"ball","tab":"upgrades"},

@@ -113,14 +113,37 @@ TEST(ShopMarkers, OnlyUpgradesThatAppearLaterOrWhoseCapRisesAreNew) {
     f.click(f.row("lowGravity")->buy_button());
     EXPECT_TRUE(f.panel->new_ids().empty());
 
-    // A reshape raises the caps of Ball Cap and Minion, both visible: they are new
-    // again; Mirror and Minion Aim turn from teasers into rows.
+    // A reshape raises the caps of Peg Value, Ball Cap and Minion, all visible: they
+    // are new again; Mirror and Minion Aim turn from teasers into rows.
     f.set_level("ballCap", 3);
+    f.set_level("pegValue", 6);
+    f.play(0.1);
+    EXPECT_EQ(f.row("pegValue")->buy_button().text, "Capped");
     f.game.state["runCoins"] = 100000.0;
     f.game.reshape();
-    EXPECT_EQ(f.panel->new_ids(), (std::set<std::string>{"ballCap", "minion", "minionAim", "mirror"}));
+    EXPECT_EQ(f.panel->new_ids(), (std::set<std::string>{"ballCap", "minion", "minionAim", "mirror", "pegValue"}));
     EXPECT_TRUE(f.row("ballCap")->is_new());
     EXPECT_TRUE(f.row("mirror")->is_new());
+    EXPECT_TRUE(f.row("pegValue")->is_new());
+}
+
+// A save that holds -1 reshapes shows the shop of a first run, not a wall of
+// "Unlocks at reshape #0" padlocks.
+TEST(ShopMarkers, ANegativeReshapeCountLocksNothingThatAFirstRunHas) {
+    ShopFixture f;
+    f.unlock("prestige");
+    GameState state = f.game.state;
+    state["prestiges"] = -1;
+    f.game.replace_state(state);
+    for (const char* id : {"pegValue", "aim", "ballCap"}) {
+        EXPECT_NE(f.row(id), nullptr) << id;
+        EXPECT_EQ(f.row(id, true), nullptr) << id;
+    }
+    EXPECT_NE(f.row("mirror", true), nullptr);  // unlocks at reshape #1, as after none
+    f.panel->select_tab("prestige");
+    EXPECT_NE(f.row("gCheaper"), nullptr);
+    EXPECT_NE(f.row("gBlueprints", true), nullptr);
+    for (UpgradeRow* row : f.rows()) EXPECT_NE(row->tooltip, "Reshape the board 0 times to unlock") << row->id();
 }
 
 TEST(ShopRefresh, RebuildKeepsTheScrollOffsetAndATabSwitchResetsIt) {

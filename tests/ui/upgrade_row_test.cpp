@@ -47,7 +47,13 @@ TEST(UpgradeRow, LevelCapAndPriceTexts) {
     const Case cases[] = {
         {"mirror", 0, 1, "", "500", "", "", "locked -> unlocked", 1},
         {"mirror", 1, 1, "Owned", "Owned", "", "", "", 0.72},
-        {"pegValue", 3, 0, "Lv 3", "80", "", "", "3.4 / peg -> 5.1 / peg", 1},
+        {"pegValue", 3, 0, "Lv 3/6", "80", "", "", "3.4 / peg -> 5.1 / peg", 1},
+        // No maxLevel, but a limit that grows with each reshape.
+        {"pegValue", 6, 0, "Lv 6/6", "Capped", "+1 per reshape",
+         "Level cap reached: reshape the board to raise it by 1", "11.4 / peg (capped)", 0.72},
+        {"pegValue", 6, -1, "Lv 6/6", "Capped", "+1 per reshape",
+         "Level cap reached: reshape the board to raise it by 1", "11.4 / peg (capped)", 0.72},
+        {"pegValue", 6, 1, "Lv 6/7", "640", "", "", "11.4 / peg -> 17.1 / peg", 1},
         {"aim", 3, 0, "Lv 3/10", "80", "", "", "1.32 s preview -> 1.71 s preview", 1},
         {"ballCap", 3, 0, "Lv 3/3", "Capped", "+2 per reshape",
          "Level cap reached: reshape the board to raise it by 2", "4 balls (capped)", 0.72},
@@ -74,6 +80,18 @@ TEST(UpgradeRow, LevelCapAndPriceTexts) {
         }
         EXPECT_DOUBLE_EQ(row.opacity, c.opacity);
     }
+}
+
+TEST(UpgradeRow, AnUpgradeWithoutAnyLimitCountsItsLevelsAlone) {
+    UpgradeDef endless = *Economy::find_upgrade("pegValue");
+    endless.cap.reset();
+    RowHost host;
+    host.state["upgrades"]["pegValue"] = 3;
+    UpgradeRow& row = host.add(UpgradeRow::create(endless));
+    EXPECT_EQ(row.level_label().text(), "Lv 3");
+    EXPECT_EQ(row.buy_button().text, "80");
+    EXPECT_FALSE(row.cap_hint().visible);
+    EXPECT_EQ(row.effect_sig(), "3.4 / peg -> 5.1 / peg");
 }
 
 TEST(UpgradeRow, CoinAndGemPricesEnableTheButtonOnceAffordable) {
