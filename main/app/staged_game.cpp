@@ -8,6 +8,7 @@ std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) 
     if (name == "reshape") return Scene::Reshape;
     if (name == "reset") return Scene::HardReset;
     if (name == "ending") return Scene::Ending;
+    if (name == "prestige") return Scene::PrestigeTab;
     return std::nullopt;
 }
 
@@ -18,6 +19,7 @@ void StagedGame::start(platform::Window& window) {
         case Scene::Reshape: main.prestige(); break;
         case Scene::HardReset: main.hard_reset(); break;
         case Scene::Ending: main.show_ending(); break;
+        case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
         case Scene::Play:
         case Scene::Busy: break;
     }
