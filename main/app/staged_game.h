@@ -33,6 +33,8 @@ public:
 
 private:
     void _tap_board();
+    // Scrolls the shop's page so that the header with this text is at its top.
+    void _scroll_to(std::string_view header);
 
     Scene _scene;
     GameApp _game;
