@@ -14,7 +14,7 @@ class StagedGame final : public platform::App {
 public:
     enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
-    // Prestige tab); nothing for any other name.
+    // Prestige tab, scrolled to the next-board picker); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}
