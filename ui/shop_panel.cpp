@@ -172,7 +172,7 @@ void ShopPanel::_pulse(kit::Button& button) {
     const int generation = ++_tab_pulses[&button];
     kit::Button* b = &button;
     auto alive = [this, b, generation] { return _tab_pulses[b] == generation; };
-    b->pivot = {b->rect.w / 2, b->rect.h / 2};
+    b->pivot_at_centre = true;
     b->scale = 1;
     auto grow = [b, alive](double t) {
         if (alive()) b->scale = 1 + 0.12 * std::sin(t * std::numbers::pi / 2);

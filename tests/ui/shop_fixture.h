@@ -180,8 +180,8 @@ struct ShopFixture {
     }
     void unlock(const std::string& tab) { game.state["unlocks"][tab] = true; }
 
-    // Scrolls the page to the widget, as the player would, and clicks it.
-    void click(kit::Widget& w) {
+    // Scrolls the page to the widget, as the player would.
+    void scroll_to(kit::Widget& w) {
         frame();
         for (const kit::Widget* up = &w; up; up = up->parent()) {
             if (up != &panel->content()) continue;
@@ -189,6 +189,10 @@ struct ShopFixture {
             panel->scroll().set_offset(top - 10);
             frame();
         }
+    }
+    // Scrolls to the widget and clicks it.
+    void click(kit::Widget& w) {
+        scroll_to(w);
         const platform::Vec2 p = w.global_transform().apply({w.rect.w / 2, w.rect.h / 2});
         root.pointer({platform::PointerKind::press, p, true});
         root.pointer({platform::PointerKind::release, p, true});
