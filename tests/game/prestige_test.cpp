@@ -6,6 +6,7 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ Json run_state() {
 }
 
 class PrestigeTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Economy::set_catalog(Economy::load_catalog(FIXTURES + "/economy_upgrades.json"));
-        Prestige::set_catalog(Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json"));
-    }
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURES + "/economy_upgrades.json"),
+                             Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json")};
 };
 
 TEST_F(PrestigeTest, GemsGrowWithTheSquareRootOfTheRunsCoins) {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game_bridge.h"
+#include "game/prestige.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -64,8 +64,10 @@ TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {
 }
 
 TEST_F(StateToolTest, ReshapesAndCountsOfflineCoins) {
-    // Run coins worth two gems at the shipped threshold.
-    const std::string run_coins = std::to_string(4 * GameBridge::prestige_threshold());
+    // Run coins worth two gems at the threshold of the shipped catalogue, which the
+    // tool reads, whatever catalogue this process holds.
+    const PrestigeCatalog shipped = Prestige::load_catalog(PEGFALL_SOURCE_DIR "/data/prestige.json");
+    const std::string run_coins = std::to_string(4 * shipped.threshold);
     const std::string save =
         put("save.json", R"({"version":1,"runCoins":)" + run_coins + R"(,"cps":10,"lastSeen":1000})");
     const ToolResult offline = state_tool("offline " + save + " 62000");
