@@ -23,12 +23,11 @@ inline nlohmann::json read_golden_fixture(const std::string& path) {
 }
 
 class GoldenHash {
-public:
+  public:
     void take(double v) { take_bits(std::bit_cast<std::uint64_t>(v)); }
     // Integers, bools and enumerations, widened to 64 bits.
     template <typename T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    void take(T v) {
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) void take(T v) {
         if constexpr (std::is_enum_v<T>) {
             take_bits(static_cast<std::uint64_t>(static_cast<std::underlying_type_t<T>>(v)));
         } else {
@@ -42,7 +41,7 @@ public:
         return text;
     }
 
-private:
+  private:
     void take_bits(std::uint64_t bits) {
         for (int i = 0; i < 8; ++i) {
             _h ^= (bits >> (8 * i)) & 0xff;

@@ -48,22 +48,63 @@ struct Levels {
 inline Levels levels_at(int minute) {
     const int lv = 1 + minute / 6;  // 1 … 10
     const char* powers[] = {"fever", "split", "spooky", "fireball"};
-    return {{{"pegValue", lv},      {"orangeCount", lv},     {"orangeBoost", lv},  {"purple", 1},
-             {"luckyRange", lv},    {"green", 1},            {"powerSplit", 1},    {"powerSpooky", 1},
-             {"powerFire", 1},      {"bomb", 1},             {"bombCount", lv / 4}, {"bombRadius", lv / 2},
-             {"bolt", 1},           {"boltCount", lv / 4},   {"boltChain", lv / 4}, {"magnet", 1},
-             {"magnetCount", lv / 4}, {"magnetPull", lv / 2}, {"bumper", 1},      {"bumperCount", lv / 4},
-             {"bumperCharge", lv / 2}, {"portal", 1},        {"vanish", minute >= 30 ? 2 : 1},
-             {"reboundNet", 2 * lv}, {"lastCall", lv},       {"goldenBucket", lv}, {"freshBoard", 3 * lv},
-             {"cleanSweep", lv},    {"longShot", lv},        {"densePegs", minute / 12},
-             {"lowGravity", lv / 2}, {"bouncyWalls", lv / 2}, {"comboCarry", lv},  {"fatPegs", lv / 2},
-             {"splitCount", lv / 5}, {"spookyCount", lv / 4}, {"fireTime", lv / 4},
-             {"minionMulti", minute % 10 == 9 ? 2 : 0}, {"minionAim", lv / 2}, {"sturdy", lv / 4},
-             {"afterglow", lv},     {"fullClear", lv},       {"revive", lv},       {"combo", lv},
-             {"bouncy", lv},        {"mirror", minute % 20 >= 15 ? 1 : 0},         {"bucketWidth", lv},
-             {"refire", lv / 5},    {"multishot", minute % 15 >= 12 ? 1 : 0},      {"ballCap", lv / 5},
-             {"minion", minute >= 50 ? 2 : 1}, {"minionSpeed", lv / 2}, {"feverTime", lv}},
-            {{"gOrangeMemory", lv / 4}, {"gMult", lv / 3}, {"gBallSize", lv / 5}, {"gExtraBall", lv / 5}},
+    return {{{"pegValue", lv},
+             {"orangeCount", lv},
+             {"orangeBoost", lv},
+             {"purple", 1},
+             {"luckyRange", lv},
+             {"green", 1},
+             {"powerSplit", 1},
+             {"powerSpooky", 1},
+             {"powerFire", 1},
+             {"bomb", 1},
+             {"bombCount", lv / 4},
+             {"bombRadius", lv / 2},
+             {"bolt", 1},
+             {"boltCount", lv / 4},
+             {"boltChain", lv / 4},
+             {"magnet", 1},
+             {"magnetCount", lv / 4},
+             {"magnetPull", lv / 2},
+             {"bumper", 1},
+             {"bumperCount", lv / 4},
+             {"bumperCharge", lv / 2},
+             {"portal", 1},
+             {"vanish", minute >= 30 ? 2 : 1},
+             {"reboundNet", 2 * lv},
+             {"lastCall", lv},
+             {"goldenBucket", lv},
+             {"freshBoard", 3 * lv},
+             {"cleanSweep", lv},
+             {"longShot", lv},
+             {"densePegs", minute / 12},
+             {"lowGravity", lv / 2},
+             {"bouncyWalls", lv / 2},
+             {"comboCarry", lv},
+             {"fatPegs", lv / 2},
+             {"splitCount", lv / 5},
+             {"spookyCount", lv / 4},
+             {"fireTime", lv / 4},
+             {"minionMulti", minute % 10 == 9 ? 2 : 0},
+             {"minionAim", lv / 2},
+             {"sturdy", lv / 4},
+             {"afterglow", lv},
+             {"fullClear", lv},
+             {"revive", lv},
+             {"combo", lv},
+             {"bouncy", lv},
+             {"mirror", minute % 20 >= 15 ? 1 : 0},
+             {"bucketWidth", lv},
+             {"refire", lv / 5},
+             {"multishot", minute % 15 >= 12 ? 1 : 0},
+             {"ballCap", lv / 5},
+             {"minion", minute >= 50 ? 2 : 1},
+             {"minionSpeed", lv / 2},
+             {"feverTime", lv}},
+            {{"gOrangeMemory", lv / 4},
+             {"gMult", lv / 3},
+             {"gBallSize", lv / 5},
+             {"gExtraBall", lv / 5}},
             powers[(minute / 3) % 4]};
 }
 
@@ -75,7 +116,7 @@ inline Stats stats_at(int minute) {
 // Every event's type and every one of its fields, bit for bit, with the whole of
 // each ball, peg and minion it names as they are at that moment.
 class StreamHash {
-public:
+  public:
     void take(const SimEvent& e, double time) {
         ++_events;
         _hash.take(e.type);
@@ -117,15 +158,17 @@ public:
     std::int64_t events() const { return _events; }
     std::string hex() const { return _hash.hex(); }
 
-private:
+  private:
     void take(const Ball* b) {
         _hash.take(b != nullptr);
         if (!b) return;
         _hash.take(b->id);
-        for (const double v : {b->x, b->y, b->vx, b->vy, b->r, b->fireball_until, b->portal_cooldown, b->earned})
+        for (const double v :
+             {b->x, b->y, b->vx, b->vy, b->r, b->fireball_until, b->portal_cooldown, b->earned})
             _hash.take(v);
         _hash.take(b->source);
-        for (const std::int64_t v : {b->combo, b->refires_left, b->spooky_left, b->rebound_left}) _hash.take(v);
+        for (const std::int64_t v : {b->combo, b->refires_left, b->spooky_left, b->rebound_left})
+            _hash.take(v);
     }
     void take(const Peg* p) {
         _hash.take(p != nullptr);
@@ -169,7 +212,7 @@ private:
 // The run: one shot every FRAMES_PER_SHOT frames at an angle that sweeps the
 // board, new levels at the start of every minute.
 class Run {
-public:
+  public:
     Run() : sim(stats_at(0), BOARD_INDEX, BOARD_SEED) {
         sim.event.subscribe([this](const SimEvent& e) { _stream.take(e, sim.time); });
     }
@@ -204,7 +247,7 @@ public:
 
     Sim sim;
 
-private:
+  private:
     StreamHash _stream;
     int _minute = 0;
     int _frame = 0;
@@ -223,7 +266,8 @@ struct Record {
         r.hash = fixture.value("hash", std::string());
         r.events = fixture.value("events", std::int64_t{0});
         if (fixture.contains("minutes") && fixture["minutes"].is_array()) {
-            for (const auto& m : fixture["minutes"]) r.minutes.push_back(m.is_string() ? m.get<std::string>() : "");
+            for (const auto& m : fixture["minutes"])
+                r.minutes.push_back(m.is_string() ? m.get<std::string>() : "");
         }
         return r;
     }
