@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -25,13 +26,14 @@ Json state_with(double coins, Json upgrades = Json::object(), double prestiges =
 
 class EconomyTest : public testing::Test {
 protected:
-    void SetUp() override { Economy::set_catalog(Economy::load_catalog(FIXTURE)); }
-
     static const UpgradeDef& def(const char* id) {
         const UpgradeDef* found = Economy::find_upgrade(id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
+
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURE)};
 };
 
 TEST_F(EconomyTest, ReadsEntriesInFileOrderAndTheLaterOfTwoIdsWins) {
