@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy.h"
+#include "save_test_catalogs.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ Json state_with(double coins, Json upgrades = Json::object(), double prestiges =
 
 class EconomyTest : public testing::Test {
 protected:
+    KeptCatalogs _kept;
     void SetUp() override { Economy::set_catalog(Economy::load_catalog(FIXTURE)); }
 
     static const UpgradeDef& def(const char* id) {

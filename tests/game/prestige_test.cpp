@@ -6,6 +6,7 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "save_test_catalogs.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ Json run_state() {
 
 class PrestigeTest : public testing::Test {
 protected:
+    KeptCatalogs _kept;
     void SetUp() override {
         Economy::set_catalog(Economy::load_catalog(FIXTURES + "/economy_upgrades.json"));
         Prestige::set_catalog(Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json"));

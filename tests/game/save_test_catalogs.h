@@ -1,13 +1,31 @@
-// A small coin and gem catalogue for the save and facade tests, swapped in for the
-// lifetime of a test and the game's own catalogues put back afterwards.
+// Catalogues a test swaps in for its own lifetime, the game's own put back afterwards:
+// any of them (KeptCatalogs), or the small coin and gem catalogue of the save and
+// facade tests (SaveTestCatalogs).
 #pragma once
 
 #include "game/economy.h"
 #include "game/prestige.h"
 
-class SaveTestCatalogs {
+// Keeps the catalogues running now and puts them back when it goes, so a test may
+// swap in its own without the tests after it noticing.
+class KeptCatalogs {
 public:
-    SaveTestCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
+    KeptCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {}
+    ~KeptCatalogs() {
+        Economy::set_catalog(std::move(_upgrades));
+        Prestige::set_catalog(std::move(_prestige));
+    }
+    KeptCatalogs(const KeptCatalogs&) = delete;
+    KeptCatalogs& operator=(const KeptCatalogs&) = delete;
+
+private:
+    UpgradeCatalog _upgrades;
+    PrestigeCatalog _prestige;
+};
+
+class SaveTestCatalogs : KeptCatalogs {
+public:
+    SaveTestCatalogs() {
         Economy::set_catalog(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
   {"id":"pegValue","name":"Peg value","desc":"d","baseCost":10,"growth":1.5,"maxLevel":50,
    "category":"c","tab":"upgrades"},
@@ -23,14 +41,4 @@ public:
   {"id":"gMult","name":"Mult","desc":"d","baseCost":1,"growth":2}]})",
                                                       "fixture prestige"));
     }
-    ~SaveTestCatalogs() {
-        Economy::set_catalog(std::move(_upgrades));
-        Prestige::set_catalog(std::move(_prestige));
-    }
-    SaveTestCatalogs(const SaveTestCatalogs&) = delete;
-    SaveTestCatalogs& operator=(const SaveTestCatalogs&) = delete;
-
-private:
-    UpgradeCatalog _upgrades;
-    PrestigeCatalog _prestige;
 };
