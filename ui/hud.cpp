@@ -120,10 +120,10 @@ void Hud::place_tips() {
         const std::string tip = "The board relights in " + r.digits + " s";
         if (_ring_tip->tooltip != tip) _ring_tip->tooltip = tip;
     }
-    const auto lines = column();
-    const Line& last = lines.back();
     _board_tip->visible = board_mult > 1;
     if (_board_tip->visible) {
+        const auto lines = column();
+        const Line& last = lines.back();  // the board line closes the column
         const double g = small_board_growth();
         const double w = UiTheme::font(700).width(last.text, last.size);
         _board_tip->rect = {last.at.x * g, last.at.y * g, w * g, last.size * 1.25 * g};
