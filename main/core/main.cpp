@@ -50,16 +50,43 @@ void Main::start() {
     }
     _refresh_panel();
     _started = true;
+    _last_frame_ms = _now_ms();
 
     if (_loaded) _check_offline();
     if (Bridge::vault_opened(state) && !(_ports.storage && _ports.storage->vault_seen()))
         show_ending();
 }
 
+namespace {
+
+// A clock that jumps to infinity or NaN counts as no time at all.
+double real_seconds(double delta) { return std::isfinite(delta) ? std::max(0.0, delta) : 0.0; }
+
+}  // namespace
+
+void Main::advance(double delta) {
+    if (!_started) return;
+    double real_dt = real_seconds(delta);
+    const double now = _now_ms();
+    // A frame after a stall longer than the catch-up (a stopped process, or a suspended
+    // machine, whose monotonic clock may stand still while the wall clock runs on) is
+    // not played through: the welcome-back credit pays for that time.
+    const bool stalled = real_dt > CATCH_UP_SECONDS;
+    if (stalled || now - _last_frame_ms > CATCH_UP_SECONDS * 1000) _away_since(_last_frame_ms);
+    if (stalled) real_dt = MAX_FRAME;
+    _last_frame_ms = now;
+    for (double left = real_dt; left > 0; left -= MAX_FRAME) _play(std::min(left, MAX_FRAME));
+    _present(real_dt);
+}
+
 void Main::update(double delta) {
     if (!_started) return;
-    // A clock that jumps to infinity or NaN counts as no time at all.
-    const double real_dt = std::isfinite(delta) ? std::max(0.0, delta) : 0.0;
+    const double real_dt = real_seconds(delta);
+    _play(real_dt);
+    _present(real_dt);
+}
+
+void Main::_play(double real_dt) {
     const double dt = std::min(MAX_FRAME, real_dt);
     sim->step(dt * static_cast<double>(_speed()));
 
@@ -78,7 +105,9 @@ void Main::update(double delta) {
         _save_timer = 0;
         save_now();
     }
+}
 
+void Main::_present(double real_dt) {
     if (_ring_orange_next_frame) {
         _ring_orange_next_frame = false;
         _ring_orange_pegs();

@@ -1,5 +1,6 @@
 // The player's commands from the shop panel and the HUD, the dialogs they open,
 // the welcome-back check and the vault's ending.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +181,12 @@ void Main::_check_offline() {
                      " coins[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
+}
+
+void Main::_away_since(double since_ms) {
+    // Saves while the game ran may have stamped a later time already.
+    Bridge::s(state, "last_seen", std::max(Bridge::gf(state, "last_seen"), since_ms));
+    _check_offline();
 }
 
 void Main::show_ending() {
