@@ -33,6 +33,9 @@ public:
     // Real seconds between the timers' actions.
     static constexpr double SAMPLE_SECONDS = 1.0;
     static constexpr double SAVE_SECONDS = 10.0;
+    // A save that failed is tried again this soon; so many failures in a row show in the HUD.
+    static constexpr double SAVE_RETRY_SECONDS = 2.0;
+    static constexpr int SAVE_FAILURES_SHOWN = 3;
     static constexpr double PANEL_SECONDS = 0.1;
     static constexpr double WALL_SOUND_MS = 80;
     static constexpr double BUMPER_SOUND_MS = 50;
@@ -123,7 +126,7 @@ private:
     void _check_unlocks();
     void _apply_ui_scale(double height);
     // The simulation, play time, samples and saves of one update.
-    void _play(double real_dt);
+    void _tick(double real_dt);
     // The frame's values to the views, once per update or frame.
     void _present(double real_dt);
     void _hand_off(double real_dt);
@@ -138,6 +141,9 @@ private:
     void _show_last_call(const Ball& ball, double bonus);
 
     void _check_offline();
+    // Once at start-up: the save could not be read, and the backup saved at
+    // `backup_ms` was loaded, or a new game begun.
+    void _tell_unreadable_save(std::optional<double> backup_ms);
     // The game did not run since `since_ms`: credited as time away.
     void _away_since(double since_ms);
     void _reshape();
@@ -166,6 +172,7 @@ private:
     double _save_timer = 0;
     double _panel_timer = 0;
     double _last_frame_ms = 0;  // wall clock at the latest frame
+    int _save_failures = 0;     // saves failed since the last one written
     bool _hint_shown = false;
 
     double _last_wall_ms = 0;
