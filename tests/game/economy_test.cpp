@@ -26,12 +26,17 @@ Json state_with(double coins, Json upgrades = Json::object(), double prestiges =
 class EconomyTest : public testing::Test {
 protected:
     void SetUp() override { Economy::set_catalog(Economy::load_catalog(FIXTURE)); }
+    // The tests after these find the catalogue they would have found.
+    void TearDown() override { Economy::set_catalog(std::move(_before)); }
 
     static const UpgradeDef& def(const char* id) {
         const UpgradeDef* found = Economy::find_upgrade(id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
+
+private:
+    UpgradeCatalog _before = Economy::catalog();
 };
 
 TEST_F(EconomyTest, ReadsEntriesInFileOrderAndTheLaterOfTwoIdsWins) {

@@ -41,6 +41,15 @@ protected:
         Economy::set_catalog(Economy::load_catalog(FIXTURES + "/economy_upgrades.json"));
         Prestige::set_catalog(Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json"));
     }
+    // The tests after these find the catalogues they would have found.
+    void TearDown() override {
+        Economy::set_catalog(std::move(_upgrades_before));
+        Prestige::set_catalog(std::move(_prestige_before));
+    }
+
+private:
+    UpgradeCatalog _upgrades_before = Economy::catalog();
+    PrestigeCatalog _prestige_before = Prestige::catalog();
 };
 
 TEST_F(PrestigeTest, GemsGrowWithTheSquareRootOfTheRunsCoins) {
