@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app.h"
+#include "platform/canvas_impl.h"
 #include "platform/frame_pacer.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
@@ -177,10 +178,12 @@ int run_window(App& app, const WindowOptions& options) {
             while (loop.running && SDL_PollEvent(&e)) loop.event(e);
             if (!loop.running) break;
             const double dt = pacer.begin_frame();
+            // Nobody sees a hidden window's frames: the program runs them, nothing is drawn.
+            canvas.impl().submit = !loop.hidden;
             canvas.begin_frame(options.background, window.pixel_ratio());
             app.frame(dt, canvas);
             canvas.end_frame();
-            SDL_RenderPresent(renderer);
+            if (!loop.hidden) SDL_RenderPresent(renderer);
             if (window.close_requested) break;
             pacer.end_frame(loop.hidden);
         }
