@@ -32,7 +32,7 @@ public:
     // Visible frames measured at a time to tell whether a claimed vsync holds.
     static constexpr int PROBE_FRAMES = 30;
     // A vsync that holds keeps frames this close to the refresh interval or longer.
-    static constexpr double VSYNC_SHARE = 0.75;
+    static constexpr double VSYNC_SHARE = 0.95;
 
     // `vsync_claimed`: the renderer says its presents wait for the display.
     FramePacer(FrameClock& clock, bool vsync_claimed, double refresh_hz);

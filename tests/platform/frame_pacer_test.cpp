@@ -79,20 +79,23 @@ TEST(FramePacer, VisibleFramesKeepTheDisplaysPaceByVsyncOrByTheLoopsOwnSleep) {
     const struct {
         const char* what;
         bool claimed;
-        double vsync_interval, refresh;
+        double vsync_interval, refresh, work;
         bool paced;
         double frames_per_second;
     } cases[] = {
-        {"a vsync that holds", true, 1 / 60.0, 60, false, 60},
-        {"a vsync that holds at 144 Hz", true, 1 / 144.0, 144, false, 144},
-        {"a claimed vsync that does not hold", true, 0, 60, true, 60},
-        {"the same on a 75 Hz display", true, 0, 75, true, 75},
-        {"no vsync", false, 0, 60, true, 60},
-        {"no vsync, a display that does not say its rate", false, 0, 0, true, 60},
+        {"a vsync that holds", true, 1 / 60.0, 60, 0.002, false, 60},
+        {"a vsync that holds at 144 Hz", true, 1 / 144.0, 144, 0.002, false, 144},
+        {"a slow frame under a vsync that holds", true, 1 / 60.0, 60, 0.02, false, 30},
+        {"a claimed vsync that does not hold", true, 0, 60, 0.002, true, 60},
+        {"the same on a 75 Hz display", true, 0, 75, 0.002, true, 75},
+        {"presents that take most of a refresh, as under Xvfb", true, 0, 60, 1 / 64.0, true, 60},
+        {"no vsync", false, 0, 60, 0.002, true, 60},
+        {"no vsync, a display that does not say its rate", false, 0, 0, 0.002, true, 60},
     };
     for (const auto& c : cases) {
         Loop loop(c.claimed, c.refresh);
         loop.vsync_interval = c.vsync_interval;
+        loop.work = c.work;
         loop.run_for(1, false);  // long enough to tell whether the vsync holds
         EXPECT_EQ(loop.pacer.paced(), c.paced) << c.what;
         const int sleeps = loop.clock.sleeps;
