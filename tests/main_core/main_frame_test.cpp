@@ -102,6 +102,21 @@ TEST(MainFrame, AStallIsPlayedUpToTheCatchUpAndLongerIsLeftToTheWelcomeBack) {
     }
 }
 
+// Where frames stop altogether while hidden, the return pays for the time away; the
+// first frame after it finds that time paid and pays nothing again.
+TEST(MainFrame, TimeAwayIsPaidOnceWhenTheReturnComesBeforeTheFrame) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["cps"] = 2;
+    g.start_with(saved);
+    g.main.on_focus(Main::Focus::Paused);
+    g.system.now += 3600 * 1000;
+    g.main.on_focus(Main::Focus::Resumed);
+    g.main.advance(0.016);
+    EXPECT_EQ(gf(g.state(), "coins"), 3600);
+    EXPECT_EQ(g.dialogs.opened.size(), 1u);
+}
+
 TEST(MainFrame, ALongStallTakesOneSampleAndKeepsTheRest) {
     fakes::Game g;
     g.main.start();
