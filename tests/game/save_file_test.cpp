@@ -150,8 +150,10 @@ TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
     const std::string save = R"({"version":1,"coins":1e400,"gems":2})";
     put("save.json", save);
     ::testing::internal::CaptureStderr();
-    const auto loaded = Save::load_save(dir());
+    const Save::LoadedSave found = Save::load_save(dir());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(found.unreadable);
+    const auto& loaded = found.state;
     ASSERT_TRUE(loaded);
     EXPECT_EQ((*loaded)["coins"], 0);
     EXPECT_EQ((*loaded)["gems"], 2);
