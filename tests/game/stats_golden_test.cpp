@@ -30,7 +30,7 @@ Json member_or(const Json& c, const char* key, Json fallback) {
 TEST(StatsGolden, EveryRecordedLevelSetGivesTheRecordedStats) {
     const Json cases = fixture("stats_golden.json");
     ASSERT_TRUE(cases.is_array() && !cases.empty());
-    const Json& fresh = cases[0]["stats"];
+    const Json fresh = member_or(cases[0], "stats", nullptr);
     ASSERT_TRUE(fresh.is_object());
     for (const Json& c : cases) {
         Json expected = fresh;
@@ -42,7 +42,13 @@ TEST(StatsGolden, EveryRecordedLevelSetGivesTheRecordedStats) {
         const Stats stats = Economy::compute_stats(
             member_or(c, "upgrades", Json::object()), member_or(c, "prestigeUpgrades", Json::object()),
             member_or(c, "equippedPower", nullptr), member_or(c, "toggles", Json::object()));
-        EXPECT_EQ(JsonText::dump(Economy::stats_to_json(stats)), JsonText::dump(expected)) << c["name"];
+        const Json got = Economy::stats_to_json(stats);
+        ASSERT_EQ(got.size(), expected.size());
+        for (const auto& [key, value] : expected.items()) {
+            const auto it = got.find(key);
+            ASSERT_NE(it, got.end()) << key;
+            EXPECT_EQ(JsonText::dump(*it), JsonText::dump(value)) << c["name"] << ": " << key;
+        }
     }
 }
 
