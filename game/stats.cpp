@@ -30,19 +30,34 @@ std::optional<PowerId> equipped(const Json& wanted, const std::vector<PowerId>& 
     return std::nullopt;
 }
 
+// A level's value in the state, read as read_level says.
+std::int64_t stored_level(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return static_cast<std::int64_t>(
+            std::min<std::uint64_t>(value.get<std::uint64_t>(), MAX_READ_LEVEL));
+    }
+    if (value.is_number_integer())
+        return std::clamp<std::int64_t>(value.get<std::int64_t>(), 0, MAX_READ_LEVEL);
+    return value.is_number_float() ? level_of(value.get<double>()) : 0;
+}
+
+// The level of each coin rule, by its place in the table: one pass over the
+// state's map rather than a search of it per rule.
+std::vector<std::int64_t> coin_levels(const Json& upgrades) {
+    std::vector<std::int64_t> levels(coin_rules().size(), 0);
+    if (!upgrades.is_object()) return levels;
+    for (auto it = upgrades.begin(); it != upgrades.end(); ++it) {
+        if (const auto index = coin_rule_index(it.key())) levels[*index] = stored_level(it.value());
+    }
+    return levels;
+}
+
 }  // namespace
 
 std::int64_t read_level(const Json& levels, std::string_view id) {
     if (!levels.is_object()) return 0;
     const auto it = levels.find(id);
-    if (it == levels.end()) return 0;
-    if (it->is_number_unsigned()) {
-        return static_cast<std::int64_t>(
-            std::min<std::uint64_t>(it->get<std::uint64_t>(), MAX_READ_LEVEL));
-    }
-    if (it->is_number_integer())
-        return std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, MAX_READ_LEVEL);
-    return it->is_number_float() ? level_of(it->get<double>()) : 0;
+    return it == levels.end() ? 0 : stored_level(*it);
 }
 
 std::int64_t level_of(double level) {
@@ -67,10 +82,16 @@ Stats compute_stats(const Json& upgrades, const Json& prestige_upgrades, const J
     // Each rule at its level, from a fresh record; a rule whose prerequisite is not
     // owned or whose toggle is off stays at level 0.
     Stats s;
-    for (const UpgradeRule& rule : coin_rules()) {
-        if (!rule.needs.empty() && read_level(upgrades, rule.needs) < 1) continue;
+    const auto rules = coin_rules();
+    const std::vector<std::int64_t> levels = coin_levels(upgrades);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const UpgradeRule& rule = rules[i];
+        if (!rule.needs.empty()) {
+            const auto needed = coin_rule_index(rule.needs);
+            if (!needed || levels[*needed] < 1) continue;
+        }
         if (rule.toggleable && !toggle_on(toggles, rule.id)) continue;
-        rule.apply(s, read_level(upgrades, rule.id));
+        rule.apply(s, levels[i]);
     }
     for (const UpgradeRule& rule : gem_rules()) rule.apply(s, read_level(prestige_upgrades, rule.id));
     s.equipped_power = equipped(equipped_power, s.unlocked_powers);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <unordered_map>
 
 #include "game/economy.h"
 #include "game/numbers.h"
@@ -218,11 +220,20 @@ std::span<const UpgradeRule> coin_rules() { return COIN_RULES; }
 
 std::span<const UpgradeRule> gem_rules() { return GEM_RULES; }
 
+std::optional<std::size_t> coin_rule_index(std::string_view id) {
+    static const auto INDEX = [] {
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (std::size_t i = 0; i < std::size(COIN_RULES); ++i) index.emplace(COIN_RULES[i].id, i);
+        return index;
+    }();
+    const auto it = INDEX.find(id);
+    if (it == INDEX.end()) return std::nullopt;
+    return it->second;
+}
+
 const UpgradeRule* find_coin_rule(std::string_view id) {
-    for (const UpgradeRule& rule : COIN_RULES) {
-        if (rule.id == id) return &rule;
-    }
-    return nullptr;
+    const auto index = coin_rule_index(id);
+    return index ? &COIN_RULES[*index] : nullptr;
 }
 
 std::string effect_text(std::string_view id, double level) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ namespace Economy {
 // "prestigeUpgrades".
 std::span<const UpgradeRule> coin_rules();
 std::span<const UpgradeRule> gem_rules();
-// The coin rule of `id`, or null.
+// The coin rule of `id` and its place in coin_rules(), or null and none.
 const UpgradeRule* find_coin_rule(std::string_view id);
+std::optional<std::size_t> coin_rule_index(std::string_view id);
 
 // The gem upgrades the game names that act outside the stats: on coin prices
 // (discount_mult), on the reshape (Prestige::do_prestige, buy_prestige) and the
