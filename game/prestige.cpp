@@ -136,7 +136,7 @@ double clamp_coin_level(std::string_view id, double level, std::int64_t prestige
     if (!def) return level;
     double most = Economy::max_level_at(*def, prestiges);
     if (id == "minion") {
-        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, "gStartMinions"));
+        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, START_MINIONS_ID));
     }
     return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }
