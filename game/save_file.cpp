@@ -5,6 +5,7 @@
 // start, so nothing the player had is destroyed.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "game/file_io.h"
 #include "game/save.h"
@@ -34,14 +35,21 @@ void keep_as_backup(const fs::path& save, const fs::path& backup) {
     if (error) fs::remove(staged, error);
 }
 
-fs::path corrupt_name(const fs::path& save) {
+// A free name for the unreadable save, stamped with the time; none when no name
+// can be checked (a path too long for one, a folder that cannot be looked into),
+// which ends the search rather than trying the next stamp for ever.
+std::optional<fs::path> corrupt_name(const fs::path& save) {
+    constexpr int MAX_TRIES = 1000;
     const auto ms = static_cast<long long>(now_ms());
-    for (long long stamp = ms;; ++stamp) {
+    for (int tried = 0; tried < MAX_TRIES; ++tried) {
         fs::path aside = save;
-        aside += ".corrupt-" + std::to_string(stamp);
+        aside += ".corrupt-" + std::to_string(ms + tried);
         std::error_code error;
-        if (!fs::exists(aside, error) && !error) return aside;
+        const bool taken = fs::exists(aside, error);
+        if (error) return std::nullopt;
+        if (!taken) return aside;
     }
+    return std::nullopt;
 }
 
 std::optional<GameState> load_backup(const fs::path& backup, const std::string& what) {
@@ -69,10 +77,10 @@ LoadedSave load_save(const std::string& data_dir) {
     }
     if (auto state = read_save(save)) return {std::move(state)};
 
-    const fs::path aside = corrupt_name(save);
-    fs::rename(save, aside, error);
-    const std::string what = error ? save.string() + " could not be read nor moved aside"
-                                   : save.string() + " could not be read; moved it to " + aside.string();
+    const std::optional<fs::path> aside = corrupt_name(save);
+    if (aside) fs::rename(save, *aside, error);
+    const std::string what = !aside || error ? save.string() + " could not be read nor moved aside"
+                                             : save.string() + " could not be read; moved it to " + aside->string();
     return {load_backup(backup, what), true};
 }
 

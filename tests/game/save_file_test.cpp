@@ -146,6 +146,29 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
     }
 }
 
+// A folder whose save.json just fits the system's longest path leaves no room for
+// any name to move it aside under: the search gives up at once instead of trying
+// one stamp after another for ever, and the backup is still loaded.
+TEST_F(SaveFileTest, ASaveThatCannotBeMovedAsideEndsTheSearchForAName) {
+    constexpr std::size_t DATA_PATH_LENGTH = 4066;  // "/save.json" fits, ".corrupt-<ms>" does not
+    fs::path deep = file("");
+    while (deep.string().size() + 201 < DATA_PATH_LENGTH) deep /= std::string(200, 'd');
+    deep /= std::string(DATA_PATH_LENGTH - deep.string().size() - 1, 'e');
+    ASSERT_EQ(deep.string().size(), DATA_PATH_LENGTH);
+    fs::create_directories(deep);
+    std::ofstream(deep / "save.json") << "{\"coins\":";
+    std::ofstream(deep / "save.json.bak") << Save::serialize(state_with_coins(5));
+
+    ::testing::internal::CaptureStderr();
+    const Save::LoadedSave found = Save::load_save(deep.string());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(found.unreadable);
+    ASSERT_TRUE(found.state);
+    EXPECT_EQ((*found.state)["coins"], 5);
+    EXPECT_NE(said.find("could not be read nor moved aside"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(deep / "save.json"));
+}
+
 TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
     const std::string save = R"({"version":1,"coins":1e400,"gems":2})";
     put("save.json", save);
