@@ -1,9 +1,10 @@
 // Any text as the prestige data file, and as a state that is reshaped and buys gem
-// upgrades: nothing may crash, throw or overflow.
+// upgrades: nothing may crash, throw or overflow, and no purchase adds gems.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "game/catalog_reader.h"
 #include "game/economy.h"
 #include "game/prestige.h"
 
@@ -17,7 +18,11 @@ void exercise_rules(Json state) {
     for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
         Prestige::prestige_cost(def, 4);
         Prestige::clamp_level(def.id, 1e300);
-        for (int i = 0; i < 3; ++i) Prestige::buy_prestige(state, def.id);
+        for (int i = 0; i < 3; ++i) {
+            const double before = CatalogReader::number_or(state, "gems", 0);
+            if (Prestige::buy_prestige(state, def.id) && !(CatalogReader::number_or(state, "gems", 0) < before))
+                __builtin_trap();
+        }
     }
     Prestige::vault_opened(state);
 }

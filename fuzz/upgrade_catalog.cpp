@@ -1,5 +1,5 @@
 // Any text as the coin-upgrade data file, and as a state the shop's rules are
-// applied to: nothing may crash, throw or overflow.
+// applied to: nothing may crash, throw or overflow, and no purchase adds coins.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,7 +17,11 @@ void exercise_rules(Json state) {
         Economy::is_upgrade_visible(def, CatalogReader::member(state, "upgrades"), 1);
         Economy::is_upgrade_teaser(def, CatalogReader::member(state, "upgrades"), 1);
         Economy::next_cost(state, def.id);
-        for (int i = 0; i < 3; ++i) Economy::buy(state, def.id);
+        for (int i = 0; i < 3; ++i) {
+            const double before = CatalogReader::number_or(state, "coins", 0);
+            if (Economy::buy(state, def.id) && !(CatalogReader::number_or(state, "coins", 0) < before))
+                __builtin_trap();
+        }
         Economy::clamp_level(def.id, 1e300);
         const auto level = Economy::read_level(CatalogReader::member(state, "upgrades"), def.id);
         Economy::effect_text(def.id, static_cast<double>(level));

@@ -1,5 +1,7 @@
 #include "game/catalog_reader.h"
 
+#include <cstdio>
+
 namespace CatalogReader {
 
 namespace {
@@ -12,6 +14,12 @@ double number_in(const Json& obj, const char* key, double fallback) {
 }
 
 }  // namespace
+
+void report_skipped(const Source& source, std::string_view id, std::string_view why) {
+    std::fprintf(stderr, "%.*s: skipped upgrade \"%.*s\" in %.*s: %.*s\n", static_cast<int>(source.module.size()),
+                 source.module.data(), static_cast<int>(id.size()), id.data(), static_cast<int>(source.path.size()),
+                 source.path.data(), static_cast<int>(why.size()), why.data());
+}
 
 std::optional<nlohmann::json> parse_object(std::string_view text) {
     if (text.empty()) return std::nullopt;

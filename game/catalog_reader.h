@@ -38,8 +38,8 @@ double max_level_of(const nlohmann::json& entry);
 // "minPrestige": the whole part of a finite number above 0, else 0.
 std::int64_t min_prestige_of(const nlohmann::json& entry);
 
-// The fields every upgrade entry has. A missing price makes the upgrade
-// unaffordable rather than free.
+// The fields every upgrade entry has. A missing price reads as none that can be
+// paid, so the upgrade is left out rather than free.
 template <typename Def>
 void read_common_fields(const nlohmann::json& entry, Def& def) {
     def.id = text_or(entry, "id");
@@ -51,16 +51,41 @@ void read_common_fields(const nlohmann::json& entry, Def& def) {
     def.min_prestige = min_prestige_of(entry);
 }
 
+// Whether a price may be paid: a finite number above 0. Anything else (NaN, an
+// infinity, 0 or less) would hand out coins or gems, or make them NaN, if paid.
+inline bool payable(double price) { return std::isfinite(price) && price > 0; }
+
+// Both fields that make an upgrade's prices are finite and above 0, so every level's
+// price is above 0 too (or too large to afford).
+template <typename Def>
+bool has_prices(const Def& def) {
+    return payable(def.base_cost) && payable(def.growth);
+}
+
+// Where a catalogue comes from, for its error lines: "Economy" and the file's path.
+struct Source {
+    std::string_view module;
+    std::string_view path;
+};
+
+// One line on the error output for an upgrade left out of the catalogue.
+void report_skipped(const Source& source, std::string_view id, std::string_view why);
+
 // The entries of an "upgrades" array that can be upgrades at all: objects with a
-// text "id". Anything else in the list is skipped.
+// text "id". Anything else in the list is skipped, and so, with one error line,
+// is an upgrade without proper prices.
 template <typename Def, typename ReadEntry>
 void read_upgrade_list(const nlohmann::json& list, std::vector<Def>& defs,
                        std::unordered_map<std::string, std::size_t>& index_by_id,
-                       ReadEntry read_entry) {
+                       const Source& source, ReadEntry read_entry) {
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
         Def def;
         read_common_fields(entry, def);
+        if (!has_prices(def)) {
+            report_skipped(source, def.id, "its baseCost and growth must be finite numbers above 0");
+            continue;
+        }
         read_entry(entry, def);
         index_by_id[def.id] = defs.size();  // a later entry of the same id wins
         defs.push_back(std::move(def));

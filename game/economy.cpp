@@ -64,7 +64,9 @@ bool can_afford(const Json& state, std::string_view id) {
     if (!def || !is_upgrade_visible(*def, member(state, "upgrades"), prestiges_of(state))) {
         return false;
     }
-    return CatalogReader::number_or(state, "coins", 0) >= next_cost(state, id);
+    // A price that is no finite number above 0 is never paid, whatever the coins.
+    const double cost = next_cost(state, id);
+    return CatalogReader::payable(cost) && CatalogReader::number_or(state, "coins", 0) >= cost;
 }
 
 bool buy(Json& state, std::string_view id) {

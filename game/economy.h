@@ -100,7 +100,7 @@ bool is_upgrade_teaser(const UpgradeDef& def, const nlohmann::ordered_json& upgr
 // The state's price for the next level of `id` with its "gCheaper" discount;
 // +infinity for an unknown id or a level at its limit. Visibility plays no part.
 double next_cost(const nlohmann::ordered_json& state, std::string_view id);
-// Known, visible and the state's "coins" cover next_cost.
+// Known, visible, its next_cost a finite price above 0 and the state's "coins" cover it.
 bool can_afford(const nlohmann::ordered_json& state, std::string_view id);
 // Pays next_cost from "coins" and raises the level in "upgrades" by one; false and
 // no change when it cannot be afforded.

@@ -52,7 +52,7 @@ void read_upgrades(std::string_view text, std::string_view path, UpgradeCatalog&
     const auto file = read_catalog_object(text, path);
     if (!file) return;
     CatalogReader::read_upgrade_list((*file)["upgrades"], catalog.upgrades, catalog.index_by_id,
-                                     [](const json& entry, UpgradeDef& def) {
+                                     {"Economy", path}, [](const json& entry, UpgradeDef& def) {
                                          def.requirement = requirement_of(entry);
                                          def.category = CatalogReader::text_or(entry, "category");
                                          def.tab = CatalogReader::text_or(entry, "tab");

@@ -114,7 +114,7 @@ bool buy_prestige(Json& state, std::string_view id) {
     if (static_cast<double>(level) >= def->max_level) return false;
     const double cost = prestige_cost(*def, level);
     const double gems = number_or(state, "gems", 0);
-    if (!(gems >= cost)) return false;
+    if (!CatalogReader::payable(cost) || !(gems >= cost)) return false;
 
     state["gems"] = gems - cost;
     map_for_writing(state, "prestigeUpgrades")[std::string(id)] = level + 1;

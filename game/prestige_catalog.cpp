@@ -33,7 +33,7 @@ PrestigeCatalog parse_catalog(std::string_view text, std::string_view path) {
     if (std::isfinite(threshold) && threshold > 0) catalog.threshold = threshold;
     const auto list = file->find("upgrades");
     if (list != file->end() && list->is_array()) {
-        CatalogReader::read_upgrade_list(*list, catalog.upgrades, catalog.index_by_id,
+        CatalogReader::read_upgrade_list(*list, catalog.upgrades, catalog.index_by_id, {"Prestige", path},
                                          [](const nlohmann::json&, PrestigeUpgradeDef&) {});
     }
     return catalog;

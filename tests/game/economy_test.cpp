@@ -189,6 +189,53 @@ TEST_F(EconomyTest, BuyingPaysTheNextPriceAndRaisesTheLevel) {
     EXPECT_FALSE(Economy::buy(no_coins, "unlimited"));
 }
 
+// Prices that are no finite number above 0 would pay the player for buying: such
+// an upgrade is left out of the catalogue with one line each, and a price that
+// still comes out as no such number (a level's price rounded to 0, an infinite one
+// against infinite coins) is never paid.
+TEST_F(EconomyTest, AnUpgradeWithoutProperPricesIsLeftOutAndNoPriceEverAddsCoins) {
+    // (A number beyond a double, 1e400, makes the whole file unreadable.)
+    const std::string bad_prices[] = {
+        R"("baseCost": -10, "growth": 1)", R"("baseCost": 0, "growth": 1)",
+        R"("baseCost": -1e308, "growth": 1)", R"("growth": 1)",
+        R"("baseCost": "10", "growth": 1)", R"("baseCost": 10, "growth": -2)",
+        R"("baseCost": 10, "growth": 0)", R"("baseCost": 10, "growth": -1e308)",
+    };
+    for (const std::string& prices : bad_prices) {
+        const std::string text = R"({"upgrades": [{"id": "bad", )" + prices +
+                                 R"(}, {"id": "good", "baseCost": 5, "growth": 1}]})";
+        testing::internal::CaptureStderr();
+        Economy::set_catalog(Economy::parse_catalog(text, "data/upgrades.json"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Economy: skipped upgrade \"bad\" in data/upgrades.json: its baseCost and growth must be "
+                  "finite numbers above 0\n")
+            << prices;
+        EXPECT_EQ(Economy::find_upgrade("bad"), nullptr) << prices;
+        EXPECT_NE(Economy::find_upgrade("good"), nullptr) << prices;
+        Json state = state_with(100);
+        EXPECT_FALSE(Economy::buy(state, "bad")) << prices;
+        EXPECT_FALSE(Economy::buy(state, "bad")) << prices;
+        EXPECT_EQ(state["coins"], 100) << prices;
+    }
+
+    // Prices the reader lets through that still come out as nothing to pay.
+    UpgradeCatalog odd;
+    for (const auto& [id, growth] : {std::pair{"fading", 1e-300}, std::pair{"soaring", 1e300}}) {
+        UpgradeDef& def = odd.upgrades.emplace_back();  // fading: 0 from the third level, soaring: infinite
+        def.id = id;
+        def.base_cost = 1;
+        def.growth = growth;
+        odd.index_by_id[id] = odd.upgrades.size() - 1;
+    }
+    Economy::set_catalog(std::move(odd));
+    Json state = state_with(INF, {{"fading", 2}, {"soaring", 2}});
+    EXPECT_FALSE(Economy::can_afford(state, "fading"));
+    EXPECT_FALSE(Economy::buy(state, "fading"));
+    EXPECT_FALSE(Economy::buy(state, "soaring"));
+    EXPECT_EQ(state["coins"], INF);
+    EXPECT_EQ(state["upgrades"], (Json{{"fading", 2}, {"soaring", 2}}));
+}
+
 TEST_F(EconomyTest, StoredLevelsAreHeldToTheMostTheShopSells) {
     EXPECT_EQ(Economy::clamp_level("minion", 1e9), 4);
     EXPECT_EQ(Economy::clamp_level("minion", 3), 3);

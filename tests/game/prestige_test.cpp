@@ -225,6 +225,30 @@ TEST_F(PrestigeTest, ReadsTheCatalogueAndFallsBackOnABadFile) {
     EXPECT_FALSE(Prestige::buy_prestige(state, "gCheaper"));
 }
 
+TEST_F(PrestigeTest, AGemUpgradeWithoutProperPricesIsLeftOutAndNeverPaysGems) {
+    for (const std::string prices : {R"("baseCost": -3, "growth": 1)", R"("baseCost": -1e308, "growth": 2)",
+                                     R"("baseCost": 3, "growth": -1)", R"("growth": 2)"}) {
+        testing::internal::CaptureStderr();
+        Prestige::set_catalog(Prestige::parse_catalog(R"({"upgrades": [{"id": "gCheaper", )" + prices + "}]}",
+                                                      "data/prestige.json"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Prestige: skipped upgrade \"gCheaper\" in data/prestige.json: its baseCost and growth must be "
+                  "finite numbers above 0\n")
+            << prices;
+        EXPECT_TRUE(Prestige::prestige_upgrades().empty()) << prices;
+    }
+
+    PrestigeCatalog odd;  // as a reader without the check would have made it
+    PrestigeUpgradeDef& def = odd.upgrades.emplace_back();
+    def.id = "gCheaper";
+    def.base_cost = -3;
+    odd.index_by_id = {{"gCheaper", 0}};
+    Prestige::set_catalog(std::move(odd));
+    Json state = run_state();
+    EXPECT_FALSE(Prestige::buy_prestige(state, "gCheaper"));
+    EXPECT_EQ(state["gems"], 3);
+}
+
 const std::string SHIPPED = std::string(PEGFALL_SOURCE_DIR) + "/data";
 
 TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
