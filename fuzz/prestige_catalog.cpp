@@ -20,7 +20,7 @@ void exercise_rules(Json state) {
         Prestige::clamp_level(def.id, 1e300);
         for (int i = 0; i < 3; ++i) {
             const double before = CatalogReader::number_or(state, "gems", 0);
-            if (Prestige::buy_prestige(state, def.id) && CatalogReader::number_or(state, "gems", 0) > before)
+            if (Prestige::buy_prestige(state, def.id) && !(CatalogReader::number_or(state, "gems", 0) <= before))
                 __builtin_trap();
         }
     }

@@ -19,7 +19,7 @@ void exercise_rules(Json state) {
         Economy::next_cost(state, def.id);
         for (int i = 0; i < 3; ++i) {
             const double before = CatalogReader::number_or(state, "coins", 0);
-            if (Economy::buy(state, def.id) && CatalogReader::number_or(state, "coins", 0) > before)
+            if (Economy::buy(state, def.id) && !(CatalogReader::number_or(state, "coins", 0) <= before))
                 __builtin_trap();
         }
         Economy::clamp_level(def.id, 1e300);
