@@ -1,14 +1,14 @@
 #include "game/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace FileIo {
 
@@ -57,17 +57,34 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// What the open file holds, when it is a regular file of at most `max_bytes`; a
+// file that grows past that while it is read is refused too.
+std::optional<std::string> read_regular(int fd, std::size_t max_bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > max_bytes)
+        return std::nullopt;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return text;
+        if (static_cast<std::size_t>(n) > max_bytes - text.size()) return std::nullopt;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 }  // namespace
 
-std::optional<std::string> read_file(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(text).str();
+std::optional<std::string> read_file(const std::string& path, std::size_t max_bytes) {
+    // Without O_NONBLOCK opening a FIFO would wait for a writer, for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text = read_regular(fd, max_bytes);
+    ::close(fd);
+    return text;
 }
 
 std::string temp_name_for(const std::string& path) {

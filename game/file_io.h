@@ -2,6 +2,7 @@
 // the platform layer read a file and replace one the same safe way.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,9 +10,15 @@
 
 namespace FileIo {
 
+// The most read_file takes by default. A played save is a few kilobytes and the
+// catalogues tens; 64 MB is far beyond any file the game writes or ships, so
+// nothing real is refused, while a hostile file cannot make the game hold more.
+inline constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
+
 // The whole contents of the regular file at `path`; none when it is missing, is no
-// regular file or cannot be read.
-std::optional<std::string> read_file(const std::string& path);
+// regular file (a FIFO, a device: looked at once open, and opened without waiting
+// for a writer), holds more than `max_bytes` or cannot be read.
+std::optional<std::string> read_file(const std::string& path, std::size_t max_bytes = MAX_READ_BYTES);
 
 // A name beside `path` that no other writer uses at the same time: this process's
 // id and a count, so two games on one folder never share a temporary file.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,27 @@ TEST_F(FileIoTest, WholeFilesAreReadAndNothingElse) {
     EXPECT_EQ(FileIo::read_file(path("empty")), "");
     EXPECT_EQ(FileIo::read_file(path("missing")), std::nullopt);
     EXPECT_EQ(FileIo::read_file(path("folder")), std::nullopt);
+}
+
+// A FIFO would hold the game at its opening until some writer came, a device or a
+// huge file would be read until memory ran out: only regular files of a bounded
+// size are read.
+TEST_F(FileIoTest, FifosDevicesAndFilesBeyondTheLimitAreNotRead) {
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", path("zeros"));
+    EXPECT_EQ(FileIo::read_file(path("fifo")), std::nullopt);
+    EXPECT_EQ(FileIo::read_file("/dev/zero"), std::nullopt);
+    EXPECT_EQ(FileIo::read_file(path("zeros")), std::nullopt);
+
+    std::ofstream(path("ten"), std::ios::binary) << "0123456789";
+    EXPECT_EQ(FileIo::read_file(path("ten"), 10), "0123456789");
+    EXPECT_EQ(FileIo::read_file(path("ten"), 9), std::nullopt);
+    // A file one byte past the default limit, sparse so the test writes next to nothing.
+    std::ofstream(path("huge"), std::ios::binary);
+    fs::resize_file(path("huge"), FileIo::MAX_READ_BYTES + 1);
+    EXPECT_FALSE(FileIo::read_file(path("huge")).has_value());  // not its 64 MB in the failure
+    fs::resize_file(path("huge"), 1000);
+    EXPECT_EQ(FileIo::read_file(path("huge")), std::string(1000, '\0'));
 }
 
 TEST_F(FileIoTest, AWriteReplacesTheFileWholeAndLeavesNoTemporary) {
