@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO_WARNINGS
@@ -10,6 +13,8 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+
+#include "game/file_io.h"
 
 namespace platform {
 
@@ -33,8 +38,16 @@ void Image::set_pixel(int x, int y, Color c) {
 }
 
 Image decode_image_file(const std::string& path) {
+    // Read as every other file is, so a FIFO or a device is never waited on.
+    const std::optional<std::string> file = FileIo::read_file(path);
+    if (!file || file->size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file->data());
+    const int length = static_cast<int>(file->size());
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    // A few bytes can claim a picture of billions of pixels: its size is asked first.
+    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels) || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE)
+        return {};
+    stbi_uc* data = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
     if (!data) return {};
     Image image(w, h);
     std::copy(data, data + image.rgba.size(), image.rgba.begin());

@@ -27,8 +27,13 @@ struct Image {
     void set_pixel(int x, int y, Color c);
 };
 
+// The widest and tallest picture decode_image_file takes: twice a 4K screen's width,
+// 256 MB of pixels at most.
+inline constexpr int MAX_IMAGE_SIDE = 8192;
+
 // Decodes a JPEG (or any format stb_image reads) into RGBA; an empty image when the
-// file is missing or cannot be decoded.
+// file is missing, no regular file, larger than a file read whole may be
+// (FileIo::read_file), wider or taller than MAX_IMAGE_SIDE or cannot be decoded.
 Image decode_image_file(const std::string& path);
 
 // Writes the image as a PNG; false when the file cannot be written.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/picture.h"
 #include "tests/platform/offscreen_frame.h"
@@ -112,6 +114,25 @@ TEST_F(PictureFiles, MissingPictureIsNoneSilentlyAndCorruptOneSaysSo) {
     // Drawing an empty picture draws nothing and does not fail.
     const Image img = draw_frame(8, 8, [&](Canvas& c) { c.picture(corrupt, {0, 0, 8, 8}); });
     EXPECT_EQ(channel(img, 4, 4), 0);
+}
+
+// A FIFO in the picture's place would hold the game's start until some writer came,
+// and a picture wider than any screen the game fills would take its memory: both are
+// refused with the same one line as a corrupt file.
+TEST_F(PictureFiles, AFifoOrAnOversizedPictureIsRefusedWithoutWaiting) {
+    const std::string fifo = (dir / "bg.jpg").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string wide = (dir / "wide.png").string();
+    const std::vector<unsigned char> row((MAX_IMAGE_SIDE + 1) * 4, 255);
+    ASSERT_TRUE(stbi_write_png(wide.c_str(), MAX_IMAGE_SIDE + 1, 1, 4, row.data(), 0));
+    for (const std::string& path : {fifo, wide}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Picture::load(path).empty()) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Picture: could not load " + path + "\n");
+    }
+    const std::vector<unsigned char> widest(MAX_IMAGE_SIDE * 4, 255);
+    ASSERT_TRUE(stbi_write_png(wide.c_str(), MAX_IMAGE_SIDE, 1, 4, widest.data(), 0));
+    EXPECT_EQ(Picture::load(wide).width(), MAX_IMAGE_SIDE);
 }
 
 TEST_F(PictureFiles, PngWriterRoundTripsThePixels) {
