@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/file_io.h"
 #include "game/json_text.h"
 #include "game/sim.h"
 #include "tools/commands.h"
@@ -31,6 +32,25 @@ int usage() {
     std::fprintf(stderr,
                  "usage: pegfall-tool sim [--index I] [--seed S] [--rng-seed R] [--levels LEVELS]\n");
     return 2;
+}
+
+// The next line of `in` without its newline; false at the end of the input. A line
+// longer than a file the game reads whole is kept to its first MAX_READ_BYTES and
+// `too_long` set, so input without newlines (/dev/zero) cannot take all memory.
+bool next_line(std::streambuf& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    bool any = false;
+    for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
+        if (c == '\n') return true;
+        any = true;
+        if (line.size() < FileIo::MAX_READ_BYTES) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            too_long = true;
+        }
+    }
+    return any;
 }
 
 }  // namespace
@@ -69,7 +89,13 @@ int sim(const std::vector<std::string>& args) {
 
     int status = 0;
     std::string raw;
-    while (std::getline(std::cin, raw)) {
+    bool too_long = false;
+    while (next_line(*std::cin.rdbuf(), raw, too_long)) {
+        if (too_long) {
+            print({{"error", "a command line is at most 64 MB"}});
+            status = 1;
+            continue;
+        }
         const auto line = SimCommands::command_of(raw);
         if (!line) continue;
         if (const auto error = SimCommands::run_command(sim, *line, print)) {

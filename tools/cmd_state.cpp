@@ -1,7 +1,6 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -61,7 +60,9 @@ int state(const std::vector<std::string>& args) {
 
     if (verb == "import") {
         if (operands != 0) return usage();
-        const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+        // One byte past the longest export is enough to know it is too long.
+        std::string text(Save::MAX_IMPORT_BYTES + 1, '\0');
+        text.resize(static_cast<std::size_t>(std::cin.rdbuf()->sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
         const auto state = Save::import_save(text);
         if (!state) std::fprintf(stderr, "pegfall-tool state: not an export text\n");
         return print_state(state);

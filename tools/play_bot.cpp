@@ -17,6 +17,9 @@ namespace {
 
 // The aim's generator draws from its own seed, apart from the game's.
 constexpr std::int64_t AIM_SEED_SALT = 0x5EED;
+// A bound on the purchases of one visit to the shop, far above what a game affords
+// at once, so endless coins cannot keep the bot buying for ever.
+constexpr int MAX_BUYS_PER_VISIT = 100000;
 
 class Bot {
 public:
@@ -125,7 +128,7 @@ void Bot::shop() {
     if (stats.max_speed > Bridge::gi(Bridge::g(state(), "settings"), "speed", 1))
         _main.set_speed(stats.max_speed);
 
-    for (;;) {
+    for (int bought = 0; bought < MAX_BUYS_PER_VISIT; ++bought) {
         const std::optional<std::string> id =
             pick_upgrade(_options.strategy, state(), _main.get_stats(), income());
         if (!id || !Bridge::can_afford(state(), *id)) break;
@@ -150,7 +153,9 @@ void Bot::shop() {
 }
 
 void Bot::buy_gem_upgrades() {
-    while (const std::optional<std::string> id = pick_gem_upgrade(state())) {
+    for (int bought = 0; bought < MAX_BUYS_PER_VISIT; ++bought) {
+        const std::optional<std::string> id = pick_gem_upgrade(state());
+        if (!id) break;
         const std::int64_t before = Bridge::prestige_level(state(), *id);
         _main.buy_prestige(*id);
         if (Bridge::prestige_level(state(), *id) == before) break;

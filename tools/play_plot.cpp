@@ -100,11 +100,11 @@ struct Panel {
 
 void draw_panel(Canvas& c, const Panel& p, const std::string& title, Rgb colour,
                 const PlayResult& r, const std::function<double(const Sample&)>& value) {
-    for (double d = std::ceil(p.lo); d <= p.hi; d += 1) {
+    for (int d = static_cast<int>(std::ceil(p.lo)); d <= static_cast<int>(p.hi); ++d) {
         const int y = static_cast<int>(p.y(std::pow(10.0, d)));
         c.line(LEFT, y, WIDTH - RIGHT, y, GRID);
         char label[16];
-        std::snprintf(label, sizeof label, "1e%d", static_cast<int>(d));
+        std::snprintf(label, sizeof label, "1e%d", d);
         c.text(LEFT - 50, y - 6, label, AXIS);
     }
     for (const double t : {10.0, 60.0, 600.0, 3600.0, 36000.0, 86400.0, 864000.0}) {
@@ -127,7 +127,9 @@ void draw_panel(Canvas& c, const Panel& p, const std::string& title, Rgb colour,
     }
 }
 
-double decade_above(double v) { return std::max(1.0, std::ceil(std::log10(std::max(v, 1.0)))); }
+// At most 308, the last decade a double reaches, so an infinite value still gives a
+// grid of so many lines.
+double decade_above(double v) { return std::clamp(std::ceil(std::log10(std::max(v, 1.0))), 1.0, 308.0); }
 
 }  // namespace
 

@@ -12,6 +12,9 @@ namespace {
 using ToolArgs::real_number;
 using ToolArgs::whole_number;
 
+// The longest `run`: a day of game time, which a long replay asks for in several runs.
+constexpr double MAX_RUN_SECONDS = 86400;
+
 Json snapshot(const Sim& sim) {
     Json pegs = Json::array();
     for (const Peg& p : sim.pegs) {
@@ -62,11 +65,23 @@ Json snapshot(const Sim& sim) {
 }  // namespace
 
 // The stats of LEVELS, an object in the game state's shape; none when it is not one.
+// The text is parsed into a sorted map, not the state's ordered one, which searches
+// all its keys on every insert: 300,000 keys took minutes. The stats read only the
+// numbers and flags of each part, so whatever nests deeper reads as nothing, and the
+// part's keys keep the sorted map's order on the way into the ordered one.
 std::optional<Stats> stats_of_levels(const std::string& text) {
-    const Json levels = Json::parse(text, nullptr, false);
+    nlohmann::json levels = nlohmann::json::parse(text, nullptr, false);
     if (!levels.is_object()) return std::nullopt;
-    const auto part = [&](const char* key, const Json& fallback) {
-        return levels.contains(key) ? levels[key] : fallback;
+    const auto part = [&](const char* key, Json fallback) -> Json {
+        const auto it = levels.find(key);
+        if (it == levels.end()) return fallback;
+        if (it->is_object()) {
+            for (auto& value : *it)
+                if (value.is_structured()) value = nullptr;
+        } else if (it->is_array()) {
+            return nullptr;
+        }
+        return Json(*it);
     };
     return Economy::compute_stats(part("upgrades", Json::object()),
                                   part("prestigeUpgrades", Json::object()),
@@ -98,10 +113,11 @@ std::optional<std::string> run_command(Sim& sim, const std::string& line, const 
         if (!dt) return "step needs one number";
         sim.step(*dt);
     } else if (cmd == "run") {
+        // A whole count of steps: a count in a double stalls at 2^53 and never ends.
         const auto seconds = number_arg();
-        if (!seconds || !std::isfinite(*seconds)) return "run needs one finite number";
-        const double frames = std::round(*seconds * 60);
-        for (double i = 0; i < frames; i += 1) sim.step(1.0 / 60);
+        if (!seconds || !(std::fabs(*seconds) <= MAX_RUN_SECONDS)) return "run needs one number of seconds up to " + std::to_string(static_cast<int>(MAX_RUN_SECONDS));
+        const auto frames = static_cast<std::int64_t>(std::llround(*seconds * 60));
+        for (std::int64_t i = 0; i < frames; ++i) sim.step(1.0 / 60);
     } else if (cmd == "fire") {
         const auto angle = number_arg();
         if (!angle) return "fire needs one number";

@@ -86,6 +86,46 @@ TEST(SimTool, ReportsBadLinesAndGoesOnButFailsAtTheEnd) {
     EXPECT_EQ(s.lines[7], R"({"cmd":"fire","ok":false})") << "one player ball at a time on a fresh game";
 }
 
+// A run longer than a day of game time, or one whose count of steps a double could
+// no longer raise, is refused rather than run for ever; a line of zeros without end
+// is cut off instead of filling memory; the commands after either still run.
+TEST(SimTool, OverlongRunsAndLinesAreRefusedAndTheToolGoesOn) {
+    const auto zeros = std::filesystem::temp_directory_path() /
+                       ("pegfall_sim_zeros_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(zeros) << "run 1e17\nrun 86401\nrun -5\nstate\n";
+    // Past the longest line the tool takes, sparse so the test writes next to nothing.
+    std::filesystem::resize_file(zeros, std::filesystem::file_size(zeros) + (std::uintmax_t{64} << 20) + 1);
+    std::ofstream(zeros, std::ios::app) << "\nstate\n";
+    const tool_run::ToolRun run = tool_run::run("sim", "< " + zeros.string());
+    std::filesystem::remove(zeros);
+    std::vector<std::string> lines;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(lines.size(), 5u) << run.out.substr(0, 2000);
+    EXPECT_EQ(lines[0], R"({"error":"run needs one number of seconds up to 86400"})");
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(Json::parse(lines[2])["time"], 0);
+    EXPECT_EQ(lines[3], R"({"error":"a command line is at most 64 MB"})");
+    EXPECT_EQ(Json::parse(lines[4])["cmd"], "state");
+}
+
+// Levels are read in a time that grows with their size alone (their keys went into
+// the state's ordered map one search at a time: 300,000 took minutes), and unknown
+// ids or values nested deeper change nothing.
+TEST(SimTool, LevelsWithManyUnknownIdsReadAsTheKnownOnesAlone) {
+    std::string levels = R"({"upgrades": {"bucketWidth": 3, "pegValue": [[[[1]]]])";
+    for (int i = 0; i < 300000; ++i) levels += ",\"unknown" + std::to_string(i) + "\": " + std::to_string(i % 7);
+    levels += R"(}, "toggles": {"lowGravity": {"a": [1]}}})";
+    const Session many = run_sim("", "levels " + levels + "\nstate\n");
+    const Session known = run_sim("", "levels {\"upgrades\": {\"bucketWidth\": 3}}\nstate\n");
+    ASSERT_EQ(many.status, 0);
+    ASSERT_EQ(many.lines.size(), 1u);
+    ASSERT_EQ(known.lines.size(), 1u);
+    EXPECT_EQ(many.lines[0], known.lines[0]);
+    EXPECT_NE(known.lines[0], run_sim("", "state\n").lines.at(0)) << "the wider bucket shows";
+}
+
 TEST(SimTool, RejectsBadOptions) {
     EXPECT_EQ(run_sim("--index", "").status, 2);
     EXPECT_EQ(run_sim("--seed one", "").status, 2);

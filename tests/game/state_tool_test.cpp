@@ -76,6 +76,9 @@ TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {
     EXPECT_EQ(state_tool("load " + bad).status, 1);
     EXPECT_EQ(state_tool("load " + bad + ".missing").status, 1);
     EXPECT_EQ(state_tool("import < " + junk).status, 1);
+    // Input without end is read no further than a save or an export can be long.
+    EXPECT_EQ(state_tool("load /dev/zero").status, 1);
+    EXPECT_EQ(state_tool("import < /dev/zero").status, 1);
     EXPECT_EQ(state_tool("offline " + bad + " 1000").status, 1);
     EXPECT_EQ(state_tool("").status, 2);
     EXPECT_EQ(state_tool("load").status, 2);
