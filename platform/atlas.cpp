@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
@@ -24,17 +25,37 @@ struct Bitmap {
     const unsigned char* rows = nullptr;
 };
 
+// How far from its origin a glyph's outline may reach, in ems: real glyphs stay
+// within about one, a corrupt one could ask for a bitmap of gigabytes.
+constexpr long MAX_GLYPH_REACH_EMS = 4;
+
+// The outline stays within MAX_GLYPH_REACH_EMS of the origin (in 26.6 units, at an
+// em of `em_26_6`), checked before FreeType allocates its bitmap.
+bool outline_in_reach(FT_GlyphSlot slot, long em_26_6) {
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+    FT_BBox box{};
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const long reach = MAX_GLYPH_REACH_EMS * em_26_6;
+    return box.xMin >= -reach && box.yMin >= -reach && box.xMax <= reach && box.yMax <= reach;
+}
+
+// A bitmap whose rows can be read as they are described: a pitch that covers the width.
+bool readable(const Bitmap& bm) { return bm.w <= 0 || bm.h <= 0 || (bm.rows && bm.pitch >= bm.w); }
+
 // Renders the glyph (or its stroked outline) and hands the bitmap to `use`.
 bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int outline_quarter_px,
                const std::function<void(const Bitmap&)>& use) {
     FT_Face ft = face.ft();
     if (FT_Set_Char_Size(ft, 0, quarter_px * 16, 72, 72) != 0) return false;
     if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+    if (!outline_in_reach(ft->glyph, static_cast<long>(quarter_px) * 16)) return false;
     if (outline_quarter_px <= 0) {
         if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
         const FT_Bitmap& bm = ft->glyph->bitmap;
-        use({static_cast<int>(bm.width), static_cast<int>(bm.rows), ft->glyph->bitmap_left, ft->glyph->bitmap_top,
-             bm.pitch, bm.buffer});
+        const Bitmap bitmap{static_cast<int>(bm.width), static_cast<int>(bm.rows), ft->glyph->bitmap_left,
+                            ft->glyph->bitmap_top, bm.pitch, bm.buffer};
+        if (!readable(bitmap)) return false;
+        use(bitmap);
         return true;
     }
     FT_Glyph g = nullptr;
@@ -48,8 +69,10 @@ bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int out
     }
     if (ok) {
         const auto* bg = reinterpret_cast<FT_BitmapGlyph>(g);
-        use({static_cast<int>(bg->bitmap.width), static_cast<int>(bg->bitmap.rows), bg->left, bg->top,
-             bg->bitmap.pitch, bg->bitmap.buffer});
+        const Bitmap bitmap{static_cast<int>(bg->bitmap.width), static_cast<int>(bg->bitmap.rows), bg->left,
+                            bg->top, bg->bitmap.pitch, bg->bitmap.buffer};
+        ok = readable(bitmap);
+        if (ok) use(bitmap);
     }
     FT_Done_Glyph(g);
     return ok;

@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string_view>
 
+#include "game/file_io.h"
 #include "platform/files.h"
 #include "platform/font_faces.h"
 #include "platform/system.h"
@@ -22,6 +25,16 @@ namespace {
 
 constexpr const char* FALLBACK_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::size_t SHAPE_CACHE_LIMIT = 4096;
+// What a font may say before it is taken for nonsense. Real fonts have 1000 or 2048
+// units to the em (16 to 16384 is what the format allows), letters about an em high
+// and wide; a corrupt file that still opens can claim anything, and a text width of
+// −3145 or millions of pixels would then size the pictures drawn from it.
+constexpr double MIN_UNITS_PER_EM = 16, MAX_UNITS_PER_EM = 16384;
+constexpr double MAX_METRIC_EMS = 3;   // ascent, descent
+constexpr double MAX_ADVANCE_EMS = 4;  // one glyph's advance, and how far it may be moved
+// Text every font the game uses must measure sensibly, or it is not used at all.
+constexpr std::string_view PROBE_TEXT =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 FT_Library freetype() {
     static FT_Library library = [] {
@@ -48,22 +61,47 @@ void set_weight(FT_Face face, int weight) {
     FT_Done_MM_Var(freetype(), mm);
 }
 
+bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+
+// Every glyph's advance and offsets of the probe text, shaped by the face alone, are
+// inside what a font may say.
+bool measures_sensibly(hb_font_t* font, double units_per_em) {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, PROBE_TEXT.data(), static_cast<int>(PROBE_TEXT.size()), 0,
+                       static_cast<int>(PROBE_TEXT.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    bool sensible = count > 0;
+    for (unsigned g = 0; sensible && g < count; ++g) {
+        sensible = within(pos[g].x_advance / units_per_em, 0, MAX_ADVANCE_EMS) &&
+                   within(pos[g].x_offset / units_per_em, -MAX_ADVANCE_EMS, MAX_ADVANCE_EMS) &&
+                   within(pos[g].y_offset / units_per_em, -MAX_ADVANCE_EMS, MAX_ADVANCE_EMS);
+    }
+    hb_buffer_destroy(buffer);
+    return sensible;
+}
+
 }  // namespace
 
 std::shared_ptr<Face> Face::open(const std::string& path, int weight) {
     FT_Library lib = freetype();
     if (!lib) return nullptr;
-    FT_Face ft = nullptr;
-    if (FT_New_Face(lib, path.c_str(), 0, &ft) != 0) return nullptr;
-    if (!FT_IS_SCALABLE(ft)) {
-        FT_Done_Face(ft);
-        return nullptr;
-    }
-    set_weight(ft, weight);
-
+    // Read as every other file is, so a FIFO or a device is never waited on.
+    std::optional<std::string> file = FileIo::read_file(path);
+    if (!file) return nullptr;
     std::shared_ptr<Face> face(new Face());
+    face->_file = std::move(*file);
+    FT_Face ft = nullptr;
+    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(face->_file.data()),
+                           static_cast<FT_Long>(face->_file.size()), 0, &ft) != 0)
+        return nullptr;
     face->_ft = ft;
     face->_upem = ft->units_per_EM;
+    if (!FT_IS_SCALABLE(ft) || !within(face->_upem, MIN_UNITS_PER_EM, MAX_UNITS_PER_EM)) return nullptr;
+    set_weight(ft, weight);
+
     // hb-ft reads the face's variation coordinates, so shaping sees the same weight.
     face->_hb = hb_ft_font_create_referenced(ft);
     hb_ot_font_set_funcs(face->_hb);
@@ -76,6 +114,9 @@ std::shared_ptr<Face> Face::open(const std::string& path, int weight) {
         face->_ascent = extents.ascender / face->_upem;
         face->_descent = -extents.descender / face->_upem;
     }
+    if (!within(face->_ascent, 0, MAX_METRIC_EMS) || !within(face->_descent, 0, MAX_METRIC_EMS) ||
+        !measures_sensibly(face->_hb, face->_upem))
+        return nullptr;
     return face;
 }
 
@@ -144,11 +185,15 @@ const ShapedText& FontFaces::shape(std::string_view utf8) const {
             unsigned count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
             const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            // The face measured the probe text sensibly; a glyph beyond it that does not
+            // is held to what a glyph may do, so no text is ever narrower than nothing.
             const double em = face->units_per_em();
+            const auto held = [em](hb_position_t v, double lo) { return std::clamp(v / em, lo, MAX_ADVANCE_EMS); };
             for (unsigned g = 0; g < count; ++g) {
-                shaped.glyphs.push_back({face, info[g].codepoint, shaped.advance + pos[g].x_offset / em,
-                                         -pos[g].y_offset / em});
-                shaped.advance += pos[g].x_advance / em;
+                shaped.glyphs.push_back({face, info[g].codepoint,
+                                         shaped.advance + held(pos[g].x_offset, -MAX_ADVANCE_EMS),
+                                         -held(pos[g].y_offset, -MAX_ADVANCE_EMS)});
+                shaped.advance += held(pos[g].x_advance, 0);
             }
         }
         start = end;

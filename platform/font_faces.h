@@ -19,7 +19,8 @@ namespace platform::detail {
 // One font file at one weight.
 class Face {
 public:
-    // None when the file cannot be read as a font.
+    // None when the file cannot be read as a font, or gives metrics or advances no
+    // real font has (a corrupt file FreeType still opens).
     static std::shared_ptr<Face> open(const std::string& path, int weight);
     ~Face();
     Face(const Face&) = delete;
@@ -37,6 +38,7 @@ public:
 private:
     Face();
     std::uint64_t _id;
+    std::string _file;  // the font file, which FreeType reads from memory
     FT_FaceRec_* _ft = nullptr;
     hb_font_t* _hb = nullptr;
     double _upem = 1000;

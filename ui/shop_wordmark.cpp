@@ -15,6 +15,7 @@ constexpr std::string_view WORD = "PEGFALL";
 constexpr double SIZE = 112;      // drawn large; the mipmaps make it smooth when small
 constexpr double OUTLINE = 7;
 constexpr double PAD = 10;
+constexpr double MAX_SIDE = 4096;  // seven letters at SIZE are about 600 pixels wide
 
 // The coverage of the word in white on black, one byte per pixel.
 std::vector<std::uint8_t> coverage(int w, int h, double outline) {
@@ -34,8 +35,13 @@ std::vector<std::uint8_t> coverage(int w, int h, double outline) {
 
 platform::Picture draw() {
     const platform::Font& f = UiTheme::font(700);
-    const int w = static_cast<int>(std::ceil(f.width(WORD, SIZE) + 2 * (PAD + OUTLINE)));
-    const int h = static_cast<int>(std::ceil(f.line_height(SIZE) + 2 * (PAD + OUTLINE)));
+    const double width = std::ceil(f.width(WORD, SIZE) + 2 * (PAD + OUTLINE));
+    const double height = std::ceil(f.line_height(SIZE) + 2 * (PAD + OUTLINE));
+    // The font's measurements are held to sensible ones; should they still come out
+    // as no picture's size, there is no wordmark rather than a picture of gigabytes.
+    if (!(width >= 1 && width <= MAX_SIDE && height >= 1 && height <= MAX_SIDE)) return {};
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
     const auto outer = coverage(w, h, OUTLINE);
     const auto inner = coverage(w, h, 0);
     const platform::Color edge = platform::hex("#06122a");

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/font.h"
@@ -112,6 +120,65 @@ TEST(Text, UnreadableFontFileGivesTheFallbackFont) {
     EXPECT_TRUE(font.is_fallback());
     EXPECT_EQ(font, Font());
     EXPECT_GT(font.width("Pegfall", 20), 0);
+}
+
+// DejaVu Sans (the fallback font) with its numbers changed the way a corrupt file
+// FreeType still opens could have them: `patch` writes big-endian 16-bit values at
+// offsets inside the named tables.
+struct FontPatch {
+    const char* what;
+    std::vector<std::tuple<std::string, std::size_t, std::uint16_t>> values;  // table, offset, value
+};
+
+std::string patched_fallback(const FontPatch& patch, const std::filesystem::path& out) {
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(in), {}};
+    const auto u16 = [&](std::size_t at) { return static_cast<std::uint8_t>(font[at]) << 8 | static_cast<std::uint8_t>(font[at + 1]); };
+    const auto table = [&](const std::string& tag) -> std::size_t {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(u16(4)); ++i) {
+            const std::size_t record = 12 + 16 * i;
+            if (font.compare(record, 4, tag) == 0)
+                return static_cast<std::size_t>(u16(record + 8)) << 16 | static_cast<std::size_t>(u16(record + 10));
+        }
+        ADD_FAILURE() << "no table " << tag;
+        return 0;
+    };
+    for (const auto& [tag, offset, value] : patch.values) {
+        const std::size_t at = table(tag) + offset;
+        font[at] = static_cast<char>(value >> 8);
+        font[at + 1] = static_cast<char>(value & 0xff);
+    }
+    std::ofstream(out, std::ios::binary) << font;
+    return out.string();
+}
+
+// A font that measures text as no real font does would size the pictures drawn
+// from it (a text width of −3145 crashed the wordmark): it is not used, as if it were
+// missing, and what is measured from the fallback in its place is sane.
+TEST(Text, AFontThatMeasuresNonsenseGivesTheFallbackFont) {
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) GTEST_SKIP() << "no DejaVu Sans";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pegfall-fonts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const FontPatch cases[] = {
+        {"as it is", {}},
+        {"16 units to the em: letters a hundred ems wide", {{"head", 18, 16}}},
+        {"letters 16 ems tall",
+         {{"hhea", 4, 32767}, {"OS/2", 68, 32767}, {"OS/2", 74, 65535}}},
+        {"a descent of 16 ems", {{"hhea", 6, 32769}, {"OS/2", 70, 32769}, {"OS/2", 76, 65535}}},
+        {"the space 32 ems wide", {{"hmtx", 3 * 4, 65535}}},  // glyph 3 is the space
+    };
+    for (const FontPatch& patch : cases) {
+        SCOPED_TRACE(patch.what);
+        const Font font = Font::open(patched_fallback(patch, dir / "font.ttf"), 700);
+        EXPECT_EQ(font.is_fallback(), !patch.values.empty());
+        const double width = font.width("PEGFALL", 112);
+        EXPECT_GT(width, 300);
+        EXPECT_LT(width, 1000);
+        EXPECT_GT(font.ascent(112), 50);
+        EXPECT_LT(font.line_height(112), 300);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Text, MissingGameFontMakesEveryWeightTheFallbackWithOneLine) {
