@@ -161,7 +161,12 @@ void TextArea::copy() const {
 }
 
 void TextArea::paste() {
-    if (auto clip = platform::clipboard_text()) insert(*clip);
+    const platform::ClipboardText clip = platform::clipboard_text();
+    if (clip.text) {
+        insert(*clip.text);
+    } else if (clip.too_large && on_paste_too_large) {
+        on_paste_too_large();
+    }
 }
 
 bool TextArea::on_pointer(const platform::PointerEvent& e) {

@@ -23,6 +23,8 @@ public:
     bool read_only = false;
     std::string placeholder;
     std::function<void()> on_changed;
+    // A paste found the clipboard too large to be handed over, and pasted nothing.
+    std::function<void()> on_paste_too_large;
 
     std::size_t caret() const { return _caret; }
     void set_caret(std::size_t byte_index, bool extend_selection = false);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 namespace platform {
 
@@ -23,14 +24,28 @@ double random_unit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 
-std::optional<std::string> clipboard_text() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return std::nullopt;
+namespace {
+
+std::string fetch_clipboard() {
     char* raw = SDL_GetClipboardText();
-    if (!raw) return std::nullopt;
-    std::string text = raw;
+    std::string text = raw ? raw : "";
     SDL_free(raw);
-    if (text.empty()) return std::nullopt;
     return text;
+}
+
+}  // namespace
+
+// A text of about a megabyte or more comes over X11 in pieces, which SDL does not
+// read: the first ask reads as empty, and the owner, still waiting to send the rest,
+// leaves a second ask unanswered until SDL gives up with "Selection timeout". An
+// empty clipboard answers both at once, with no error.
+ClipboardText clipboard_text() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    for (int ask = 0; ask < 2; ++ask) {
+        SDL_ClearError();
+        if (std::string text = fetch_clipboard(); !text.empty()) return {std::move(text)};
+    }
+    return {std::nullopt, std::string_view(SDL_GetError()) == "Selection timeout"};
 }
 
 bool set_clipboard_text(const std::string& text) {

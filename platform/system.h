@@ -16,8 +16,14 @@ std::int64_t tick_ms();
 // brand-new game only, never the simulation.
 double random_unit();
 
-// The system clipboard's text; none when it is empty or there is no clipboard.
-std::optional<std::string> clipboard_text();
+// What the system clipboard gave as text.
+struct ClipboardText {
+    std::optional<std::string> text;  // none when it is empty, there is none, or:
+    // The clipboard holds text the system did not hand over whole: with X11, a text
+    // of about a megabyte or more, which comes in pieces that SDL waits for in vain.
+    bool too_large = false;
+};
+ClipboardText clipboard_text();
 // False when there is no clipboard to write to.
 bool set_clipboard_text(const std::string& text);
 

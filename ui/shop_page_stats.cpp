@@ -1,6 +1,9 @@
 // The Stats tab: the table of statistics, the ending again, the sound, motion and
 // speed settings, export and import of the save, and the hard reset.
+#include <memory>
+
 #include "game/game_bridge.h"
+#include "game/save.h"
 #include "kit/text_area.h"
 #include "ui/shop_panel.h"
 #include "ui/shop_widgets.h"
@@ -171,9 +174,25 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     import_note.visible = _import_succeeded;
     if (_import_succeeded) import_note.set_text("Save imported.");
     _import_succeeded = false;
-    import_button.on_pressed = [this, &pasted, &import_note] {
+    // A clipboard too large to paste leaves the field empty, which is not the
+    // player's doing: until the field changes, Import says why.
+    auto refused_paste = std::make_shared<bool>(false);
+    const auto say_too_large = [&import_note] {
+        set_text(import_note, "That text is too large to be a save.");
+        set_visible(import_note, true);
+    };
+    pasted.on_paste_too_large = [refused_paste, say_too_large] {
+        *refused_paste = true;
+        say_too_large();
+    };
+    pasted.on_changed = [refused_paste] { *refused_paste = false; };
+    import_button.on_pressed = [this, &pasted, &import_note, refused_paste, say_too_large] {
         const std::string text = trim(pasted.text());
         set_visible(import_note, true);
+        if (text.size() > Save::MAX_IMPORT_BYTES || (text.empty() && *refused_paste)) {
+            say_too_large();
+            return;
+        }
         if (text.empty()) {
             set_text(import_note, "Paste a save string first.");
             return;

@@ -3,10 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/input.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
+#include "tests/platform/shell.h"
 
 namespace platform {
 namespace {
@@ -71,7 +75,8 @@ TEST(System, ClocksAndRandomSource) {
 
 TEST(System, WithoutADisplayTheClipboardIsEmptyAndNothingHeld) {
     ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
-    EXPECT_EQ(clipboard_text(), std::nullopt);
+    EXPECT_EQ(clipboard_text().text, std::nullopt);
+    EXPECT_FALSE(clipboard_text().too_large);
     EXPECT_FALSE(set_clipboard_text("export text"));
     EXPECT_FALSE(primary_held());
 }
@@ -80,8 +85,44 @@ TEST(System, ClipboardKeepsWhatWasWritten) {
     // SDL's dummy video driver keeps a clipboard of its own.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     EXPECT_TRUE(set_clipboard_text("UEVHRkFMTA=="));
-    EXPECT_EQ(clipboard_text(), "UEVHRkFMTA==");
+    EXPECT_EQ(clipboard_text().text, "UEVHRkFMTA==");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// On a real X server a clipboard of 2 MB comes in pieces, which SDL does not read:
+// the clipboard then says it is too large, not that it is empty, and a small text
+// still comes through. The test runs itself again under Xvfb to look.
+TEST(System, AClipboardTooLargeToHandOverIsToldFromAnEmptyOne) {
+    if (std::getenv("PEGFALL_CLIPBOARD_UNDER_X")) {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        // xclip may return before it owns the clipboard: its text is in place once
+        // `ready` holds, looked at every tenth of a second for five seconds at most.
+        const auto put = [](const std::string& text_from, const std::string& ready) {
+            return std::system((text_from + " | xclip -selection clipboard -i && for i in $(seq 50); do " + ready +
+                                " && exit 0; sleep 0.1; done; exit 1")
+                                   .c_str());
+        };
+        ASSERT_EQ(put("printf UEVHRkFMTA==", "[ \"$(xclip -o -selection clipboard)\" = UEVHRkFMTA== ]"), 0);
+        const ClipboardText small = clipboard_text();
+        EXPECT_EQ(small.text, "UEVHRkFMTA==");
+        EXPECT_FALSE(small.too_large);
+        // xclip itself reads a large text whole, in its pieces.
+        ASSERT_EQ(put("head -c 2000000 /dev/zero | tr '\\0' a",
+                      "[ \"$(xclip -o -selection clipboard | wc -c)\" -eq 2000000 ]"),
+                  0);
+        const ClipboardText large = clipboard_text();
+        EXPECT_EQ(large.text, std::nullopt);
+        EXPECT_TRUE(large.too_large);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    if (!on_path("xvfb-run") || !on_path("xclip")) GTEST_SKIP() << "needs xvfb-run and xclip";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The X libraries keep a little memory to the end, which is not ours to check here.
+    EXPECT_EQ(run("xvfb-run -a env -u SDL_VIDEODRIVER PEGFALL_CLIPBOARD_UNDER_X=1 ASAN_OPTIONS=detect_leaks=0 " +
+                  self + " --gtest_filter=System." + test + " >/dev/null 2>&1"),
+              0);
 }
 
 }  // namespace

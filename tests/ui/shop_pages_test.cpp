@@ -1,6 +1,7 @@
 // The minions, prestige and stats pages against the fake controller.
 #include <gtest/gtest.h>
 
+#include "game/save.h"
 #include "kit/text_area.h"
 #include "shop_fixture.h"
 #include "ui/shop_text.h"
@@ -251,6 +252,40 @@ TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
     EXPECT_NE(f.label("777"), nullptr);
     f.panel->invalidate();  // shown once, on the page built right after the import
     EXPECT_EQ(f.label("Save imported."), nullptr);
+}
+
+// A clipboard too large to be handed over pastes nothing; Import then says the text
+// is too large, as it does for a pasted text beyond the longest export, rather than
+// asking for a paste the player made.
+TEST(ShopStats, ATextTooLargeToBeASaveIsCalledThat) {
+    ShopFixture f;
+    f.panel->select_tab("stats");
+    std::vector<const kit::Widget*> all;
+    all_widgets(f.panel->content(), all);
+    std::vector<kit::TextArea*> areas;
+    for (const kit::Widget* w : all)
+        if (auto* a = dynamic_cast<const kit::TextArea*>(w)) areas.push_back(const_cast<kit::TextArea*>(a));
+    ASSERT_EQ(areas.size(), 2u);
+    kit::TextArea& pasted = *areas[1];
+    constexpr const char* TOO_LARGE = "That text is too large to be a save.";
+
+    ASSERT_TRUE(pasted.on_paste_too_large);
+    pasted.on_paste_too_large();  // as a paste of a clipboard SDL could not fetch
+    ASSERT_NE(f.label(TOO_LARGE), nullptr);
+    EXPECT_TRUE(f.label(TOO_LARGE)->visible);
+    f.click(*f.button("Import"));
+    EXPECT_NE(f.label(TOO_LARGE), nullptr);
+    EXPECT_EQ(f.label("Paste a save string first."), nullptr);
+
+    pasted.insert("x");  // the field changed: an empty one asks for a paste again
+    pasted.select_all();
+    pasted.insert("");
+    f.click(*f.button("Import"));
+    EXPECT_NE(f.label("Paste a save string first."), nullptr);
+
+    pasted.set_text(std::string(Save::MAX_IMPORT_BYTES + 1, 'A'));
+    f.click(*f.button("Import"));
+    EXPECT_NE(f.label(TOO_LARGE), nullptr);
 }
 
 TEST(ShopPrestige, BoardChipsKeepTheirLockAndTextInsideAtANarrowPanel) {
