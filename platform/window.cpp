@@ -20,6 +20,41 @@ double refresh_rate(SDL_Window* window) {
     return mode.refresh_rate;
 }
 
+// The side of the largest window when the renderer names no limit of its own.
+constexpr int MAX_SIDE_WITHOUT_LIMIT = 16384;
+
+// A window made larger than its maximum all the same (without a window manager
+// nothing holds it to one) is put back within it as SDL learns of the new size,
+// before the renderer does; the event is dropped, the one for the size put back
+// follows.
+int hold_to_maximum(void*, SDL_Event* e) {
+    if (e->type != SDL_WINDOWEVENT ||
+        (e->window.event != SDL_WINDOWEVENT_RESIZED && e->window.event != SDL_WINDOWEVENT_SIZE_CHANGED))
+        return 1;
+    SDL_Window* window = SDL_GetWindowFromID(e->window.windowID);
+    int most_w = 0, most_h = 0;
+    if (window) SDL_GetWindowMaximumSize(window, &most_w, &most_h);
+    if (most_w <= 0 || most_h <= 0 || (e->window.data1 <= most_w && e->window.data2 <= most_h)) return 1;
+    SDL_SetWindowSize(window, std::min(e->window.data1, most_w), std::min(e->window.data2, most_h));
+    return 0;
+}
+
+// The window never grows past what the renderer can draw into: a drawable wider or
+// taller than its largest texture crashes some drivers (Mesa's software one at
+// 32767 x 32767). The limit is in pixels, the window's size in logical units.
+void limit_window_size(SDL_Window* window, SDL_Renderer* renderer, const SDL_RendererInfo& info) {
+    int w = 0, h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const double ratio = SDL_GetRendererOutputSize(renderer, &pixels_w, &pixels_h) == 0 && w > 0 && pixels_w > w
+                             ? static_cast<double>(pixels_w) / w
+                             : 1.0;
+    const auto logical = [ratio](int pixels) {
+        return static_cast<int>((pixels > 0 ? pixels : MAX_SIDE_WITHOUT_LIMIT) / ratio);
+    };
+    SDL_SetWindowMaximumSize(window, logical(info.max_texture_width), logical(info.max_texture_height));
+    SDL_SetEventFilter(hold_to_maximum, nullptr);
+}
+
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(SDL_Window* window) : _window(window) {}
@@ -181,6 +216,7 @@ int run_window(App& app, const WindowOptions& options) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    limit_window_size(sdl_window, renderer, info);
 
     int status = 0;
     {
