@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/canvas_impl.h"
+#include "platform/ending_watch.h"
 #include "platform/frame_pacer.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
@@ -225,6 +226,7 @@ int run_window(App& app, const WindowOptions& options) {
         SteadyFrameClock clock;
         FramePacer pacer(clock, vsync, refresh_rate(sdl_window));
         Loop loop{app, window, sdl_window, pacer};
+        const detail::EndingWatch ending([&app] { app.closing(); });
         app.start(window);
         app.resized(window.size());
         while (loop.running) {
@@ -242,6 +244,7 @@ int run_window(App& app, const WindowOptions& options) {
             pacer.end_frame(loop.hidden);
         }
     }
+    SDL_SetEventFilter(nullptr, nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(sdl_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
