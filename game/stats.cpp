@@ -9,61 +9,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Off only when the player explicitly switched it off; anything else is on.
-bool toggle_on(const Json& toggles, std::string_view id) {
-    if (!toggles.is_object()) return true;
-    const auto it = toggles.find(id);
-    return it == toggles.end() || !it->is_boolean() || it->get<bool>();
-}
-
 // Without the green peg there are no powers at all.
-std::vector<PowerId> unlocked_powers(const Json& upgrades) {
+std::vector<PowerId> unlocked_powers(const Levels& upgrades) {
     std::vector<PowerId> powers;
-    if (read_level(upgrades, "green") < 1) return powers;
+    if (upgrades.level("green") < 1) return powers;
     powers.push_back(PowerId::Fever);
-    if (read_level(upgrades, "powerSplit") >= 1) powers.push_back(PowerId::Split);
-    if (read_level(upgrades, "powerSpooky") >= 1) powers.push_back(PowerId::Spooky);
-    if (read_level(upgrades, "powerFire") >= 1) powers.push_back(PowerId::Fireball);
+    if (upgrades.level("powerSplit") >= 1) powers.push_back(PowerId::Split);
+    if (upgrades.level("powerSpooky") >= 1) powers.push_back(PowerId::Spooky);
+    if (upgrades.level("powerFire") >= 1) powers.push_back(PowerId::Fireball);
     return powers;
 }
 
 // The wanted power if it is unlocked, else fever once there is a green peg.
-std::optional<PowerId> equipped(const Json& wanted, const std::vector<PowerId>& unlocked) {
-    if (wanted.is_string()) {
-        const auto power = power_from_name(wanted.get_ref<const std::string&>());
-        if (power && std::find(unlocked.begin(), unlocked.end(), *power) != unlocked.end()) {
-            return power;
-        }
-    }
+std::optional<PowerId> equipped(std::optional<PowerId> wanted, const std::vector<PowerId>& unlocked) {
+    if (wanted && std::find(unlocked.begin(), unlocked.end(), *wanted) != unlocked.end()) return wanted;
     if (!unlocked.empty()) return PowerId::Fever;
     return std::nullopt;
 }
 
 // A special peg kind is placed only once its unlock upgrade is owned.
-std::int64_t special_count(const Json& upgrades, std::string_view unlock, std::int64_t base,
+std::int64_t special_count(const Levels& upgrades, std::string_view unlock, std::int64_t base,
                            std::string_view count_id) {
-    if (read_level(upgrades, unlock) < 1) return 0;
-    return base + read_level(upgrades, count_id);
+    if (upgrades.level(unlock) < 1) return 0;
+    return base + upgrades.level(count_id);
 }
 
 }  // namespace
-
-std::int64_t read_level(const Json& levels, std::string_view id) {
-    if (!levels.is_object()) return 0;
-    const auto it = levels.find(id);
-    if (it == levels.end()) return 0;
-    if (it->is_number_unsigned()) {
-        return static_cast<std::int64_t>(
-            std::min<std::uint64_t>(it->get<std::uint64_t>(), MAX_READ_LEVEL));
-    }
-    if (it->is_number_integer())
-        return std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, MAX_READ_LEVEL);
-    if (!it->is_number_float()) return 0;
-    const double v = it->get<double>();
-    // NaN fails every comparison, so it lands on 0 as well.
-    if (!(v > 0) || !std::isfinite(v)) return 0;
-    return static_cast<std::int64_t>(std::floor(std::min(v, static_cast<double>(MAX_READ_LEVEL))));
-}
 
 double reset_interval(std::int64_t level) {
     return std::max(3.5, 30 * std::pow(0.92, static_cast<double>(level)));
@@ -75,14 +46,14 @@ double afterglow_mult(std::int64_t level) {
     return 1 + 0.2 * (lv - 10);
 }
 
-Stats compute_stats(const Json& upgrades, const Json& prestige_upgrades, const Json& equipped_power,
-                    const Json& toggles) {
-    const auto L = [&](std::string_view id) { return read_level(upgrades, id); };
-    const auto G = [&](std::string_view id) { return read_level(prestige_upgrades, id); };
+Stats compute_stats(const Levels& upgrades, const Levels& prestige_upgrades, std::optional<PowerId> equipped_power,
+                    const Toggles& toggles) {
+    const auto L = [&](std::string_view id) { return upgrades.level(id); };
+    const auto G = [&](std::string_view id) { return prestige_upgrades.level(id); };
     // The same levels as reals, for the floating-point keys.
     const auto Lf = [&](std::string_view id) { return static_cast<double>(L(id)); };
     const auto Gf = [&](std::string_view id) { return static_cast<double>(G(id)); };
-    const auto on = [&](std::string_view id) { return toggle_on(toggles, id); };
+    const auto on = [&](std::string_view id) { return toggles.on(id); };
 
     const std::int64_t vanish = on("vanish") ? L("vanish") : 0;
     const std::int64_t gem_speed = G("gSpeed");

@@ -23,7 +23,7 @@ public:
     void write_save(const GameState& state) override {
         ++saves;
         const auto loaded = Save::write_save(state, _dir) ? Save::load_save(_dir) : std::nullopt;
-        if (loaded && nlohmann::json(*loaded) == nlohmann::json(state)) return;
+        if (loaded && nlohmann::json(Save::to_json(*loaded)) == nlohmann::json(Save::to_json(state))) return;
         if (!first_mismatch) first_mismatch = Save::serialize(state);
         ++mismatches;
     }

@@ -115,10 +115,11 @@ void ShopPanel::update(double dt) {
 bool ShopPanel::is_tab_unlocked(std::string_view tab) const {
     if (tab == "upgrades" || tab == "stats") return true;
     if (!ctx) return false;
-    const GB::Json* unlocks = GB::lookup(ctx->get_state(), "unlocks");
-    if (!unlocks || !unlocks->is_object()) return false;
-    const auto it = unlocks->find(std::string(tab));
-    return it != unlocks->end() && it->is_boolean() && it->get<bool>();
+    const Unlocks& unlocks = ctx->get_state().unlocks;
+    for (const auto& [id, flag] : UNLOCK_FLAGS) {
+        if (id == tab) return unlocks.*flag;
+    }
+    return false;
 }
 
 kit::Button* ShopPanel::tab_button(std::string_view tab) const {
