@@ -49,7 +49,7 @@ protected:
 
     static GameState state_with_coins(double coins) {
         GameState state = Save::default_state(1700000000000, 77);
-        state["coins"] = coins;
+        state.wallet.coins = coins;
         return state;
     }
 
@@ -121,7 +121,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         const auto loaded = Save::load_save(dir());
         const std::string said = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(loaded) << bad;
-        EXPECT_EQ((*loaded)["coins"], 5) << bad;
+        EXPECT_EQ(loaded->wallet.coins, 5) << bad;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("save.json.bak"), std::string::npos) << said;
 
@@ -140,8 +140,8 @@ TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
     const auto loaded = Save::load_save(dir());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_TRUE(loaded);
-    EXPECT_EQ((*loaded)["coins"], 0);
-    EXPECT_EQ((*loaded)["gems"], 2);
+    EXPECT_EQ(loaded->wallet.coins, 0);
+    EXPECT_EQ(loaded->wallet.gems, 2);
     EXPECT_EQ(names(), (std::vector<std::string>{"save.json"}));
     EXPECT_EQ(contents("save.json"), save);
 }
@@ -163,7 +163,7 @@ TEST_F(SaveFileTest, ABackupWithoutASaveIsLoaded) {
     const auto loaded = Save::load_save(dir());
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(loaded);
-    EXPECT_EQ((*loaded)["coins"], 9);
+    EXPECT_EQ(loaded->wallet.coins, 9);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 // small (the sanitised test build is slow), the variety large.
 Stats stats_at(int minute) {
     const int lv = 1 + minute / 6;  // 1 … 10
-    const Json upgrades = {
+    const Levels upgrades = {
         {"pegValue", lv},      {"orangeCount", lv},     {"orangeBoost", lv},  {"purple", 1},
         {"luckyRange", lv},    {"green", 1},            {"powerSplit", 1},    {"powerSpooky", 1},
         {"powerFire", 1},      {"bomb", 1},             {"bombCount", lv / 4}, {"bolt", 1},
@@ -35,9 +35,9 @@ Stats stats_at(int minute) {
         {"fullClear", lv},     {"revive", lv},          {"combo", lv},        {"bouncy", lv},
         {"mirror", minute % 20 >= 15 ? 1 : 0},          {"bucketWidth", lv},  {"refire", lv / 5},
         {"minion", minute >= 50 ? 2 : 1}, {"minionSpeed", lv / 2}, {"feverTime", lv}};
-    const Json gems = {{"gOrangeMemory", lv / 4}, {"gMult", lv / 3}, {"gBallSize", lv / 5}};
+    const Levels gems = {{"gOrangeMemory", lv / 4}, {"gMult", lv / 3}, {"gBallSize", lv / 5}};
     const char* powers[] = {"fever", "split", "spooky", "fireball"};
-    return Economy::compute_stats(upgrades, gems, powers[(minute / 3) % 4]);
+    return Economy::compute_stats(upgrades, gems, power_from_name(powers[(minute / 3) % 4]));
 }
 
 bool finite(double v) { return std::isfinite(v); }
