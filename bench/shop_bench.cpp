@@ -17,8 +17,8 @@ struct BusyPegs {
 
     BusyPegs() {
         GameState& s = game.state;
-        s["prestiges"] = 10;
-        s["coins"] = 150000.0;
+        s.prestiges = 10;
+        s.wallet.coins = 150000.0;
         for (const auto& def : GB::upgrades()) s["upgrades"][def.id] = std::min(5.0, def.max_level);
         for (const char* tab : {"pegs", "minions", "prestige"}) s["unlocks"][tab] = true;
         game.recompute();

@@ -73,6 +73,10 @@ struct Unlocks {
     bool minions = false;
     bool prestige = false;
 
+    // The flag of a tab id; none for an id that is no unlock.
+    const bool* find(std::string_view id) const;
+    bool* find(std::string_view id);
+
     friend bool operator==(const Unlocks&, const Unlocks&) = default;
 };
 
@@ -83,6 +87,15 @@ struct UnlockFlag {
 };
 inline constexpr std::array<UnlockFlag, 3> UNLOCK_FLAGS = {
     {{"pegs", &Unlocks::pegs}, {"minions", &Unlocks::minions}, {"prestige", &Unlocks::prestige}}};
+
+inline bool* Unlocks::find(std::string_view id) {
+    for (const auto& [flag_id, flag] : UNLOCK_FLAGS) {
+        if (flag_id == id) return &(this->*flag);
+    }
+    return nullptr;
+}
+
+inline const bool* Unlocks::find(std::string_view id) const { return const_cast<Unlocks&>(*this).find(id); }
 
 struct GameState {
     Wallet wallet;

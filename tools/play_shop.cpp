@@ -82,17 +82,10 @@ double share_of_income(std::string_view id, const Stats& stats, std::int64_t lev
 // The price of a row the shop shows, or +infinity: its tab must be open and the
 // upgrade visible below its limit. The pegs and minions tabs open with their
 // unlocks; the coin shop is always there.
-bool tab_open(const Unlocks& unlocks, std::string_view tab) {
-    if (tab == "upgrades") return true;
-    for (const auto& [id, flag] : UNLOCK_FLAGS) {
-        if (id == tab) return unlocks.*flag;
-    }
-    return false;
-}
-
 double sale_price(const UpgradeDef& def, const GameState& state) {
     constexpr double NONE = std::numeric_limits<double>::infinity();
-    if (!tab_open(state.unlocks, def.tab)) return NONE;
+    const bool* unlocked = state.unlocks.find(def.tab);
+    if (def.tab != "upgrades" && !(unlocked && *unlocked)) return NONE;
     return Bridge::is_visible(def, state) ? Bridge::next_cost(state, def.id) : NONE;
 }
 

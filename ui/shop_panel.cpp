@@ -115,11 +115,8 @@ void ShopPanel::update(double dt) {
 bool ShopPanel::is_tab_unlocked(std::string_view tab) const {
     if (tab == "upgrades" || tab == "stats") return true;
     if (!ctx) return false;
-    const Unlocks& unlocks = ctx->get_state().unlocks;
-    for (const auto& [id, flag] : UNLOCK_FLAGS) {
-        if (id == tab) return unlocks.*flag;
-    }
-    return false;
+    const bool* unlocked = ctx->get_state().unlocks.find(tab);
+    return unlocked && *unlocked;
 }
 
 kit::Button* ShopPanel::tab_button(std::string_view tab) const {

@@ -182,7 +182,7 @@ TEST(MainFeedback, AVanishPuffsAtTheFirstTwentyPegsWithOneSound) {
 TEST(MainFeedback, BuyingOrangePegsRingsTheUnlitOnesNextFrame) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["coins"] = 1e6;
+    saved.wallet.coins = 1e6;
     g.start_with(saved);
     g.main.buy("orangeCount");
     ASSERT_EQ(g.audio.played(Sound::Buy), 1u);

@@ -4,11 +4,10 @@
 #include <limits>
 
 #include "fakes.h"
+#include "game/json_text.h"
 
 namespace {
 
-using GameBridge::gf;
-using GameBridge::sub;
 
 // Balls and pegs the tests' events refer to; the controller only reads them.
 struct Things {
@@ -36,12 +35,12 @@ TEST(MainFrame, TheFrameIsClampedBeforeTheSpeedAndTheTimersRunOnRealTime) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["prestigeUpgrades"]["gSpeed"] = c.gem_speed;
-        saved["settings"]["speed"] = c.stored_speed;
+        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
+        saved.settings.speed = c.stored_speed;
         g.start_with(saved);
         g.main.update(c.frame);
         EXPECT_NEAR(g.main.get_sim().time, c.sim_time, 1e-9) << c.frame << " at " << c.stored_speed;
-        EXPECT_NEAR(gf(g.play_stats(), "play_time"), 0.05, 1e-12);
+        EXPECT_NEAR(g.play_stats().play_time, 0.05, 1e-12);
     }
 }
 
@@ -74,9 +73,9 @@ TEST(MainFrame, MinionAndSweepIncomeIsIdleIncomeAndEveryCoinCountsTowardTheTotal
     for (double v : bad) g.emit(SimEvent::peg_hit(t.blue, t.player, v, 1, true));
     g.main.update(1.0);
     EXPECT_EQ(g.main.get_cps_total(), 40);
-    EXPECT_EQ(gf(g.state(), "cps"), 16);
-    for (const char* key : {"coins", "run_coins", "lifetime_coins"})
-        EXPECT_EQ(gf(g.state(), key), 40) << key;
+    EXPECT_EQ(g.state().cps, 16);
+    for (const double Wallet::*balance : {&Wallet::coins, &Wallet::run_coins, &Wallet::lifetime_coins})
+        EXPECT_EQ(g.state().wallet.*balance, 40);
 }
 
 TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
@@ -92,8 +91,8 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
     g.emit(SimEvent::full_clear(0, 90, t.player));
     g.emit(SimEvent::revive(t.blue));
     g.emit(SimEvent::ball_exit(t.player, ExitReason::Bottom));
-    const GameState& stats = g.play_stats();
-    EXPECT_EQ(gf(stats, "best_shot"), 45);
+    EXPECT_EQ(g.play_stats().best_shot, 45);
+    const nlohmann::ordered_json stats = Save::to_json(g.state())["stats"];
     const struct {
         const char* key;
         std::int64_t value;
@@ -101,8 +100,7 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
                     {"bucketCatches", 1},   {"fullClears", 1}, {"revives", 1},
                     {"ballsSpent", 1}};
     for (const auto& c : counters) {
-        ASSERT_TRUE(stats[c.key].is_number_integer()) << c.key;
-        EXPECT_EQ(stats[c.key].get<std::int64_t>(), c.value) << c.key;
+        EXPECT_EQ(JsonText::dump(stats[c.key]), std::to_string(c.value)) << c.key;  // whole in the file
     }
 }
 
@@ -124,7 +122,7 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     EXPECT_EQ(g.storage.writes, writes);
     g.main.update(1.0);
     EXPECT_EQ(g.storage.writes, writes + 1);
-    EXPECT_EQ(gf(*g.storage.saved, "lastSeen"), g.system.now);
+    EXPECT_EQ(g.storage.saved->last_seen, g.system.now);
 }
 
 TEST(MainFrame, LosingFocusSavesAndDropsTheAim) {
@@ -138,7 +136,7 @@ TEST(MainFrame, LosingFocusSavesAndDropsTheAim) {
     EXPECT_FALSE(g.main.aim_angle());
     // The release that follows is no shot.
     g.main.on_board_input({PointerEvent::Kind::Release, true, {450, 400}});
-    EXPECT_EQ(gf(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
 }
 
 }  // namespace
