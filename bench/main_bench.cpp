@@ -48,7 +48,7 @@ void BM_MainFrame(benchmark::State& state) {
     MemoryStorage storage;
     storage.saved = Save::default_state(0, 12345);
     storage.saved.prestiges = 10;
-    storage.saved["upgrades"] = {{"minion", state.range(0)}, {"minionMulti", 3}, {"bomb", 1},
+    storage.saved.upgrades = {{"minion", static_cast<double>(state.range(0))}, {"minionMulti", 3}, {"bomb", 1},
                                  {"bombCount", 2},           {"bolt", 1},        {"boltCount", 2}};
     Main main({.board_view = &view, .fx = &fx, .storage = &storage});
     main.start();

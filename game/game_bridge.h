@@ -112,6 +112,8 @@ std::unique_ptr<Sim> new_sim(const Stats& stats, std::int64_t board_index, std::
 // ---- Board patterns for the reshape tab
 std::int64_t pattern_count();
 std::string_view pattern_name(std::int64_t index);
+// The board index as a whole number.
+std::int64_t board_index(const GameState& state);
 std::int64_t current_pattern(const GameState& state);
 // The player has met pattern i: boards in order reach pattern i at the i-th reshape.
 bool pattern_seen(const GameState& state, std::int64_t i);

@@ -57,8 +57,10 @@ double pending_gems(const GameState& state) { return can_prestige(state) ? gems_
 std::int64_t pattern_count() { return PATTERN_COUNT; }
 std::string_view pattern_name(std::int64_t index) { return Board::pattern_name(index); }
 
+std::int64_t board_index(const GameState& state) { return CatalogReader::whole_part(state.board_index); }
+
 std::int64_t current_pattern(const GameState& state) {
-    const std::int64_t index = CatalogReader::whole_part(state.board_index);
+    const std::int64_t index = board_index(state);
     return (index % PATTERN_COUNT + PATTERN_COUNT) % PATTERN_COUNT;
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/capped_sum.h"
-#include "game/catalog_reader.h"
 #include "game/game_bridge.h"
 #include "game/save.h"
 #include "main/core/local_system.h"
@@ -124,7 +123,7 @@ void Main::_new_simulation() {
     if (sim) sim->event.unsubscribe(_sim_token);
     _shots.clear_balls();
     std::unique_ptr<Sim> next =
-        Bridge::new_sim(stats, CatalogReader::whole_part(state.board_index), state.board_seed);
+        Bridge::new_sim(stats, Bridge::board_index(state), state.board_seed);
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     sim = std::move(next);

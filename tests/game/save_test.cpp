@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/base64.h"
+#include "game/economy.h"
 #include "game/json_text.h"
 #include "game/prestige.h"
 #include "game/rng.h"
@@ -185,6 +186,41 @@ TEST_F(SaveTest, KeysBeyondTheStateAreDroppedAndALoadedStateKeepsItsOrder) {
     EXPECT_FALSE(state.contains("cheat"));
     EXPECT_EQ(keys_of(state), keys_of(file_form(Save::default_state(0, 0))));
     EXPECT_EQ(keys_of(state["settings"]), (std::vector<std::string>{"sound", "reducedMotion", "speed", "toggles"}));
+}
+
+// A later format gets its own reading; until then any version number reads as the
+// layout of version 1 and is written back as version 1.
+TEST_F(SaveTest, AnyVersionNumberReadsAsTheFirstLayoutAndIsWrittenAsVersionOne) {
+    const std::string keys = R"("coins":12,"upgrades":{"aim":2},"boardSeed":9,"lastSeen":5})";
+    const std::string first = Save::serialize(load(R"({"version":1,)" + keys));
+    for (const char* version : {"2", "99", "0", "-3", "1.5", "1e300"}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(Save::serialize(load(std::string(R"({"version":)") + version + "," + keys)), first);
+    }
+    EXPECT_EQ(first.rfind(R"({"version":1,"coins":12,)", 0), 0u) << first;
+}
+
+// The coin levels keep the order of first purchase through saving and loading, and
+// a later purchase of a level already owned moves nothing.
+TEST_F(SaveTest, LevelsKeepTheOrderOfFirstPurchaseAcrossSaveAndLoad) {
+    GameState state = Save::default_state(0, 0);
+    state.wallet.coins = 1e6;
+    for (const char* id : {"minion", "pegValue", "aim", "pegValue", "minion"}) ASSERT_TRUE(Economy::buy(state, id)) << id;
+    state.upgrades.set("mystery", 3);  // an id this catalogue does not know is kept in its place
+    ASSERT_TRUE(Economy::buy(state, "bombCount"));
+    const std::string text = Save::serialize(state);
+    EXPECT_NE(text.find(R"("upgrades":{"minion":2,"pegValue":2,"aim":1,"mystery":3,"bombCount":1})"), std::string::npos)
+        << text;
+
+    GameState back = load(text);
+    EXPECT_EQ(back.upgrades, state.upgrades);
+    EXPECT_EQ(back.upgrades.level("pegValue"), 2);
+    EXPECT_EQ(back.upgrades.level("mystery"), 3);
+    ASSERT_TRUE(Economy::buy(back, "aim"));
+    std::vector<std::string> order;
+    for (const auto& [id, level] : back.upgrades.entries()) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<std::string>{"minion", "pegValue", "aim", "mystery", "bombCount"}));
+    EXPECT_EQ(load(Save::serialize(back)).upgrades, back.upgrades);
 }
 
 TEST_F(SaveTest, DeepNestingIsRefusedButTheSaveDepthIsFine) {

@@ -1,0 +1,102 @@
+// The shipped saves in tests/fixtures/saves: each loads to the state the game
+// loaded it to before the state had types (recorded in saves_loaded.txt from
+// pegfall-tool), and each loaded state writes back to itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "game/economy.h"
+#include "game/prestige.h"
+#include "game/save.h"
+#include "tests/tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path SAVES = fs::path(PEGFALL_TEST_FIXTURES) / "saves";
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// File name → the state text recorded for it. A save without a board seed draws a
+// fresh one, written there as SEED.
+std::map<std::string, std::string> recorded_states() {
+    std::map<std::string, std::string> recorded;
+    std::ifstream in(fs::path(PEGFALL_TEST_FIXTURES) / "saves_loaded.txt");
+    for (std::string line; std::getline(in, line);) {
+        const auto tab = line.find('\t');
+        if (tab != std::string::npos) recorded[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return recorded;
+}
+
+std::string with_seed_as_placeholder(const std::string& state) {
+    return std::regex_replace(state, std::regex(R"("boardSeed":[0-9]+)"), R"("boardSeed":SEED)");
+}
+
+// The shipped catalogues while a test lives; loading holds levels to their limits.
+class ShippedSaves : public ::testing::Test {
+protected:
+    ShippedSaves() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
+        Economy::set_catalog(Economy::load_catalog(std::string(PEGFALL_SOURCE_DIR) + "/data/upgrades.json"));
+        Prestige::set_catalog(Prestige::load_catalog(std::string(PEGFALL_SOURCE_DIR) + "/data/prestige.json"));
+    }
+    ~ShippedSaves() override {
+        Economy::set_catalog(std::move(_upgrades));
+        Prestige::set_catalog(std::move(_prestige));
+    }
+
+private:
+    UpgradeCatalog _upgrades;
+    PrestigeCatalog _prestige;
+};
+
+TEST_F(ShippedSaves, EachLoadsToTheRecordedState) {
+    const auto recorded = recorded_states();
+    std::size_t saves = 0;
+    for (const auto& entry : fs::directory_iterator(SAVES)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        ++saves;
+        const auto it = recorded.find(name);
+        ASSERT_NE(it, recorded.end()) << "no recorded state";
+        const bool seeded = it->second.find("SEED") == std::string::npos;
+        const tool_run::ToolRun loaded = tool_run::run("state", "load " + entry.path().string());
+        ASSERT_EQ(loaded.status, 0);
+        EXPECT_EQ(seeded ? loaded.out : with_seed_as_placeholder(loaded.out), it->second + "\n");
+
+        const auto in_process = Save::deserialize(read_file(entry.path()));
+        ASSERT_TRUE(in_process);
+        const std::string text = Save::serialize(*in_process);
+        EXPECT_EQ(seeded ? text : with_seed_as_placeholder(text), it->second);
+    }
+    EXPECT_EQ(saves, recorded.size());
+}
+
+TEST_F(ShippedSaves, EachWritesBackToItselfOnceLoaded) {
+    for (const auto& entry : fs::directory_iterator(SAVES)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto once = Save::deserialize(read_file(entry.path()));
+        ASSERT_TRUE(once);
+        const std::string text = Save::serialize(*once);
+        const auto twice = Save::deserialize(text);
+        ASSERT_TRUE(twice);
+        EXPECT_EQ(Save::serialize(*twice), text);
+        EXPECT_EQ(*twice, *once);
+        const auto imported = Save::import_save(Save::export_save(*once));
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(Save::serialize(*imported), text);
+    }
+}
+
+}  // namespace
