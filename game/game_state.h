@@ -99,7 +99,7 @@ inline const bool* Unlocks::find(std::string_view id) const { return const_cast<
 
 struct GameState {
     Wallet wallet;
-    double prestiges = 0;    // the reshape count, a whole number; GameBridge::reshapes reads it
+    double prestiges = 0;    // the reshape count, a whole number; Economy::reshapes reads it
     double board_index = 0;  // a whole number; its pattern is the index modulo 8
     std::int64_t board_seed = 0;
     Levels upgrades;
