@@ -23,7 +23,11 @@ std::string_view power_name(std::string_view id) { return by_power(id, POWER_NAM
 std::string_view power_desc(std::string_view id) { return by_power(id, POWER_DESCS); }
 
 std::string fmt(double n) { return Numbers::format_number(n); }
+std::string fmt_gain(double n) { return Numbers::format_gain(n); }
 std::string fmt_duration(double seconds) { return Numbers::format_duration(seconds); }
+std::string counted(const std::string& number, std::string_view one, std::string_view many) {
+    return Numbers::counted(number, one, many);
+}
 
 std::string export_save(const GameState& state) { return Save::export_save(state); }
 std::optional<GameState> import_save(std::string_view text) { return Save::import_save(text); }

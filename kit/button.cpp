@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/text_layout.h"
+
 namespace kit {
 
 using platform::Vec2;
@@ -62,6 +64,8 @@ platform::Font Button::font() const {
 }
 double Button::font_size() const { return size_override ? *size_override : theme().font_size_or_default(style_type()); }
 
+platform::Cursor Button::cursor() const { return disabled ? platform::Cursor::arrow : platform::Cursor::pointing_hand; }
+
 void Button::press() {
     if (!disabled && on_pressed) on_pressed();
 }
@@ -77,7 +81,7 @@ Vec2 Button::content_min_size() const {
     }
     double h = f.line_height(size) * static_cast<double>(lines.size());
     if (icon) {
-        const Vec2 is = icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
+        const Vec2 is = icon_extent();
         w += is.x + (text.empty() ? 0 : 6);
         h = std::max(h, is.y);
     }
@@ -88,6 +92,44 @@ Vec2 Button::content_min_size() const {
     return {std::ceil(w), std::ceil(h)};
 }
 
+Vec2 Button::icon_extent() const {
+    if (!icon) return {};
+    return icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
+}
+
+Button::Face Button::face() const {
+    const platform::Rect r{0, 0, rect.w, rect.h};
+    const platform::Font f = font();
+    const double size = font_size();
+    const Vec2 is = icon_extent();
+    const double gap = icon && !text.empty() ? 6 : 0;
+    // A clipped text keeps to the room inside the style box's margins.
+    const StyleBox* b = box(state());
+    const platform::Rect room = clip_text && b ? b->content_rect(r) : r;
+    Face out;
+    double tw = 0;
+    for (const auto line : text_lines(text)) {
+        std::string shown = clip_text ? elide_text(f, size, line, room.w - is.x - gap) : std::string(line);
+        const double w = f.width(shown, size);
+        tw = std::max(tw, w);
+        out.lines.push_back({std::move(shown), {0, 0, w, 0}, 0});
+    }
+    double x = room.x + (room.w - (tw + is.x + gap)) / 2;
+    if (clip_text) x = std::max(x, room.x);
+    if (icon) {
+        out.icon = {x, room.y + (room.h - is.y) / 2, is.x, is.y};
+        x += is.x + gap;
+    }
+    const double line_h = f.line_height(size);
+    double top = room.y + (room.h - line_h * static_cast<double>(out.lines.size())) / 2;
+    for (FaceLine& line : out.lines) {
+        line.rect = {x + (tw - line.rect.w) / 2, top, line.rect.w, line_h};
+        line.baseline = top + f.ascent(size);
+        top += line_h;
+    }
+    return out;
+}
+
 void Button::draw(platform::Canvas& canvas) {
     const ButtonState s = state();
     const platform::Rect r{0, 0, rect.w, rect.h};
@@ -95,26 +137,13 @@ void Button::draw(platform::Canvas& canvas) {
     if (custom_draw) {
         custom_draw(canvas, r, s);
     } else {
+        const Face shown = face();
+        if (icon) canvas.picture(icon, shown.icon);
+        if (clip_text) canvas.push_clip(r);
         const platform::Font f = font();
         const double size = font_size();
-        const auto lines = text_lines(text);
-        double tw = 0;
-        for (const auto line : lines) tw = std::max(tw, f.width(line, size));
-        Vec2 is;
-        if (icon) is = icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
-        const double gap = icon && !text.empty() ? 6 : 0;
-        double x = (rect.w - (tw + is.x + gap)) / 2;
-        if (icon) {
-            canvas.picture(icon, {x, (rect.h - is.y) / 2, is.x, is.y});
-            x += is.x + gap;
-        }
-        if (clip_text) canvas.push_clip(r);
-        const double line_h = f.line_height(size);
-        double base = (rect.h - line_h * static_cast<double>(lines.size())) / 2 + f.ascent(size);
-        for (const auto line : lines) {
-            const double lx = x + (tw - f.width(line, size)) / 2;
-            canvas.text(f, size, line, {lx, base}, text_color(s));
-            base += line_h;
+        for (const FaceLine& line : shown.lines) {
+            canvas.text(f, size, line.text, {line.rect.x, line.baseline}, text_color(s));
         }
         if (clip_text) canvas.pop_clip();
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/widget.h"
 #include "platform/picture.h"
@@ -31,9 +32,23 @@ public:
     std::function<void(platform::Canvas&, platform::Rect, ButtonState)> custom_draw;
     std::optional<double> size_override;
     std::optional<platform::Font> font_override;
-    // The text is cut at the button's edges and asks for no width of its own, so
-    // buttons in a row can share it equally whatever their labels.
+    // The text asks for no width of its own, so buttons in a row can share it
+    // equally whatever their labels; a line too long for the room the style box
+    // leaves beside the icon is cut with "…".
     bool clip_text = false;
+
+    // Where the icon and each line of text are drawn, in the button's own units:
+    // together they sit in the middle of the button.
+    struct FaceLine {
+        std::string text;
+        platform::Rect rect;  // from the line's ascent to its descent
+        double baseline = 0;
+    };
+    struct Face {
+        platform::Rect icon;  // empty without a picture
+        std::vector<FaceLine> lines;
+    };
+    Face face() const;
 
     ButtonState state() const;
     const StyleBox* box(ButtonState s) const;
@@ -43,12 +58,15 @@ public:
     // Presses it as the pointer would: runs on_pressed unless disabled.
     void press();
 
+    // The pointing hand while a click would press it.
+    platform::Cursor cursor() const override;
     platform::Vec2 content_min_size() const override;
     void draw(platform::Canvas& canvas) override;
     bool on_pointer(const platform::PointerEvent& e) override;
     bool on_key(const platform::KeyEvent& e) override;
 
 private:
+    platform::Vec2 icon_extent() const;
     bool _down = false;
     bool _inside = false;
 };

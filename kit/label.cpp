@@ -57,11 +57,17 @@ Vec2 Label::content_min_size() const {
     const double size = font_size();
     const StyleBox* bg = background();
     const double ph = bg ? bg->pad_h() : 0, pv = bg ? bg->pad_v() : 0;
-    const auto& ls = lines_for(wrap ? std::max(1.0, rect.w - ph) : 0);
-    double w = 0;
-    if (!wrap) {
-        for (const auto& l : ls) w = std::max(w, f.width(l, size));
+    if (wrap) {
+        // A wrapped text asks for no width, and its height follows the width it is
+        // drawn at (height_for_width); the least it needs is a line per paragraph.
+        // Measuring it at whatever width it had last would keep a card one line
+        // taller after the panel widened.
+        const auto lines = 1 + std::count(_text.begin(), _text.end(), '\n');
+        return {std::ceil(ph), std::ceil(f.line_height(size) * static_cast<double>(lines) + pv)};
     }
+    double w = 0;
+    const auto& ls = lines_for(0);
+    for (const auto& l : ls) w = std::max(w, f.width(l, size));
     return {std::ceil(w + ph), std::ceil(f.line_height(size) * static_cast<double>(ls.size()) + pv)};
 }
 

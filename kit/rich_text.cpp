@@ -19,6 +19,7 @@ void RichText::set_markup(std::string markup) {
     _markup = std::move(markup);
     _runs = parse_markup(_markup);
     _dirty = true;
+    _unbroken_h.reset();
 }
 
 platform::Font RichText::font_of(const MarkupRun& r) const {
@@ -111,16 +112,27 @@ const std::vector<RichText::Line>& RichText::lines_for(double width) const {
     return _lines;
 }
 
-Vec2 RichText::content_min_size() const {
-    const auto& ls = lines_for(rect.w > 0 ? rect.w : min_size.x);
-    return {0, ls.empty() ? 0 : std::ceil(ls.back().y + ls.back().ascent + ls.back().descent)};
+namespace {
+
+double lines_height(const std::vector<RichText::Line>& ls) {
+    return ls.empty() ? 0 : std::ceil(ls.back().y + ls.back().ascent + ls.back().descent);
 }
 
-double RichText::height_for_width(double width) const {
-    const auto& ls = lines_for(width);
-    const double h = ls.empty() ? 0 : ls.back().y + ls.back().ascent + ls.back().descent;
-    return std::max(min_size.y, std::ceil(h));
+}  // namespace
+
+Vec2 RichText::content_min_size() const {
+    // As with a wrapped label, the height follows the width the text is drawn at
+    // (height_for_width); the least it needs is its lines unbroken. Measured once
+    // per text and theme, so the lines at the drawn width stay cached.
+    const Theme* th = &theme();
+    if (!_unbroken_h || _unbroken_theme != th) {
+        _unbroken_h = lines_height(lines_for(0));
+        _unbroken_theme = th;
+    }
+    return {0, *_unbroken_h};
 }
+
+double RichText::height_for_width(double width) const { return std::max(min_size.y, lines_height(lines_for(width))); }
 
 void RichText::draw(platform::Canvas& canvas) {
     const auto& ls = lines_for(rect.w);

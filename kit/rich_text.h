@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     mutable std::vector<Line> _lines;
     mutable double _lines_width = -1;
     mutable bool _dirty = true;
+    mutable std::optional<double> _unbroken_h;
+    mutable const Theme* _unbroken_theme = nullptr;
 };
 
 }  // namespace kit

@@ -135,6 +135,13 @@ bool Root::text(std::string_view utf8) {
     return used;
 }
 
+platform::Cursor Root::wanted_cursor() const {
+    for (const Widget* w = _hover; w; w = w->parent()) {
+        if (const platform::Cursor c = w->cursor(); c != platform::Cursor::arrow) return c;
+    }
+    return platform::Cursor::arrow;
+}
+
 void Root::set_focus(Widget* w) {
     if (w == _focus) return;
     Widget* old = _focus;

@@ -31,6 +31,9 @@ public:
     Widget* focused() const { return _focus; }
     void set_focus(Widget* w);
     Widget* hovered_widget() const { return _hover; }
+    // The pointer's shape the hovered widget asks for, else the first of its
+    // ancestors that asks for one other than the arrow.
+    platform::Cursor wanted_cursor() const;
     // Clears every reference to `w` and its subtree (it is leaving the tree).
     void forget(const Widget& w);
 

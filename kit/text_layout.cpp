@@ -74,4 +74,22 @@ std::vector<std::string> wrap_text(const platform::Font& font, double size, std:
     return lines;
 }
 
+std::string elide_text(const platform::Font& font, double size, std::string_view text, double width) {
+    if (font.width(text, size) <= width) return std::string(text);
+    static constexpr std::string_view ELLIPSIS = "…";
+    // Drop whole characters from the end, and the spaces before the cut, until the
+    // rest and the ellipsis fit.
+    std::size_t end = text.size();
+    while (end > 0) {
+        do {
+            --end;
+        } while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+        std::size_t keep = end;
+        while (keep > 0 && text[keep - 1] == ' ') --keep;
+        std::string cut = std::string(text.substr(0, keep)) + std::string(ELLIPSIS);
+        if (font.width(cut, size) <= width) return cut;
+    }
+    return {};
+}
+
 }  // namespace kit

@@ -150,9 +150,10 @@ void Widget::draw_tree(platform::Canvas& canvas) {
     canvas.push();
     canvas.translate({rect.x, rect.y});
     if (scale != 1) {
-        canvas.translate(pivot);
+        const Vec2 p = scale_pivot();
+        canvas.translate(p);
         canvas.scale(scale);
-        canvas.translate({-pivot.x, -pivot.y});
+        canvas.translate({-p.x, -p.y});
     }
     if (opacity < 1) canvas.multiply_opacity(opacity);
     draw(canvas);
@@ -204,11 +205,13 @@ Tween& Widget::animate(double from, double to, double duration, Ease curve,
     return _tweens.back();
 }
 
+Vec2 Widget::scale_pivot() const { return pivot_at_centre ? Vec2{rect.w / 2, rect.h / 2} : pivot; }
+
 Transform Widget::local_transform() const {
     Transform t = Transform::translation({rect.x, rect.y});
     if (scale != 1) {
-        t = t * Transform::translation(pivot) * Transform::scaling(scale, scale) *
-            Transform::translation({-pivot.x, -pivot.y});
+        const Vec2 p = scale_pivot();
+        t = t * Transform::translation(p) * Transform::scaling(scale, scale) * Transform::translation({-p.x, -p.y});
     }
     return t;
 }

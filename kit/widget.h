@@ -82,6 +82,10 @@ public:
     double opacity = 1;
     double scale = 1;
     platform::Vec2 pivot;       // in the widget's own units
+    // Scales about the middle of the widget wherever layout puts it, instead of
+    // `pivot`: a widget that was hidden has no size yet when its animation starts.
+    bool pivot_at_centre = false;
+    platform::Vec2 scale_pivot() const;
     std::string variation;      // a named style of the theme; empty for the kind's own
     std::string tooltip;
     MouseFilter mouse_filter = MouseFilter::pass;
@@ -108,6 +112,8 @@ public:
     virtual bool on_text(std::string_view utf8) { (void)utf8; return false; }
     virtual void on_hover(bool inside) { (void)inside; }
     virtual void on_focus(bool focused) { (void)focused; }
+    // The pointer's shape over this widget; the arrow leaves it to the widget's parent.
+    virtual platform::Cursor cursor() const { return platform::Cursor::arrow; }
     bool hovered() const { return _hovered; }
     bool has_focus() const;
     void grab_focus();

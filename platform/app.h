@@ -26,6 +26,8 @@ public:
     virtual bool fullscreen() const = 0;
     virtual void set_fullscreen(bool on) = 0;  // borderless, on the window's display
     virtual void request_close() = 0;          // ends the loop after this frame
+    // The pointer's shape from now on; the system is asked only when it changes.
+    virtual void set_cursor(Cursor shape) = 0;
 };
 
 class App {

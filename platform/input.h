@@ -39,6 +39,10 @@ struct KeyEvent {
     bool shift = false;
 };
 
+// The pointer's shape over the window: the arrow, or the pointing hand over what a
+// click would press.
+enum class Cursor { arrow, pointing_hand };
+
 // Whether the primary button (or a touch) is held now.
 bool primary_held();
 

@@ -18,6 +18,7 @@ public:
     bool fullscreen() const override { return false; }
     void set_fullscreen(bool) override {}
     void request_close() override { close_requested = true; }
+    void set_cursor(Cursor) override {}
 
     bool close_requested = false;
 

@@ -16,6 +16,13 @@ constexpr Uint32 UNSYNCED_FRAME_MS = 16;
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(SDL_Window* window) : _window(window) {}
+    ~SdlWindow() override {
+        for (SDL_Cursor* c : _cursors) {
+            if (c) SDL_FreeCursor(c);
+        }
+    }
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
     std::string_view platform_kind() const override { return "desktop"; }
     Vec2 size() const override {
@@ -42,11 +49,22 @@ public:
     bool fullscreen() const override { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
     void set_fullscreen(bool on) override { SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
     void request_close() override { close_requested = true; }
+    void set_cursor(Cursor shape) override {
+        if (shape == _cursor) return;
+        _cursor = shape;
+        const bool hand = shape == Cursor::pointing_hand;
+        SDL_Cursor*& made = _cursors[hand ? 1 : 0];
+        if (!made) made = SDL_CreateSystemCursor(hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+        // Without system cursors (some drivers have none) the pointer keeps its shape.
+        if (made) SDL_SetCursor(made);
+    }
 
     bool close_requested = false;
 
 private:
     SDL_Window* _window;
+    Cursor _cursor = Cursor::arrow;
+    SDL_Cursor* _cursors[2] = {nullptr, nullptr};  // arrow, hand: made on first use
 };
 
 struct Loop {

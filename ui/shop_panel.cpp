@@ -119,6 +119,12 @@ bool ShopPanel::is_tab_unlocked(std::string_view tab) const {
     return unlocked && *unlocked;
 }
 
+std::string_view ShopPanel::tab_label(std::string_view id) {
+    for (const Tab& tab : TABS)
+        if (tab.id == id) return tab.label;
+    return {};
+}
+
 kit::Button* ShopPanel::tab_button(std::string_view tab) const {
     const auto it = _tab_buttons.find(tab);
     return it == _tab_buttons.end() ? nullptr : it->second;
@@ -170,7 +176,7 @@ void ShopPanel::_pulse(kit::Button& button) {
     const int generation = ++_tab_pulses[&button];
     kit::Button* b = &button;
     auto alive = [this, b, generation] { return _tab_pulses[b] == generation; };
-    b->pivot = {b->rect.w / 2, b->rect.h / 2};
+    b->pivot_at_centre = true;
     b->scale = 1;
     auto grow = [b, alive](double t) {
         if (alive()) b->scale = 1 + 0.12 * std::sin(t * std::numbers::pi / 2);

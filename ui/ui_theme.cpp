@@ -105,6 +105,14 @@ kit::Theme& build() {
             b->radius = 10;
         }
     }
+    // Chips stand three to a row in a narrow panel: slim side margins leave their
+    // text the room.
+    for (const char* chip : {"ChipButton", "ChipActive"}) {
+        for (const char* item : {"normal", "hover", "pressed", "hover_pressed", "disabled"}) {
+            kit::StyleBox* b = t.stylebox(chip, item);
+            b->pad_left = b->pad_right = 6;
+        }
+    }
     for (const char* strong : {"PrimaryButton", "BuyButton", "GemButton", "GoldButton"}) {
         t.set_font(strong, "font", font(600));
     }

@@ -31,6 +31,7 @@ void GameWindow::frame(double dt, platform::Canvas& canvas) {
     if (_root->children().back().get() != _rotate)
         _root->move_child(*_rotate, _root->children().size() - 1);
     _root->frame(dt, canvas);
+    _window.set_cursor(_root->wanted_cursor());
     std::vector<std::function<void()>> due;
     due.swap(_deferred);
     for (auto& action : due) action();

@@ -22,8 +22,8 @@ public:
 
     // The window's visible size changed.
     void resize(platform::Vec2 size);
-    // One frame of the interface, then the deferred actions. True when the board
-    // area's size is no longer the one last reported.
+    // One frame of the interface and the pointer's shape it wants, then the deferred
+    // actions. True when the board area's size is no longer the one last reported.
     void frame(double dt, platform::Canvas& canvas);
     bool board_area_changed();
 

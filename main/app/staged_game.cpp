@@ -1,6 +1,9 @@
 #include "main/app/staged_game.h"
 
 #include <cmath>
+#include <functional>
+
+#include "kit/label.h"
 
 std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) {
     if (name == "play") return Scene::Play;
@@ -8,6 +11,7 @@ std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) 
     if (name == "reshape") return Scene::Reshape;
     if (name == "reset") return Scene::HardReset;
     if (name == "ending") return Scene::Ending;
+    if (name == "prestige") return Scene::PrestigeTab;
     return std::nullopt;
 }
 
@@ -18,6 +22,7 @@ void StagedGame::start(platform::Window& window) {
         case Scene::Reshape: main.prestige(); break;
         case Scene::HardReset: main.hard_reset(); break;
         case Scene::Ending: main.show_ending(); break;
+        case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
         case Scene::Play:
         case Scene::Busy: break;
     }
@@ -25,7 +30,25 @@ void StagedGame::start(platform::Window& window) {
 
 void StagedGame::frame(double dt, platform::Canvas& canvas) {
     if (_scene == Scene::Busy) _tap_board();
+    // Once the page has been laid out, it is scrolled to the next-board picker.
+    if (_scene == Scene::PrestigeTab && _frames++ == 1) _scroll_to("NEXT BOARD");
     _game.frame(dt, canvas);
+}
+
+void StagedGame::_scroll_to(std::string_view header) {
+    ShopPanel& shop = _game.window().shop();
+    std::function<const kit::Widget*(const kit::Widget&)> find = [&](const kit::Widget& w) -> const kit::Widget* {
+        const auto* label = dynamic_cast<const kit::Label*>(&w);
+        if (label && label->text() == header) return &w;
+        for (const auto& c : w.children()) {
+            if (const kit::Widget* found = find(*c)) return found;
+        }
+        return nullptr;
+    };
+    if (const kit::Widget* found = find(shop.content())) {
+        const double top = found->global_transform().apply({0, 0}).y - shop.content().global_transform().apply({0, 0}).y;
+        shop.scroll().set_offset(top - 8);
+    }
 }
 
 // The taps sweep the lower board from side to side.

@@ -1,5 +1,6 @@
 // The game set up for a screenshot or a benchmark: it runs as the window would run
-// it, with one command given at the start (a dialog or the ending opened) or, on a
+// it, with one command given at the start (a dialog or the ending opened, a tab of
+// the panel chosen) or, on a
 // busy board, the player tapping the board every frame so that it fires whenever
 // the launcher allows.
 #pragma once
@@ -11,8 +12,9 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending };
-    // "play", "busy", "reshape", "reset", "ending"; nothing for any other name.
+    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab };
+    // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
+    // Prestige tab, scrolled to the next-board picker); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}
@@ -31,6 +33,8 @@ public:
 
 private:
     void _tap_board();
+    // Scrolls the shop's page so that the header with this text is at its top.
+    void _scroll_to(std::string_view header);
 
     Scene _scene;
     GameApp _game;

@@ -10,9 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/economy.h"
-#include "game/prestige.h"
 #include "game/save.h"
+#include "tests/scoped_catalogs.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -46,19 +45,9 @@ std::string with_seed_as_placeholder(const std::string& state) {
 
 // The shipped catalogues while a test lives; loading holds levels to their limits.
 class ShippedSaves : public ::testing::Test {
-protected:
-    ShippedSaves() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
-        Economy::set_catalog(Economy::load_catalog(std::string(PEGFALL_SOURCE_DIR) + "/data/upgrades.json"));
-        Prestige::set_catalog(Prestige::load_catalog(std::string(PEGFALL_SOURCE_DIR) + "/data/prestige.json"));
-    }
-    ~ShippedSaves() override {
-        Economy::set_catalog(std::move(_upgrades));
-        Prestige::set_catalog(std::move(_prestige));
-    }
-
-private:
-    UpgradeCatalog _upgrades;
-    PrestigeCatalog _prestige;
+    const std::string _data = std::string(PEGFALL_SOURCE_DIR) + "/data";
+    ScopedCatalogs _shipped{Economy::load_catalog(_data + "/upgrades.json"),
+                            Prestige::load_catalog(_data + "/prestige.json")};
 };
 
 TEST_F(ShippedSaves, EachLoadsToTheRecordedState) {

@@ -95,6 +95,52 @@ TEST(ButtonInput, PivotScaleMovesTheHitArea) {
     EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 150, 150)));
 }
 
+TEST(ButtonInput, CentredPivotFollowsTheRectLayoutGives) {
+    // The scale starts while the widget has no size yet (it was hidden); the first
+    // layout after it decides where the middle is.
+    Fixture f;
+    auto& b = f.root.add<Button>("Pegs");
+    b.pivot_at_centre = true;
+    b.scale = 2;
+    b.align_h = b.align_v = Align::begin;
+    b.min_size = {100, 40};
+    f.root.update_and_layout(0);
+    const platform::Vec2 mid = b.global_transform().apply({50, 20});
+    EXPECT_DOUBLE_EQ(mid.x, 50);
+    EXPECT_DOUBLE_EQ(mid.y, 20);
+    // Grown by 50 and 20 on every side: -50..150 across, -20..60 down.
+    EXPECT_TRUE(f.root.pointer(at(PointerKind::press, 140, 55)));
+    f.root.pointer(at(PointerKind::release, 140, 55));
+    EXPECT_FALSE(f.root.pointer(at(PointerKind::press, 160, 55)));
+}
+
+TEST(ButtonInput, RootWantsThePointingHandOverButtonsAClickWouldPress) {
+    Fixture f;
+    auto& b = f.button({100, 100, 100, 40});
+    auto& inner = b.add<Widget>();  // something drawn inside the button that the pointer hits
+    inner.mouse_filter = MouseFilter::stop;
+    inner.free_placement = true;
+    inner.rect = {10, 10, 20, 20};
+    using platform::Cursor;
+    struct Case {
+        double x, y;
+        bool disabled;
+        Cursor want;
+    };
+    const Case cases[] = {
+        {150, 120, false, Cursor::pointing_hand},
+        {115, 115, false, Cursor::pointing_hand},  // on the button's child
+        {150, 120, true, Cursor::arrow},
+        {20, 20, false, Cursor::arrow},  // nothing there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + (c.disabled ? " disabled" : ""));
+        b.disabled = c.disabled;
+        f.root.pointer(at(PointerKind::motion, c.x, c.y));
+        EXPECT_EQ(f.root.wanted_cursor(), c.want);
+    }
+}
+
 TEST(Disposal, AButtonMayDisposeItsOwnPageWhileItsHandlerRuns) {
     Fixture f;
     auto& page = f.root.add<VList>();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "tests/scoped_env.h"
+
 namespace platform {
 namespace {
 
@@ -18,14 +20,12 @@ protected:
     void SetUp() override {
         fs::create_directories(root / "res" / "data");
         std::ofstream(root / "res" / "data" / "upgrades.json") << R"({"upgrades":[]})";
-        setenv("PEGFALL_RESOURCE_DIR", (root / "res").c_str(), 1);
-        setenv("PEGFALL_DATA_DIR", (root / "user").c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("PEGFALL_RESOURCE_DIR");
-        unsetenv("PEGFALL_DATA_DIR");
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
+
+private:
+    ScopedEnv _resources{"PEGFALL_RESOURCE_DIR", (root / "res").string()};
+    ScopedEnv _data{"PEGFALL_DATA_DIR", (root / "user").string()};
 };
 
 TEST_F(Files, ResourcesAreReadFromTheOverriddenFolder) {

@@ -47,7 +47,7 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     f.game.state.wallet.run_coins = 100000.0;
     f.play(0.1);
     EXPECT_FALSE(reshape.disabled);
-    EXPECT_EQ(payout.text(), "Reshape now: +1 gems");
+    EXPECT_EQ(payout.text(), "Reshape now: +1 gem");
     EXPECT_EQ(payout.size_override, 24);
     EXPECT_EQ(payout.color_override, UiTheme::GOLD);
     EXPECT_NE(f.label("Gems: 0"), nullptr);
@@ -67,6 +67,9 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     f.game.state.wallet.run_coins = 250000.0;
     f.play(0.1);
     EXPECT_NE(f.label("Next gem at 400K · 250K earned this run"), nullptr);
+    f.game.state.wallet.run_coins = GameBridge::coins_for_gems(2);
+    f.play(0.1);
+    EXPECT_EQ(payout.text(), "Reshape now: +2 gems");
 }
 
 TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
@@ -248,4 +251,39 @@ TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
     EXPECT_NE(f.label("777"), nullptr);
     f.panel->invalidate();  // shown once, on the page built right after the import
     EXPECT_EQ(f.label("Save imported."), nullptr);
+}
+
+TEST(ShopPrestige, BoardChipsKeepTheirLockAndTextInsideAtANarrowPanel) {
+    const auto name = [](int i) { return std::string(GB::pattern_name(i)); };
+    struct Case {
+        double width;
+        bool cut;  // "not seen yet" ends in an ellipsis
+    };
+    for (const Case c : {Case{300, true}, Case{320, true}, Case{420, false}}) {
+        SCOPED_TRACE(c.width);
+        ShopFixture f(c.width, 800);
+        f.unlock("prestige");
+        f.set_gem_level("gBlueprints", 1);
+        f.game.state.prestiges = 2;
+        f.game.state.board_index = 2;
+        f.panel->select_tab("prestige");
+        f.frame();
+        for (int i = 0; i < GB::pattern_count(); ++i) {
+            SCOPED_TRACE(name(i));
+            kit::Button& b = *f.button(name(i) + "\n");
+            const kit::Button::Face face = b.face();
+            const platform::Rect room = b.box(b.state())->content_rect({0, 0, b.rect.w, b.rect.h});
+            const auto inside = [&room](const platform::Rect& r) {
+                return r.x >= room.x && r.y >= room.y && r.x + r.w <= room.x + room.w && r.y + r.h <= room.y + room.h;
+            };
+            ASSERT_EQ(face.lines.size(), 2u);
+            for (const auto& line : face.lines) EXPECT_TRUE(inside(line.rect)) << line.text;
+            if (b.icon.empty()) continue;
+            EXPECT_TRUE(inside(face.icon));
+            EXPECT_LE(face.icon.x + face.icon.w, face.lines[1].rect.x);
+            const std::string& second = face.lines[1].text;
+            EXPECT_EQ(second.size() >= 3 && second.substr(second.size() - 3) == "…", c.cut) << second;
+            EXPECT_EQ(b.text, name(i) + "\nnot seen yet");  // only the drawing is cut
+        }
+    }
 }

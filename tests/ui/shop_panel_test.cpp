@@ -39,6 +39,14 @@ TEST(ShopTabs, UnlockedTabPulsesAndShowsItsDotUntilOpened) {
     for (const double expected : tops) {
         f.frame(0.25);
         EXPECT_NEAR(pegs.scale, expected, 1e-6);
+        // The button was hidden until now, yet it grows about its middle, which stays
+        // where the row put it.
+        ASSERT_GT(pegs.rect.w, 0);
+        const platform::Vec2 mid = pegs.global_transform().apply({pegs.rect.w / 2, pegs.rect.h / 2});
+        const platform::Vec2 placed =
+            pegs.parent()->global_transform().apply({pegs.rect.x + pegs.rect.w / 2, pegs.rect.y + pegs.rect.h / 2});
+        EXPECT_NEAR(mid.x, placed.x, 1e-6);
+        EXPECT_NEAR(mid.y, placed.y, 1e-6);
     }
     f.play(1.0);
     EXPECT_FALSE(pegs.animating());
@@ -241,4 +249,42 @@ TEST(ShopFrame, WordmarkFollowsTheWindowHeight) {
         gold += p[3] == 255 && p[0] > 200 && p[1] > 150 && p[2] < 120 ? 1 : 0;
     }
     EXPECT_GT(gold, img.width / 10);
+}
+
+TEST(ShopFrame, PointingHandOverEveryButtonSwitchAndChipThatAClickWouldPress) {
+    ShopFixture f;
+    f.unlock("prestige");
+    f.set_coins(1000);
+    f.set_level("aim", 1);
+    f.set_level("lowGravity", 1);  // owned: its switch shows
+    f.set_gem_level("gBlueprints", 1);
+    f.game.state.prestiges = 2;
+    f.panel->invalidate();
+    using platform::Cursor;
+    const auto chip = [&f](int pattern) -> kit::Widget* {
+        return f.button(std::string(GB::pattern_name(pattern)) + "\n");
+    };
+    struct Case {
+        const char* what;
+        const char* tab;
+        std::function<kit::Widget*()> target;
+        Cursor want;
+    };
+    const Case cases[] = {
+        {"a tab", "upgrades", [&] { return f.panel->tab_button("stats"); }, Cursor::pointing_hand},
+        {"a buy button", "upgrades", [&] { return &f.row("pegValue")->buy_button(); }, Cursor::pointing_hand},
+        {"a switch", "upgrades", [&] { return f.row("lowGravity")->switch_button(); }, Cursor::pointing_hand},
+        {"a card's text", "upgrades", [&] { return &f.row("pegValue")->desc_label(); }, Cursor::arrow},
+        {"a board chip", "prestige", [&] { return chip(1); }, Cursor::pointing_hand},
+        {"a locked chip", "prestige", [&] { return chip(5); }, Cursor::arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.panel->select_tab(c.tab);
+        kit::Widget* target = c.target();
+        ASSERT_NE(target, nullptr);
+        f.scroll_to(*target);
+        f.hover(*target);
+        EXPECT_EQ(f.root.wanted_cursor(), c.want);
+    }
 }

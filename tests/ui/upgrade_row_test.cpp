@@ -221,3 +221,37 @@ TEST(UpgradeRow, CelebrateFlashesTheCardAndPopsTheButton) {
     EXPECT_EQ(row.variation, "Card");
     EXPECT_DOUBLE_EQ(row.buy_button().scale, 1);
 }
+
+TEST(UpgradeRow, CardIsAsTallAsItsContentWhateverWidthItHadBefore) {
+    // The side panel starts narrow and widens (or the window shrinks): a card fits
+    // its description at the width it is drawn at, as a card made at that width does.
+    ShopCatalogs catalogs;
+    UpgradeDef def = *Economy::find_upgrade("pegValue");
+    def.desc = "Packs five more pegs into every board.";
+    const GameState state = Save::default_state(0, 1);
+    auto laid_out = [&](std::initializer_list<double> widths) {
+        auto root = std::make_unique<kit::Root>(&UiTheme::build());
+        UpgradeRow& row = static_cast<UpgradeRow&>(root->add<kit::VList>().add_child(UpgradeRow::create(def)));
+        for (const double w : widths) {
+            root->resize({w, 400});
+            row.refresh(state);
+            root->update_and_layout(0);
+        }
+        return std::pair{std::move(root), &row};
+    };
+    struct Case {
+        double before, now;
+        std::size_t desc_lines;
+    };
+    for (const Case c : {Case{300, 420, 1}, Case{420, 300, 2}}) {
+        SCOPED_TRACE(std::to_string(int(c.before)) + " then " + std::to_string(int(c.now)));
+        const auto [root, row] = laid_out({c.before, c.now});
+        const auto [fresh_root, fresh] = laid_out({c.now});
+        EXPECT_EQ(row->desc_label().lines().size(), c.desc_lines);
+        const kit::StyleBox* box = row->box();
+        ASSERT_NE(box, nullptr);
+        const double content = row->main_column().height_for_width(row->main_column().rect.w);
+        EXPECT_EQ(row->rect.h, std::max(content, row->buy_button().rect.h) + box->pad_v());
+        EXPECT_EQ(row->rect.h, fresh->rect.h);
+    }
+}
