@@ -1,19 +1,8 @@
 #include "game/catalog_reader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "game/json_number.h"
 
 namespace CatalogReader {
-
-std::string read_text_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
-}
 
 std::optional<nlohmann::json> parse_object(std::string_view text) {
     if (text.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/catalog_reader.h"
+#include "game/prestige.h"
 
 namespace Economy {
 
@@ -18,7 +19,7 @@ double upgrade_cost(const UpgradeDef& def, std::int64_t level, double discount) 
 }
 
 double discount_mult(const Levels& prestige_upgrades) {
-    return std::pow(0.95, static_cast<double>(prestige_upgrades.level("gCheaper")));
+    return std::pow(0.95, static_cast<double>(prestige_upgrades.level(Prestige::CHEAPER_ID)));
 }
 
 double max_level_at(const UpgradeDef& def, std::int64_t prestiges) {

@@ -71,8 +71,8 @@ bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges) {
 GameState do_prestige(const GameState& state) {
     const std::int64_t gained = gems_available(state.wallet.run_coins, state.wallet.gems_earned_this_run);
     const Levels& gem_levels = state.prestige_upgrades;
-    const std::int64_t start_minions = gem_levels.level("gStartMinions");
-    const std::int64_t start_coins = gem_levels.level("gStartCoins");
+    const std::int64_t start_minions = gem_levels.level(START_MINIONS_ID);
+    const std::int64_t start_coins = gem_levels.level(START_COINS_ID);
     // A negative count counts as none: the first reshape from it is reshape #1.
     const double prestiges = std::max(0.0, whole_of(state.prestiges));
 
@@ -82,7 +82,7 @@ GameState do_prestige(const GameState& state) {
                                    "minion", static_cast<double>(START_MINIONS_PER_LEVEL * start_minions))));
     }
     const std::optional<double>& choice = state.board_choice;
-    const bool chosen = gem_levels.level("gBlueprints") >= 1 && choice && std::isfinite(*choice);
+    const bool chosen = gem_levels.level(BLUEPRINTS_ID) >= 1 && choice && std::isfinite(*choice);
 
     GameState next = state;
     next.wallet.gems = state.wallet.gems + static_cast<double>(gained);
@@ -107,7 +107,7 @@ bool buy_prestige(GameState& state, std::string_view id) {
 
     state.wallet.gems = gems - cost;
     state.prestige_upgrades.set(id, static_cast<double>(level + 1));
-    if (id == "gStartMinions") {
+    if (id == START_MINIONS_ID) {
         // The minions come at once, up to the most the shop sells; the per-reshape
         // cap does not hold them back.
         const UpgradeDef* minion = Economy::find_upgrade("minion");
@@ -123,7 +123,7 @@ double clamp_coin_level(std::string_view id, double level, std::int64_t prestige
     if (!def) return level;
     double most = Economy::max_level_at(*def, prestiges);
     if (id == "minion") {
-        most += static_cast<double>(START_MINIONS_PER_LEVEL * gem_levels.level("gStartMinions"));
+        most += static_cast<double>(START_MINIONS_PER_LEVEL * gem_levels.level(START_MINIONS_ID));
     }
     return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }

@@ -12,6 +12,8 @@
 #include "game/consts.h"
 #include "game/levels.h"
 
+// The defaults are a fresh game's: every upgrade rule (game/upgrade_rules.h) at
+// level 0 leaves them as they are.
 struct Stats {
     double peg_base_value = 1.0;
     std::int64_t orange_count = 4;

@@ -35,7 +35,8 @@ public:
     virtual ~App() = default;
     // Once, before the first frame, with the window the program runs in.
     virtual void start(Window& window) { (void)window; }
-    // Every displayed frame: `dt` real seconds since the last one, then draw.
+    // Every frame: `dt` real seconds since the last one, then draw. A hidden window
+    // still has frames, ten a second, so `dt` may be longer than a displayed frame.
     virtual void frame(double dt, Canvas& canvas) = 0;
     virtual void resized(Vec2 size) { (void)size; }
     virtual void pointer(const PointerEvent& e) { (void)e; }
@@ -58,7 +59,8 @@ struct WindowOptions {
     Color background = BLACK;
 };
 
-// Opens a resizable HiDPI window with vsync and runs `app` until it closes.
+// Opens a resizable HiDPI window and runs `app` until it closes, a frame per refresh
+// of the display (by vsync, or by the loop's own sleep where vsync does not hold).
 // F11 and Alt+Enter toggle borderless fullscreen. Returns the process exit status.
 int run_window(App& app, const WindowOptions& options = {});
 

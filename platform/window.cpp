@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/app.h"
+#include "platform/canvas_impl.h"
+#include "platform/frame_pacer.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
 
@@ -10,8 +12,13 @@ namespace platform {
 
 namespace {
 
-constexpr Uint32 HIDDEN_FRAME_MS = 100;  // ten frames a second while nobody can see them
-constexpr Uint32 UNSYNCED_FRAME_MS = 16;
+// The refresh rate of the display the window stands on; 0 when it does not say.
+double refresh_rate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 
 class SdlWindow final : public Window {
 public:
@@ -70,6 +77,8 @@ private:
 struct Loop {
     App& app;
     SdlWindow& window;
+    SDL_Window* sdl_window;
+    FramePacer& pacer;
     bool running = true;
     bool hidden = false;
     SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
@@ -85,6 +94,7 @@ struct Loop {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: set_hidden(false); break;
         case SDL_WINDOWEVENT_CLOSE: close(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer.set_refresh(refresh_rate(sdl_window)); break;
         default: break;
         }
     }
@@ -176,26 +186,24 @@ int run_window(App& app, const WindowOptions& options) {
     {
         Canvas canvas(renderer);
         SdlWindow window(sdl_window);
-        Loop loop{app, window};
+        SteadyFrameClock clock;
+        FramePacer pacer(clock, vsync, refresh_rate(sdl_window));
+        Loop loop{app, window, sdl_window, pacer};
         app.start(window);
         app.resized(window.size());
-        Uint64 last = SDL_GetPerformanceCounter();
         while (loop.running) {
             SDL_Event e;
             while (loop.running && SDL_PollEvent(&e)) loop.event(e);
             if (!loop.running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            const Uint32 frame_start = SDL_GetTicks();
+            const double dt = pacer.begin_frame();
+            // Nobody sees a hidden window's frames: the program runs them, nothing is drawn.
+            canvas.impl().submit = !loop.hidden;
             canvas.begin_frame(options.background, window.pixel_ratio());
             app.frame(dt, canvas);
             canvas.end_frame();
-            SDL_RenderPresent(renderer);
+            if (!loop.hidden) SDL_RenderPresent(renderer);
             if (window.close_requested) break;
-            const Uint32 budget = loop.hidden ? HIDDEN_FRAME_MS : vsync ? 0 : UNSYNCED_FRAME_MS;
-            const Uint32 spent = SDL_GetTicks() - frame_start;
-            if (spent < budget) SDL_Delay(budget - spent);
+            pacer.end_frame(loop.hidden);
         }
     }
     SDL_DestroyRenderer(renderer);

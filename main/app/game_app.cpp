@@ -50,7 +50,7 @@ void GameApp::start(platform::Window& window) {
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
-    _main->update(dt);
+    _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);
     // The board follows its area wherever the area's size came from.

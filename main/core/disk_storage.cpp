@@ -1,14 +1,24 @@
 #include "main/core/disk_storage.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "game/save.h"
 
-std::optional<GameState> DiskStorage::load_save() { return Save::load_save(_dir); }
+Save::LoadedSave DiskStorage::load_save() { return Save::load_save(_dir); }
 
-void DiskStorage::write_save(const GameState& state) { Save::write_save(state, _dir); }
+bool DiskStorage::write_save(const GameState& state) {
+    const bool written = Save::write_save(state, _dir);
+    // One line when saving starts to fail, not one per retry.
+    if (!written && !_failing) {
+        std::fprintf(stderr, "Save: could not write %s\n",
+                     (std::filesystem::path(_dir) / Save::SAVE_FILE).c_str());
+    }
+    _failing = !written;
+    return written;
+}
 
 std::string DiskStorage::_marker() const { return (std::filesystem::path(_dir) / VAULT_SEEN).string(); }
 

@@ -11,8 +11,8 @@ public:
 
     explicit DiskStorage(std::string data_dir) : _dir(std::move(data_dir)) {}
 
-    std::optional<GameState> load_save() override;
-    void write_save(const GameState& state) override;
+    Save::LoadedSave load_save() override;
+    bool write_save(const GameState& state) override;
     bool vault_seen() override;
     void mark_vault_seen() override;
     void forget_vault_seen() override;
@@ -21,4 +21,5 @@ private:
     std::string _marker() const;
 
     std::string _dir;
+    bool _failing = false;  // the latest write failed
 };
