@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/save.h"
 #include "tests/scoped_catalogs.h"
@@ -39,6 +40,16 @@ std::map<std::string, std::string> recorded_states() {
     return recorded;
 }
 
+// The save files themselves; the folders beside them are data folders of other tests.
+std::vector<fs::path> shipped_saves() {
+    std::vector<fs::path> saves;
+    for (const auto& entry : fs::directory_iterator(SAVES)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            saves.push_back(entry.path());
+    }
+    return saves;
+}
+
 std::string with_seed_as_placeholder(const std::string& state) {
     return std::regex_replace(state, std::regex(R"("boardSeed":[0-9]+)"), R"("boardSeed":SEED)");
 }
@@ -53,18 +64,18 @@ class ShippedSaves : public ::testing::Test {
 TEST_F(ShippedSaves, EachLoadsToTheRecordedState) {
     const auto recorded = recorded_states();
     std::size_t saves = 0;
-    for (const auto& entry : fs::directory_iterator(SAVES)) {
-        const std::string name = entry.path().filename().string();
+    for (const fs::path& path : shipped_saves()) {
+        const std::string name = path.filename().string();
         SCOPED_TRACE(name);
         ++saves;
         const auto it = recorded.find(name);
         ASSERT_NE(it, recorded.end()) << "no recorded state";
         const bool seeded = it->second.find("SEED") == std::string::npos;
-        const tool_run::ToolRun loaded = tool_run::run("state", "load " + entry.path().string());
+        const tool_run::ToolRun loaded = tool_run::run("state", "load " + path.string());
         ASSERT_EQ(loaded.status, 0);
         EXPECT_EQ(seeded ? loaded.out : with_seed_as_placeholder(loaded.out), it->second + "\n");
 
-        const auto in_process = Save::deserialize(read_file(entry.path()));
+        const auto in_process = Save::deserialize(read_file(path));
         ASSERT_TRUE(in_process);
         const std::string text = Save::serialize(*in_process);
         EXPECT_EQ(seeded ? text : with_seed_as_placeholder(text), it->second);
@@ -73,9 +84,9 @@ TEST_F(ShippedSaves, EachLoadsToTheRecordedState) {
 }
 
 TEST_F(ShippedSaves, EachWritesBackToItselfOnceLoaded) {
-    for (const auto& entry : fs::directory_iterator(SAVES)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const auto once = Save::deserialize(read_file(entry.path()));
+    for (const fs::path& path : shipped_saves()) {
+        SCOPED_TRACE(path.filename().string());
+        const auto once = Save::deserialize(read_file(path));
         ASSERT_TRUE(once);
         const std::string text = Save::serialize(*once);
         const auto twice = Save::deserialize(text);
