@@ -15,6 +15,10 @@
 
 #include "game/resources.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -41,6 +45,19 @@ std::optional<std::string> read_whole(const std::string& path) {
 }
 
 std::string data_path(std::string_view name) { return data_dir() + std::string(name); }
+
+// In the browser the data folder lives in the page's memory, filled from IndexedDB
+// before the game starts (web/save_folder.js); each change is written back to it.
+bool persisted(bool changed) {
+#ifdef __EMSCRIPTEN__
+    if (changed) {
+        EM_ASM(FS.syncfs(false, function(error) {
+            if (error) console.warn('Pegfall: the save folder could not be stored', error);
+        }););
+    }
+#endif
+    return changed;
+}
 
 }  // namespace
 
@@ -85,15 +102,15 @@ bool write_data(std::string_view name, std::string_view contents) {
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(temp.c_str());
-    return ok;
+    return persisted(ok);
 }
 
 bool data_exists(std::string_view name) { return exists(data_path(name)); }
 
-bool delete_data(std::string_view name) { return std::remove(data_path(name).c_str()) == 0; }
+bool delete_data(std::string_view name) { return persisted(std::remove(data_path(name).c_str()) == 0); }
 
 bool rename_data(std::string_view from, std::string_view to) {
-    return std::rename(data_path(from).c_str(), data_path(to).c_str()) == 0;
+    return persisted(std::rename(data_path(from).c_str(), data_path(to).c_str()) == 0);
 }
 
 }  // namespace platform

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include "platform/app.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
@@ -24,7 +29,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+#ifdef __EMSCRIPTEN__
+    std::string_view platform_kind() const override { return "web"; }
+#else
     std::string_view platform_kind() const override { return "desktop"; }
+#endif
     Vec2 size() const override {
         int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
@@ -70,6 +79,10 @@ private:
 struct Loop {
     App& app;
     SdlWindow& window;
+    Canvas& canvas;
+    SDL_Renderer* renderer;
+    Color background;
+    Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     bool hidden = false;
     SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
@@ -92,6 +105,11 @@ struct Loop {
         if (now == hidden) return;
         hidden = now;
         app.paused(now);
+#ifdef __EMSCRIPTEN__
+        // A hidden page gets no animation frames: it runs on a timer meanwhile.
+        if (now) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(HIDDEN_FRAME_MS));
+        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+#endif
     }
     void close() {
         if (!running) return;
@@ -140,7 +158,52 @@ struct Loop {
         default: break;
         }
     }
+    // The events that arrived since the last frame. False once the loop is over.
+    bool poll() {
+        SDL_Event e;
+        while (running && SDL_PollEvent(&e)) event(e);
+        return running;
+    }
+    void draw() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        canvas.begin_frame(background, window.pixel_ratio());
+        app.frame(dt, canvas);
+        canvas.end_frame();
+        SDL_RenderPresent(renderer);
+    }
 };
+
+#ifdef __EMSCRIPTEN__
+using PageCallback = void (*)(void*);  // EM_JS takes no function pointer type as such
+
+EM_JS(void, on_page_hide, (PageCallback callback, void* arg), {
+    addEventListener('pagehide', function() { dynCall('vi', callback, [arg]); });
+});
+
+void page_frame(void* loop) {
+    Loop& l = *static_cast<Loop*>(loop);
+    if (l.poll()) l.draw();
+}
+
+// Hiding and closing arrive while no frame runs (a hidden page gets none), so they
+// are told to the app at once rather than queued for the next frame.
+EM_BOOL page_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* loop) {
+    static_cast<Loop*>(loop)->set_hidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+void page_hidden_for_good(void* loop) { static_cast<Loop*>(loop)->app.closing(); }
+
+// The page calls back for every frame. This never returns to its caller, whose
+// objects stay alive for as long as the page is open.
+void run_in_page(Loop& loop) {
+    emscripten_set_visibilitychange_callback(&loop, EM_FALSE, page_visibility);
+    on_page_hide(page_hidden_for_good, &loop);
+    emscripten_set_main_loop_arg(page_frame, &loop, 0, 1);
+}
+#endif
 
 }  // namespace
 
@@ -176,22 +239,15 @@ int run_window(App& app, const WindowOptions& options) {
     {
         Canvas canvas(renderer);
         SdlWindow window(sdl_window);
-        Loop loop{app, window};
+        Loop loop{app, window, canvas, renderer, options.background};
         app.start(window);
         app.resized(window.size());
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (loop.running) {
-            SDL_Event e;
-            while (loop.running && SDL_PollEvent(&e)) loop.event(e);
-            if (!loop.running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
+#ifdef __EMSCRIPTEN__
+        run_in_page(loop);
+#endif
+        while (loop.poll()) {
             const Uint32 frame_start = SDL_GetTicks();
-            canvas.begin_frame(options.background, window.pixel_ratio());
-            app.frame(dt, canvas);
-            canvas.end_frame();
-            SDL_RenderPresent(renderer);
+            loop.draw();
             if (window.close_requested) break;
             const Uint32 budget = loop.hidden ? HIDDEN_FRAME_MS : vsync ? 0 : UNSYNCED_FRAME_MS;
             const Uint32 spent = SDL_GetTicks() - frame_start;
