@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -85,6 +86,7 @@ struct Loop {
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     bool hidden = false;
+    bool in_page = false;  // the browser runs the frames (the web build)
     SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
 
     void window_event(const SDL_WindowEvent& e) {
@@ -107,6 +109,7 @@ struct Loop {
         app.paused(now);
 #ifdef __EMSCRIPTEN__
         // A hidden page gets no animation frames: it runs on a timer meanwhile.
+        if (!in_page) return;
         if (now) emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(HIDDEN_FRAME_MS));
         else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 #endif
@@ -175,6 +178,15 @@ struct Loop {
     }
 };
 
+// What one run of the loop holds.
+struct Session {
+    Canvas canvas;
+    SdlWindow window;
+    Loop loop;
+    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background)
+        : canvas(renderer), window(sdl_window), loop{app, window, canvas, renderer, background} {}
+};
+
 #ifdef __EMSCRIPTEN__
 using PageCallback = void (*)(void*);  // EM_JS takes no function pointer type as such
 
@@ -196,12 +208,21 @@ EM_BOOL page_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* loo
 
 void page_hidden_for_good(void* loop) { static_cast<Loop*>(loop)->app.closing(); }
 
-// The page calls back for every frame. This never returns to its caller, whose
-// objects stay alive for as long as the page is open.
-void run_in_page(Loop& loop) {
-    emscripten_set_visibilitychange_callback(&loop, EM_FALSE, page_visibility);
-    on_page_hide(page_hidden_for_good, &loop);
-    emscripten_set_main_loop_arg(page_frame, &loop, 0, 1);
+// The page calls back for every frame. This never returns to its caller: the
+// browser takes over, and the caller's objects stay alive for as long as the page
+// is open. Not the objects of run_window, whose stack the browser takes back: the
+// session is kept for the page's lifetime.
+void run_in_page(std::unique_ptr<Session> session) {
+    Loop* loop = &session.release()->loop;
+    EmscriptenVisibilityChangeEvent visibility{};
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) {
+        loop->set_hidden(visibility.hidden != 0);  // a page opened in the background
+    }
+    emscripten_set_visibilitychange_callback(loop, EM_FALSE, page_visibility);
+    on_page_hide(page_hidden_for_good, loop);
+    loop->in_page = true;
+    const int timer_fps = loop->hidden ? static_cast<int>(1000 / HIDDEN_FRAME_MS) : 0;  // 0: animation frames
+    emscripten_set_main_loop_arg(page_frame, loop, timer_fps, 1);
 }
 #endif
 
@@ -237,18 +258,17 @@ int run_window(App& app, const WindowOptions& options) {
 
     int status = 0;
     {
-        Canvas canvas(renderer);
-        SdlWindow window(sdl_window);
-        Loop loop{app, window, canvas, renderer, options.background};
-        app.start(window);
-        app.resized(window.size());
+        auto session = std::make_unique<Session>(app, sdl_window, renderer, options.background);
+        Loop& loop = session->loop;
+        app.start(session->window);
+        app.resized(session->window.size());
 #ifdef __EMSCRIPTEN__
-        run_in_page(loop);
+        run_in_page(std::move(session));
 #endif
         while (loop.poll()) {
             const Uint32 frame_start = SDL_GetTicks();
             loop.draw();
-            if (window.close_requested) break;
+            if (loop.window.close_requested) break;
             const Uint32 budget = loop.hidden ? HIDDEN_FRAME_MS : vsync ? 0 : UNSYNCED_FRAME_MS;
             const Uint32 spent = SDL_GetTicks() - frame_start;
             if (spent < budget) SDL_Delay(budget - spent);
