@@ -46,16 +46,8 @@ std::optional<std::string> read_whole(const std::string& path) {
 
 std::string data_path(std::string_view name) { return data_dir() + std::string(name); }
 
-// In the browser the data folder lives in the page's memory, filled from IndexedDB
-// before the game starts (web/save_folder.js); each change is written back to it.
 bool persisted(bool changed) {
-#ifdef __EMSCRIPTEN__
-    if (changed) {
-        EM_ASM(FS.syncfs(false, function(error) {
-            if (error) console.warn('Pegfall: the save folder could not be stored', error);
-        }););
-    }
-#endif
+    if (changed) store_data_dir();
     return changed;
 }
 
@@ -103,6 +95,14 @@ bool write_data(std::string_view name, std::string_view contents) {
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(temp.c_str());
     return persisted(ok);
+}
+
+// In the browser the data folder lives in the page's memory, filled from IndexedDB
+// before the game starts (web/save_folder.js); each change is written back to it.
+void store_data_dir() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(Module['storeSaveFolder']());
+#endif
 }
 
 bool data_exists(std::string_view name) { return exists(data_path(name)); }

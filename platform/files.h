@@ -30,5 +30,10 @@ bool data_exists(std::string_view name);
 bool delete_data(std::string_view name);
 // Renames within the folder (a save moved aside, the previous save kept as backup).
 bool rename_data(std::string_view from, std::string_view to);
+// Stores the data folder where it lasts after files in it were changed by other
+// means than these. Files on disk last as written, and this does nothing; in the
+// browser the folder lives in the page's memory and is copied to IndexedDB (which
+// finishes after this returns).
+void store_data_dir();
 
 }  // namespace platform

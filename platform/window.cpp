@@ -83,7 +83,7 @@ struct Loop {
     Canvas& canvas;
     SDL_Renderer* renderer;
     Color background;
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 last = 0;  // the performance counter at the last frame
     bool running = true;
     bool hidden = false;
     bool in_page = false;  // the browser runs the frames (the web build)
@@ -262,6 +262,7 @@ int run_window(App& app, const WindowOptions& options) {
         Loop& loop = session->loop;
         app.start(session->window);
         app.resized(session->window.size());
+        loop.last = SDL_GetPerformanceCounter();  // the first frame's time starts here
 #ifdef __EMSCRIPTEN__
         run_in_page(std::move(session));
 #endif
