@@ -2,9 +2,9 @@
 // board's peg positions, shared by the board tests and the board benchmark.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -29,7 +29,8 @@ struct Entry {
 inline std::string hash_of(const std::vector<Peg>& pegs) {
     std::uint64_t h = 14695981039346656037ull;
     auto mix = [&h](double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
+        std::uint64_t bits = 0;  // std::bit_cast, which the WebAssembly build lacks
+        std::memcpy(&bits, &v, sizeof bits);
         for (int i = 0; i < 8; ++i) {
             h ^= (bits >> (8 * i)) & 0xff;
             h *= 1099511628211ull;

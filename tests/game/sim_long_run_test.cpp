@@ -1,8 +1,8 @@
 // An hour of play with upgrades bought along the way: the simulation stays sound
 // and replays identically.
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,7 +49,11 @@ struct StreamCheck {
     std::map<std::string, std::int64_t> seen;
 
     void mix(std::uint64_t v) { digest = (digest ^ v) * 1099511628211ull; }
-    void mix(double v) { mix(std::bit_cast<std::uint64_t>(v)); }
+    void mix(double v) {
+        std::uint64_t bits = 0;  // std::bit_cast, which the WebAssembly build lacks
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
 
     void take(const SimEvent& e, double time) {
         ++events;
