@@ -1,4 +1,5 @@
-# The two commands: `make run` plays the game, `make test` runs every test.
+# The two commands: `make run` plays the game, `make test` runs every test: each
+# alone under ctest, then every test binary whole in a shuffled order.
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
@@ -19,6 +20,7 @@ configure-release: bootstrap
 test: configure-debug
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+	scripts/shuffle-tests $(DEBUG_DIR)/tests $(JOBS)
 
 run: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall

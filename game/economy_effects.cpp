@@ -12,6 +12,7 @@ namespace Economy {
 
 namespace {
 
+using Numbers::counted;
 using Numbers::format_number;
 using Numbers::to_fixed;
 
@@ -24,10 +25,6 @@ std::string whole(double v) {
 }
 
 std::string pct(double x) { return whole(std::floor(100 * x + 0.5)) + "%"; }
-
-std::string plural(double n, const char* word, bool many) {
-    return whole(n) + " " + word + (many ? "s" : "");
-}
 
 std::string on_off(std::int64_t lv) { return lv >= 1 ? "unlocked" : "locked"; }
 
@@ -46,7 +43,7 @@ const std::unordered_map<std::string_view, EffectText>& effect_texts() {
          [](std::int64_t, double l) { return "×" + to_fixed(1.2 + 0.04 * l, 2) + " per orange"; }},
         {"sturdy", [](std::int64_t, double l) { return whole(1 + l) + " hp"; }},
         {"revive", [](std::int64_t, double l) { return pct(std::min(1.0, 0.03 * l)) + " revive"; }},
-        {"densePegs", [](std::int64_t, double l) { return "+" + whole(5 * l) + " pegs"; }},
+        {"densePegs", [](std::int64_t, double l) { return "+" + counted(whole(5 * l), "peg"); }},
         {"fatPegs", [](std::int64_t, double l) { return to_fixed(10 + 0.5 * l, 1) + " radius"; }},
         {"freshBoard",
          [](std::int64_t lv, double) { return to_fixed(reset_interval(lv), 1) + " s"; }},
@@ -65,7 +62,7 @@ const std::unordered_map<std::string_view, EffectText>& effect_texts() {
          }},
         {"combo", [](std::int64_t, double l) { return "+" + whole(1 + l) + "% / combo"; }},
         {"bouncy", [](std::int64_t, double l) { return to_fixed(0.78 + 0.02 * l, 2) + " bounce"; }},
-        {"ballCap", [](std::int64_t, double l) { return whole(1 + l) + " balls"; }},
+        {"ballCap", [](std::int64_t, double l) { return counted(whole(1 + l), "ball"); }},
         {"multishot", [](std::int64_t, double l) { return whole(1 + l) + " per shot"; }},
         {"lowGravity",
          [](std::int64_t, double l) {
@@ -83,11 +80,11 @@ const std::unordered_map<std::string_view, EffectText>& effect_texts() {
          }},
         {"refire",
          [](std::int64_t lv, double l) {
-             return lv == 0 ? std::string("off") : plural(l, "refire", lv > 1);
+             return lv == 0 ? std::string("off") : counted(whole(l), "refire");
          }},
         {"goldenBucket", [](std::int64_t, double l) { return "×" + whole(1 + l) + " shot worth"; }},
         {"reboundNet", [](std::int64_t, double l) { return pct(0.05 * l) + " rebound"; }},
-        {"minion", [](std::int64_t lv, double l) { return plural(l, "minion", lv != 1); }},
+        {"minion", [](std::int64_t, double l) { return counted(whole(l), "minion"); }},
         {"minionSpeed",
          [](std::int64_t, double l) {
              return to_fixed(std::max(1.5, 12 * std::pow(0.94, l)), 1) + " s";
@@ -95,20 +92,18 @@ const std::unordered_map<std::string_view, EffectText>& effect_texts() {
         {"minionMulti", [](std::int64_t, double l) { return whole(1 + l) + " per drop"; }},
         {"minionAim", [](std::int64_t, double l) { return whole(25 * l) + "% aimed"; }},
         {"feverTime", [](std::int64_t, double l) { return whole(5 + l) + " s fever"; }},
-        {"splitCount", [](std::int64_t, double l) { return whole(3 + l) + " balls"; }},
+        {"splitCount", [](std::int64_t, double l) { return counted(whole(3 + l), "ball"); }},
         {"spookyCount",
-         [](std::int64_t lv, double l) {
-             return whole(1 + l) + " re-entr" + (lv == 0 ? "y" : "ies");
-         }},
+         [](std::int64_t, double l) { return counted(whole(1 + l), "re-entry", "re-entries"); }},
         {"fireTime", [](std::int64_t, double l) { return whole(2 + l) + " s fireball"; }},
         {"luckyRange", [](std::int64_t, double l) { return "10–" + whole(50 + 10 * l) + "×"; }},
-        {"bombCount", [](std::int64_t lv, double l) { return plural(1 + l, "bomb", lv > 0); }},
+        {"bombCount", [](std::int64_t, double l) { return counted(whole(1 + l), "bomb"); }},
         {"bombRadius", [](std::int64_t, double l) { return whole(70 + 15 * l) + " radius"; }},
-        {"boltCount", [](std::int64_t lv, double l) { return plural(1 + l, "bolt", lv > 0); }},
+        {"boltCount", [](std::int64_t, double l) { return counted(whole(1 + l), "bolt"); }},
         {"boltChain", [](std::int64_t, double l) { return whole(3 + l) + " chained"; }},
-        {"magnetCount", [](std::int64_t lv, double l) { return plural(1 + l, "magnet", lv > 0); }},
+        {"magnetCount", [](std::int64_t, double l) { return counted(whole(1 + l), "magnet"); }},
         {"magnetPull", [](std::int64_t, double l) { return whole(600 + 200 * l) + " pull"; }},
-        {"bumperCount", [](std::int64_t, double l) { return whole(2 + l) + " bumpers"; }},
+        {"bumperCount", [](std::int64_t, double l) { return counted(whole(2 + l), "bumper"); }},
         {"bumperCharge", [](std::int64_t, double l) { return "+" + whole(3 + l) + " combo"; }},
         {"vanish",
          [](std::int64_t lv, double) {

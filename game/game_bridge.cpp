@@ -37,7 +37,11 @@ Point pt(const Json& v) {
 }
 
 std::string fmt(double n) { return Numbers::format_number(n); }
+std::string fmt_gain(double n) { return Numbers::format_gain(n); }
 std::string fmt_duration(double seconds) { return Numbers::format_duration(seconds); }
+std::string counted(const std::string& number, std::string_view one, std::string_view many) {
+    return Numbers::counted(number, one, many);
+}
 
 GameState default_save() { return Save::default_state(); }
 std::optional<GameState> load_save(const std::string& data_dir) { return Save::load_save(data_dir); }

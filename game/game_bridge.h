@@ -57,7 +57,11 @@ Point pt(const Entity& e) {
 
 // ---- Formatting
 std::string fmt(double n);
+// A coin gain on the board: fractions of a coin keep two decimals ("+0.4").
+std::string fmt_gain(double n);
 std::string fmt_duration(double seconds);
+// "1 gem", "2 gems": a count as written and its noun (Numbers::counted).
+std::string counted(const std::string& number, std::string_view one, std::string_view many = {});
 
 // ---- Save
 GameState default_save();

@@ -78,6 +78,7 @@ public:
         std::string text;
         double size = 0;
         platform::Color color;
+        platform::Vec2 at;  // the text's top-left corner, before the column grows
     };
     std::vector<Line> column() const;
     // Opacity of the "Ball in play" pill.
@@ -86,6 +87,10 @@ public:
     kit::Button& speed_button() { return *_speed; }
     kit::Button& mute_button() { return *_mute; }
     kit::Panel& hint() { return *_hint; }
+    // The areas over the ring and the board line that carry their tooltips; shown
+    // only with what they explain.
+    kit::Widget& ring_tip() { return *_ring_tip; }
+    kit::Widget& board_tip() { return *_board_tip; }
     double combo_pulse() const { return _combo_pulse; }
     double board_pulse() const { return _board_pulse; }
 
@@ -96,6 +101,7 @@ private:
     void draw_column(platform::Canvas& canvas) const;
     void draw_pill(platform::Canvas& canvas) const;
     void draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
+    void place_tips();
 
     double _board_scale = 1.0;
     double _combo_pulse = 0;
@@ -108,4 +114,6 @@ private:
     kit::Button* _speed = nullptr;
     kit::Button* _mute = nullptr;
     kit::Panel* _hint = nullptr;
+    kit::Widget* _ring_tip = nullptr;
+    kit::Widget* _board_tip = nullptr;
 };

@@ -196,7 +196,15 @@ void Main::_count_shot() {
 void Main::_check_unlocks() {
     const std::vector<std::string> ids = Bridge::update_unlocks(state);
     if (ids.empty()) return;
-    if (_ports.panel) _ports.panel->on_tabs_unlocked(ids);
+    if (_ports.panel) {
+        _ports.panel->on_tabs_unlocked(ids);
+        // The tab's dot is easy to miss: the board says it too.
+        for (const std::string& id : ids) {
+            const std::string label = _ports.panel->tab_label(id);
+            if (_ports.fx && !label.empty())
+                _ports.fx->banner(label + " unlocked!", UNLOCK_BANNER_COLOR, UNLOCK_BANNER_SCALE);
+        }
+    }
     if (_ports.audio) _ports.audio->play(Sound::Unlock);
 }
 

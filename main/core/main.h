@@ -32,6 +32,8 @@ public:
     static constexpr double PANEL_SECONDS = 0.1;
     static constexpr double WALL_SOUND_MS = 80;
     static constexpr double BUMPER_SOUND_MS = 50;
+    static constexpr const char* UNLOCK_BANNER_COLOR = "#FFD54A";
+    static constexpr double UNLOCK_BANNER_SCALE = 0.7;
 
     // Everything the controller talks to besides the simulation; any may be absent.
     struct Wiring {

@@ -85,10 +85,10 @@ void Main::buy_prestige(const std::string& id) {
 void Main::prestige() {
     if (!Bridge::can_prestige(state)) return;
     _open_dialog("Reshape the board?",
-                 fill("You will gain [color=#7fe3ff][b]%s gems[/b][/color].\n\nCoins, coin "
+                 fill("You will gain [color=#7fe3ff][b]%s[/b][/color].\n\nCoins, coin "
                       "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
                       "kept, and a new peg pattern awaits.",
-                      Bridge::fmt(Bridge::gems_available(state))),
+                      Bridge::counted(Bridge::fmt(Bridge::gems_available(state)), "gem")),
                  {button("Not yet"), destructive(primary("Reshape", [this] { _reshape(); }))});
 }
 
@@ -181,8 +181,8 @@ void Main::_check_offline() {
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
-                     "[color=#ffe9a6][b]+" + Bridge::fmt(away.coins) +
-                     " coins[/b][/color][/font_size][/center]",
+                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(away.coins), "coin") +
+                     "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
 }

@@ -20,7 +20,7 @@ Point offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 std::string color_of(PegType type) { return std::string(Bridge::peg_color(name_of(type))); }
 
-std::string plus(double amount) { return "+" + Bridge::fmt(amount); }
+std::string plus(double amount) { return "+" + Bridge::fmt_gain(amount); }
 
 }  // namespace
 

@@ -105,6 +105,8 @@ public:
     // Rebuilds the page and the tab row, then refreshes.
     virtual void invalidate() = 0;
     virtual void on_tabs_unlocked(const std::vector<std::string>& ids) = 0;
+    // The label of the tab an unlock id opens ("Minions"); empty when there is none.
+    virtual std::string tab_label(const std::string& id) const = 0;
 };
 
 struct DialogButton {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -25,13 +26,14 @@ Json state_with(double coins, Json upgrades = Json::object(), double prestiges =
 
 class EconomyTest : public testing::Test {
 protected:
-    void SetUp() override { Economy::set_catalog(Economy::load_catalog(FIXTURE)); }
-
     static const UpgradeDef& def(const char* id) {
         const UpgradeDef* found = Economy::find_upgrade(id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
+
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURE)};
 };
 
 TEST_F(EconomyTest, ReadsEntriesInFileOrderAndTheLaterOfTwoIdsWins) {
@@ -216,7 +218,7 @@ TEST(EconomyEffects, EveryUpgradeDescribesItsLevel) {
         {"lastCall", "off", "last hit +1×", "last hit +5×"},
         {"combo", "+1% / combo", "+2% / combo", "+6% / combo"},
         {"bouncy", "0.78 bounce", "0.80 bounce", "0.88 bounce"},
-        {"ballCap", "1 balls", "2 balls", "6 balls"},
+        {"ballCap", "1 ball", "2 balls", "6 balls"},
         {"multishot", "1 per shot", "2 per shot", "6 per shot"},
         {"lowGravity", "100% gravity", "95% gravity", "75% gravity"},
         {"bouncyWalls", "0.60 wall bounce", "0.65 wall bounce", "0.85 wall bounce"},

@@ -6,6 +6,7 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -36,11 +37,9 @@ Json run_state() {
 }
 
 class PrestigeTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Economy::set_catalog(Economy::load_catalog(FIXTURES + "/economy_upgrades.json"));
-        Prestige::set_catalog(Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json"));
-    }
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURES + "/economy_upgrades.json"),
+                             Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json")};
 };
 
 TEST_F(PrestigeTest, GemsGrowWithTheSquareRootOfTheRunsCoins) {
@@ -226,8 +225,10 @@ TEST_F(PrestigeTest, ReadsTheCatalogueAndFallsBackOnABadFile) {
     EXPECT_FALSE(Prestige::buy_prestige(state, "gCheaper"));
 }
 
+const std::string SHIPPED = std::string(PEGFALL_SOURCE_DIR) + "/data";
+
 TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
-    const std::string path = std::string(PEGFALL_SOURCE_DIR) + "/data/prestige.json";
+    const std::string path = SHIPPED + "/prestige.json";
     testing::internal::CaptureStderr();
     const PrestigeCatalog catalog = Prestige::load_catalog(path);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -256,6 +257,28 @@ TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
             EXPECT_LT(def.base_cost, vault.base_cost) << def.id;
         }
     }
+}
+
+TEST(ShippedPrestigeCatalogue, TheFirstReshapeTakenAtTheThresholdBuysAGemUpgrade) {
+    const ScopedCatalogs shipped(Economy::load_catalog(SHIPPED + "/upgrades.json"),
+                                  Prestige::load_catalog(SHIPPED + "/prestige.json"));
+    Json state = run_state();
+    state["gems"] = 0;
+    state["runCoins"] = Prestige::prestige_threshold();
+    ASSERT_TRUE(Prestige::can_prestige(state["runCoins"]));
+    Json after = Prestige::do_prestige(state);
+
+    // The cheapest gem upgrade on sale after one reshape, as the panel lists them.
+    const PrestigeUpgradeDef* cheapest = nullptr;
+    for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
+        if (Prestige::is_unlocked(def, after["prestiges"]) &&
+            (!cheapest || Prestige::prestige_cost(def, 0) < Prestige::prestige_cost(*cheapest, 0)))
+            cheapest = &def;
+    }
+    ASSERT_NE(cheapest, nullptr);
+    EXPECT_TRUE(Prestige::buy_prestige(after, cheapest->id))
+        << after["gems"] << " gems, " << cheapest->id << " costs " << Prestige::prestige_cost(*cheapest, 0);
+    EXPECT_EQ(after["prestigeUpgrades"][cheapest->id], 1);
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // lifetime of a test and the game's own catalogues put back afterwards.
 #pragma once
 
-#include "game/economy.h"
-#include "game/prestige.h"
+#include "tests/scoped_catalogs.h"
 
-class SaveTestCatalogs {
+class SaveTestCatalogs : public ScopedCatalogs {
 public:
-    SaveTestCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
-        Economy::set_catalog(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
+    SaveTestCatalogs()
+        : ScopedCatalogs(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
   {"id":"pegValue","name":"Peg value","desc":"d","baseCost":10,"growth":1.5,"maxLevel":null,
    "cap":{"base":6,"perPrestige":1},"category":"c","tab":"upgrades"},
   {"id":"aim","name":"Aim","desc":"d","baseCost":10,"growth":2,"maxLevel":10,
@@ -19,21 +18,10 @@ public:
    "cap":{"base":5,"perPrestige":3},"category":"c","tab":"minions"},
   {"id":"combo","name":"Combo","desc":"d","baseCost":5,"growth":2,"category":"c",
    "tab":"upgrades","minPrestige":1}]})",
-                                                    "fixture upgrades"));
-        Prestige::set_catalog(Prestige::parse_catalog(R"({"threshold":100000,"upgrades":[
+                                               "fixture upgrades"),
+                          Prestige::parse_catalog(R"({"threshold":100000,"upgrades":[
   {"id":"gBlueprints","name":"Blueprints","desc":"d","baseCost":3,"growth":1,"maxLevel":1},
   {"id":"gMult","name":"Mult","desc":"d","baseCost":1,"growth":2},
   {"id":"gStartMinions","name":"Loyal minions","desc":"d","baseCost":1,"growth":1,"maxLevel":5}]})",
-                                                      "fixture prestige"));
-    }
-    ~SaveTestCatalogs() {
-        Economy::set_catalog(std::move(_upgrades));
-        Prestige::set_catalog(std::move(_prestige));
-    }
-    SaveTestCatalogs(const SaveTestCatalogs&) = delete;
-    SaveTestCatalogs& operator=(const SaveTestCatalogs&) = delete;
-
-private:
-    UpgradeCatalog _upgrades;
-    PrestigeCatalog _prestige;
+                                                  "fixture prestige")) {}
 };

@@ -2,6 +2,7 @@
 // wired to them.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -122,6 +123,12 @@ struct Panel : Ports::ShopPanel {
         ++refreshes;
     }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { unlocked.push_back(ids); }
+    // "minions" is labelled "Minions", as the real tab row has it.
+    std::string tab_label(const std::string& id) const override {
+        std::string label = id;
+        if (!label.empty()) label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        return label;
+    }
 };
 
 struct Dialog {

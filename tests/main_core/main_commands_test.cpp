@@ -38,6 +38,22 @@ TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
 }
 
+TEST(MainCommands, TheReshapeDialogNamesOneGemInTheSingular) {
+    const struct {
+        double gems;
+        const char* text;
+    } cases[] = {{1, "[b]1 gem[/b]"}, {2, "[b]2 gems[/b]"}};
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["runCoins"] = GameBridge::coins_for_gems(c.gems);
+        g.start_with(saved);
+        g.main.prestige();
+        ASSERT_EQ(g.dialogs.opened.size(), 1u) << c.text;
+        EXPECT_NE(g.dialogs.opened[0].body.find(c.text), std::string::npos) << g.dialogs.opened[0].body;
+    }
+}
+
 TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
     fakes::Game g;
     g.main.start();
@@ -199,16 +215,17 @@ TEST(MainCommands, ImportingAnOlderSaveClampsTheSpeedToWhatItAllows) {
 
 TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
     const struct {
-        double away_s, coins;
-    } cases[] = {{59, 0}, {60, 0}, {61, 305}};
+        double away_s, cps, coins;
+        const char* shown;
+    } cases[] = {{59, 10, 0, ""}, {60, 10, 0, ""}, {61, 10, 305, "+305 coins"}, {61, 0.04, 1.22, "+1 coin"}};
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["cps"] = 10;
+        saved["cps"] = c.cps;
         saved["lastSeen"] = g.system.now - c.away_s * 1000;
         g.start_with(saved);
-        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.away_s;
-        EXPECT_EQ(gf(g.state(), "lifetime_coins"), c.coins) << c.away_s;
+        EXPECT_NEAR(gf(g.state(), "coins"), c.coins, 1e-9) << c.away_s;
+        EXPECT_NEAR(gf(g.state(), "lifetime_coins"), c.coins, 1e-9) << c.away_s;
         EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.away_s;
         EXPECT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.away_s;
         EXPECT_EQ(g.main.get_cps_total(), 0);
@@ -216,8 +233,8 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
             EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!");
             EXPECT_EQ(g.dialogs.opened[0].body,
                       "You were away for [b]1m 01s[/b].\nYour minions kept the pegs busy and "
-                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]+305 "
-                      "coins[/b][/color][/font_size][/center]");
+                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]" + std::string(c.shown) +
+                          "[/b][/color][/font_size][/center]");
         }
     }
 }

@@ -117,6 +117,7 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     ASSERT_EQ(g.panel.unlocked.size(), 1u);
     EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
     EXPECT_EQ(g.audio.played(Sound::Unlock), 1u);
+    EXPECT_EQ(g.fx.log.lines.back(), "banner Minions unlocked! #FFD54A 0.7");
 
     const int writes = g.storage.writes;
     g.system.now += 5000;
