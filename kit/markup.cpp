@@ -1,6 +1,5 @@
 #include "kit/markup.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace kit {
@@ -20,12 +19,10 @@ std::optional<double> size_value(std::string_view v) {
     return d;
 }
 
+// Only the "#RRGGBB" form: a tag's colour is always opaque.
 std::optional<platform::Color> color_value(std::string_view v) {
     if (v.size() != 7 || v[0] != '#') return std::nullopt;
-    for (char c : v.substr(1)) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    }
-    return platform::hex(v);
+    return platform::parse_hex(v);
 }
 
 }  // namespace

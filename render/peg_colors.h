@@ -4,18 +4,16 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "game/consts.h"
 #include "game/game_bridge.h"
 #include "platform/color.h"
-#include "render/palette.h"
 
 namespace PegColors {
 
 inline constexpr std::array<platform::Color, GameBridge::PEG_COLORS.size()> BY_KIND = [] {
     std::array<platform::Color, GameBridge::PEG_COLORS.size()> colors{};
-    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = Palette::opaque(GameBridge::PEG_COLORS[i]);
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = platform::hex(GameBridge::PEG_COLORS[i]);
     return colors;
 }();
 

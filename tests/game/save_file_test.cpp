@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -81,9 +82,18 @@ TEST_F(SaveFileTest, AWriteReplacesTheSaveWholeAndKeepsThePreviousOneAsBackup) {
 
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAsItWas) {
     ASSERT_TRUE(Save::write_save(state_with_coins(1), dir()));
-    // The temporary file cannot be created where a folder stands in its way.
-    fs::create_directory(file("save.json.tmp"));
-    EXPECT_FALSE(Save::write_save(state_with_coins(2), dir()));
+    // The temporary file cannot be created when the game may open no more files.
+    const int lowest_free = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest_free, 0);
+    ::close(lowest_free);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool written = Save::write_save(state_with_coins(2), dir());
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_FALSE(written);
     EXPECT_EQ(contents("save.json"), Save::serialize(state_with_coins(1)));
     EXPECT_FALSE(fs::exists(file("save.json.bak")));
 
