@@ -20,4 +20,5 @@ struct HudFrame {
     double reset_in = std::numeric_limits<double>::infinity();  // seconds to the next timed reset
     double reset_interval = 0;                                   // 0: no timed resets
     bool aim_blocked = false;  // aiming while a shot would be refused
+    bool save_failed = false;  // saving has failed again and again
 };
