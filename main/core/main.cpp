@@ -41,7 +41,7 @@ void Main::start() {
     stats = _recompute_stats();
     _new_simulation();
 
-    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
+    if (_ports.feedback) _ports.feedback->set_muted(!_setting_b("sound", true));
     if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
 
     _hint_shown = Bridge::gf(Bridge::sub(state, "stats"), "shots") == 0;
@@ -211,7 +211,7 @@ void Main::_new_simulation() {
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     sim = std::move(next);
-    if (_ports.fx) _ports.fx->clear();
+    if (_ports.feedback) _ports.feedback->clear();
 }
 
 void Main::_add_coins(double n, bool from_minion) {
@@ -241,11 +241,10 @@ void Main::_check_unlocks() {
         // The tab's dot is easy to miss: the board says it too.
         for (const std::string& id : ids) {
             const std::string label = _ports.panel->tab_label(id);
-            if (_ports.fx && !label.empty())
-                _ports.fx->banner(label + " unlocked!", UNLOCK_BANNER_COLOR, UNLOCK_BANNER_SCALE);
+            if (!label.empty()) _react({.kind = ReactionKind::TabUnlocked, .text = label});
         }
     }
-    if (_ports.audio) _ports.audio->play(Sound::Unlock);
+    _react({.kind = ReactionKind::Unlocked});
 }
 
 void Main::_refresh_panel() {
