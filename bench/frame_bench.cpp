@@ -36,6 +36,7 @@ public:
     void set_fullscreen(bool) override {}
     void set_cursor(platform::Cursor) override {}
     void request_close() override {}
+    void set_cursor(platform::Cursor) override {}
 };
 
 struct BusyGame {

@@ -42,7 +42,7 @@ void Main::start() {
     stats = _recompute_stats();
     _new_simulation();
 
-    if (_ports.audio) _ports.audio->set_muted(!state.settings.sound);
+    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
     if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
 
     _hint_shown = state.stats.shots == 0;
@@ -167,7 +167,7 @@ void Main::_new_simulation() {
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     sim = std::move(next);
-    if (_ports.fx) _ports.fx->clear();
+    if (_ports.feedback) _ports.feedback->clear();
 }
 
 void Main::_add_coins(double n, bool from_minion) {
@@ -195,11 +195,10 @@ void Main::_check_unlocks() {
         // The tab's dot is easy to miss: the board says it too.
         for (const std::string& id : ids) {
             const std::string label = _ports.panel->tab_label(id);
-            if (_ports.fx && !label.empty())
-                _ports.fx->banner(label + " unlocked!", UNLOCK_BANNER_COLOR, UNLOCK_BANNER_SCALE);
+            if (!label.empty()) _react({.kind = ReactionKind::TabUnlocked, .text = label});
         }
     }
-    if (_ports.audio) _ports.audio->play(Sound::Unlock);
+    _react({.kind = ReactionKind::Unlocked});
 }
 
 void Main::_refresh_panel() {

@@ -14,8 +14,6 @@ namespace Bridge = GameBridge;
 
 namespace {
 
-constexpr Point BOARD_CENTRE{Main::BOARD_W / 2, Main::BOARD_H / 2};
-
 // Fills the one %s of a dialog body.
 std::string fill(std::string_view body, const std::string& value) {
     std::string out(body);
@@ -50,10 +48,6 @@ Ports::DialogButton destructive(Ports::DialogButton b) {
 
 }  // namespace
 
-void Main::_play(Sound sound) {
-    if (_ports.audio) _ports.audio->play(sound);
-}
-
 void Main::_open_dialog(const std::string& title, const std::string& body,
                         std::vector<Ports::DialogButton> buttons) {
     _cancel_aim();
@@ -64,11 +58,11 @@ void Main::buy(const std::string& id) {
     const std::size_t minions_before = sim->minions.size();
     if (!Bridge::buy(state, id)) return;
     _apply_stats();
-    _play(Sound::Buy);
+    _react({.kind = ReactionKind::Bought});
     _check_unlocks();
     if (id == "orangeCount") _ring_orange_next_frame = true;
-    if (id == "minion" && sim->minions.size() > minions_before && _ports.fx)
-        _ports.fx->float_text({sim->minions.back().x, 56}, "New minion!", "#BFF4FF", 1.1);
+    if (id == "minion" && sim->minions.size() > minions_before)
+        _react({.kind = ReactionKind::NewMinion, .at = {sim->minions.back().x, 0}});
 }
 
 void Main::buy_prestige(const std::string& id) {
@@ -80,7 +74,7 @@ void Main::buy_prestige(const std::string& id) {
         save_now();
         _celebrate_vault();
     } else {
-        _play(Sound::Buy);
+        _react({.kind = ReactionKind::Bought});
     }
 }
 
@@ -99,8 +93,7 @@ void Main::_reshape() {
     stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
-    _play(Sound::Prestige);
-    if (_ports.fx) _ports.fx->ring(BOARD_CENTRE, "#7FE3FF");
+    _react({.kind = ReactionKind::Reshaped});
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
 }
@@ -124,7 +117,7 @@ void Main::set_board_choice(std::optional<std::int64_t> pattern) {
 void Main::toggle_sound() {
     const bool on = !state.settings.sound;
     state.settings.sound = on;
-    if (_ports.audio) _ports.audio->set_muted(!on);
+    if (_ports.feedback) _ports.feedback->set_muted(!on);
     if (_ports.hud) _ports.hud->set_sound(on);
     _refresh_panel();
 }
@@ -164,7 +157,7 @@ void Main::_erase_everything() {
 void Main::_replace_state(GameState next) {
     state = std::move(next);
     stats = _recompute_stats();
-    if (_ports.audio) _ports.audio->set_muted(!state.settings.sound);
+    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
     if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
     _new_simulation();
     _reset_cps();
@@ -220,12 +213,7 @@ void Main::show_ending() {
 }
 
 void Main::_celebrate_vault() {
-    _play(Sound::Prestige);
-    _play(Sound::Jackpot);
-    if (_ports.fx) {
-        _ports.fx->ring(BOARD_CENTRE, "#FFD54A");
-        _ports.fx->burst(BOARD_CENTRE, "#FFD54A", 30);
-    }
+    _react({.kind = ReactionKind::VaultOpened});
     if (_ports.panel) _ports.panel->invalidate();
     show_ending();
 }

@@ -32,8 +32,8 @@ TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     EXPECT_EQ(g.main.get_sim().board_index, 1);
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_EQ(g.panel.invalidations, 1);
-    EXPECT_EQ(g.audio.played(Sound::Prestige), 1u);
-    EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
+    EXPECT_EQ(g.feedback.count(ReactionKind::Reshaped), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "reshaped");
 }
 
 TEST(MainCommands, TheReshapeDialogNamesOneGemInTheSingular) {
@@ -62,12 +62,13 @@ TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
 TEST(MainCommands, ARefusedPurchaseChangesNothingAndIsSilent) {
     fakes::Game g;
     g.main.start();
+    g.feedback.log.clear();
     const GameState before = g.state();
     g.main.buy("pegValue");
     g.main.buy("noSuchUpgrade");
     g.main.buy_prestige("gMult");
     EXPECT_EQ(g.state(), before);
-    EXPECT_TRUE(g.audio.log.lines.empty());
+    EXPECT_TRUE(g.feedback.log.lines.empty());
 }
 
 TEST(MainCommands, HiringAMinionAnnouncesIt) {
@@ -78,7 +79,7 @@ TEST(MainCommands, HiringAMinionAnnouncesIt) {
     g.main.buy("minion");
     ASSERT_EQ(g.main.get_sim().minions.size(), 1u);
     const double x = g.main.get_sim().minions.back().x;
-    EXPECT_EQ(g.fx.log.lines.back(), "text " + fakes::at({x, 56}) + " New minion! #BFF4FF 1.1");
+    EXPECT_EQ(g.feedback.log.lines.back(), "new_minion " + fakes::at({x, 0}));
     EXPECT_EQ(g.main.get_stats().minion_count, 1);
 }
 
@@ -94,13 +95,14 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     saved.wallet.gems = GameBridge::prestige_cost(*vault, 0);
     saved.unlocks.prestige = true;
     g.start_with(saved);
+    g.feedback.log.clear();
     const int writes = g.storage.writes;
     g.main.buy_prestige("gVault");
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_TRUE(GameBridge::vault_opened(g.storage.saved.value()));
     EXPECT_EQ(g.dialogs.endings, 1);
     EXPECT_TRUE(g.storage.marker);
-    EXPECT_EQ(g.audio.log.lines, (std::vector<std::string>{"prestige", "jackpot"}));
+    EXPECT_EQ(g.feedback.log.lines, (std::vector<std::string>{"vault_opened"}));
     ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
     EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
     EXPECT_EQ(g.dialogs.ending_rows[1],
@@ -111,7 +113,7 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     // Reopened from the panel: no second celebration.
     g.main.show_ending();
     EXPECT_EQ(g.dialogs.endings, 2);
-    EXPECT_EQ(g.audio.played(Sound::Jackpot), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::VaultOpened), 1u);
 }
 
 TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {
@@ -178,7 +180,7 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
     saved.wallet.coins = 1234.5;
     saved.settings.sound = false;
     g.start_with(saved);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     g.system.now += 1000;
     const std::string text = g.main.export_save();
     EXPECT_EQ(g.state().last_seen, g.system.now);
@@ -190,11 +192,11 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
 
     g.state().wallet.coins = 1;
     g.state().settings.sound = true;
-    g.audio.muted = false;
+    g.feedback.muted = false;
     const Sim* old = &g.main.get_sim();
     EXPECT_TRUE(g.main.import_save("  " + text + "\n"));
     EXPECT_EQ(g.state().wallet.coins, 1234.5);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_NE(&g.main.get_sim(), old);
     EXPECT_EQ(g.panel.invalidations, 1);
 }
@@ -272,7 +274,7 @@ TEST(MainCommands, SettingsTogglesReachTheirViews) {
     fakes::Game g;
     g.main.start();
     g.main.toggle_sound();
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_EQ(g.hud.log.lines.back(), "sound off");
     EXPECT_FALSE(g.state().settings.sound);
     g.main.toggle_reduced_motion();

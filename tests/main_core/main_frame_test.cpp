@@ -186,8 +186,10 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     g.main.update(0.5);
     ASSERT_EQ(g.panel.unlocked.size(), 1u);
     EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
-    EXPECT_EQ(g.audio.played(Sound::Unlock), 1u);
-    EXPECT_EQ(g.fx.log.lines.back(), "banner Minions unlocked! #FFD54A 0.7");
+    EXPECT_EQ(g.feedback.count(ReactionKind::Unlocked), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::TabUnlocked), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "unlocked");
+    EXPECT_EQ(g.feedback.log.lines.end()[-2], "tab_unlocked \"Minions\"");
 
     const int writes = g.storage.writes;
     g.system.now += 5000;
