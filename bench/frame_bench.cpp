@@ -34,7 +34,6 @@ public:
     double display_scale() const override { return 1; }
     bool fullscreen() const override { return false; }
     void set_fullscreen(bool) override {}
-    void set_cursor(platform::Cursor) override {}
     void request_close() override {}
     void set_cursor(platform::Cursor) override {}
 };
