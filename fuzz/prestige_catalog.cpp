@@ -4,23 +4,21 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/catalog_reader.h"
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "game/save.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void exercise_rules(Json state) {
-    const Json next = Prestige::do_prestige(state);
+void exercise_rules(GameState state) {
+    const GameState next = Prestige::do_prestige(state);
     Prestige::vault_opened(next);
     for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
         Prestige::prestige_cost(def, 4);
         Prestige::clamp_level(def.id, 1e300);
         for (int i = 0; i < 3; ++i) {
-            const double before = CatalogReader::number_or(state, "gems", 0);
-            if (Prestige::buy_prestige(state, def.id) && !(CatalogReader::number_or(state, "gems", 0) <= before))
+            const double before = state.wallet.gems;
+            if (Prestige::buy_prestige(state, def.id) && !(state.wallet.gems <= before))
                 __builtin_trap();
         }
     }
@@ -37,13 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Prestige::next_gem_at(run_coins, 2);
         Prestige::can_prestige(run_coins);
     }
-    exercise_rules({{"gems", 1e9},
-                    {"runCoins", 2500000},
-                    {"prestiges", 9},
-                    {"boardSeed", 42},
-                    {"upgrades", {{"minion", 3}}},
-                    {"prestigeUpgrades", Json::object()},
-                    {"boardChoice", 2}});
-    exercise_rules(Json::parse(text.begin(), text.end(), nullptr, false));
+    GameState rich;
+    rich.wallet.gems = 1e9;
+    rich.wallet.run_coins = 2500000;
+    rich.prestiges = 9;
+    rich.board_seed = 42;
+    rich.upgrades = {{"minion", 3}};
+    rich.board_choice = 2;
+    exercise_rules(rich);
+    if (auto state = Save::deserialize(text)) exercise_rules(*state);
     return 0;
 }

@@ -15,7 +15,7 @@ namespace platform {
 class Window {
 public:
     virtual ~Window() = default;
-    // "desktop" (the game also knows "web" and "mobile").
+    // "desktop", or "web" in the browser build (the game also knows "mobile").
     virtual std::string_view platform_kind() const = 0;
     // Window size in logical units, drawable size in pixels, their ratio.
     virtual Vec2 size() const = 0;
@@ -62,6 +62,8 @@ struct WindowOptions {
 // Opens a resizable HiDPI window and runs `app` until it closes, a frame per refresh
 // of the display (by vsync, or by the loop's own sleep where vsync does not hold).
 // F11 and Alt+Enter toggle borderless fullscreen. Returns the process exit status.
+// In the browser the window is the page's canvas, and this never returns: the page
+// runs the frames, and the caller's objects live as long as the page.
 int run_window(App& app, const WindowOptions& options = {});
 
 // Runs `frames` frames of 1/60 s into a width x height picture and writes the last

@@ -1,5 +1,17 @@
 #include "platform/ending_watch.h"
 
+// A page in the browser is ended by the browser, which tells the window loop itself.
+#ifdef __EMSCRIPTEN__
+
+namespace platform::detail {
+
+EndingWatch::EndingWatch(std::function<void()>) {}
+EndingWatch::~EndingWatch() = default;
+
+}  // namespace platform::detail
+
+#else
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -83,3 +95,5 @@ EndingWatch::~EndingWatch() {
 }
 
 }  // namespace platform::detail
+
+#endif

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/game_bridge.h"
+#include "game/save.h"
 #include "tools/parse_args.h"
 
 namespace SimCommands {
@@ -65,27 +67,10 @@ Json snapshot(const Sim& sim) {
 }  // namespace
 
 // The stats of LEVELS, an object in the game state's shape; none when it is not one.
-// The text is parsed into a sorted map, not the state's ordered one, which searches
-// all its keys on every insert: 300,000 keys took minutes. The stats read only the
-// numbers and flags of each part, so whatever nests deeper reads as nothing, and the
-// part's keys keep the sorted map's order on the way into the ordered one.
 std::optional<Stats> stats_of_levels(const std::string& text) {
-    nlohmann::json levels = nlohmann::json::parse(text, nullptr, false);
-    if (!levels.is_object()) return std::nullopt;
-    const auto part = [&](const char* key, Json fallback) -> Json {
-        const auto it = levels.find(key);
-        if (it == levels.end()) return fallback;
-        if (it->is_object()) {
-            for (auto& value : *it)
-                if (value.is_structured()) value = nullptr;
-        } else if (it->is_array()) {
-            return nullptr;
-        }
-        return Json(*it);
-    };
-    return Economy::compute_stats(part("upgrades", Json::object()),
-                                  part("prestigeUpgrades", Json::object()),
-                                  part("equippedPower", nullptr), part("toggles", Json::object()));
+    const std::optional<GameState> levels = Save::read_stat_levels(text);
+    if (!levels) return std::nullopt;
+    return GameBridge::compute_stats(*levels);
 }
 
 std::optional<std::string> command_of(std::string line) {

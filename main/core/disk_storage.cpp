@@ -7,7 +7,11 @@
 
 #include "game/save.h"
 
-Save::LoadedSave DiskStorage::load_save() { return Save::load_save(_dir); }
+Save::LoadedSave DiskStorage::load_save() {
+    Save::LoadedSave loaded = Save::load_save(_dir);
+    _tell_changed();  // a save that could not be read was moved aside
+    return loaded;
+}
 
 bool DiskStorage::write_save(const GameState& state) {
     const bool written = Save::write_save(state, _dir);
@@ -17,7 +21,12 @@ bool DiskStorage::write_save(const GameState& state) {
                      (std::filesystem::path(_dir) / Save::SAVE_FILE).c_str());
     }
     _failing = !written;
+    _tell_changed();
     return written;
+}
+
+void DiskStorage::_tell_changed() const {
+    if (_changed) _changed();
 }
 
 std::string DiskStorage::_marker() const { return (std::filesystem::path(_dir) / VAULT_SEEN).string(); }
@@ -30,9 +39,11 @@ bool DiskStorage::vault_seen() {
 void DiskStorage::mark_vault_seen() {
     // A marker that cannot be written only means the ending shows again.
     std::ofstream(_marker(), std::ios::binary | std::ios::trunc) << "1";
+    _tell_changed();
 }
 
 void DiskStorage::forget_vault_seen() {
     std::error_code error;
     std::filesystem::remove(_marker(), error);
+    _tell_changed();
 }
