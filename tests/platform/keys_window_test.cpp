@@ -56,9 +56,10 @@ TEST_F(KeysWindow, SpaceAndEnterNeverConfirmTheReshapeUntilTheFocusIsMovedThere)
         << json{{"version", 1}, {"coins", run}, {"runCoins", run}, {"lifetimeCoins", run}, {"lastSeen", now_ms()}}
                .dump();
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(click(find("Prestige"))) << game->log();
-    ASSERT_TRUE(click(find("Reshape the board"))) << game->log();
-    ASSERT_TRUE(find("Reshape")) << "no reshape dialog\n" << game->log();
+    ASSERT_TRUE(open_tab("Prestige")) << game->log();
+    ASSERT_TRUE(press_until("Reshape the board", [this] { return shown("Reshape"); }))
+        << "no reshape dialog\n" << game->log();
+    ASSERT_TRUE(find("Reshape")) << game->log();
 
     game->x("xdotool key space sleep 0.1 key space sleep 0.1 key Return sleep 0.1 key KP_Enter");
     const json kept = save_now();
@@ -88,7 +89,7 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     std::ofstream(game->data / "save.json")
         << json{{"version", 1}, {"prestigeUpgrades", {{"gSpeed", 2}}}, {"lastSeen", now_ms()}}.dump();
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(click(find("Stats"))) << game->log();
+    ASSERT_TRUE(open_tab("Stats")) << game->log();
     const std::optional<Control> field = find("Paste a save string to import");
     ASSERT_TRUE(click(field)) << game->log();
     game->x("xdotool type --delay 50 '2 4 1 2'");

@@ -57,14 +57,16 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
 
     // Three levels bought with the gift and what the shots earned, each from the top
     // row that can be afforded as the price order shows them now.
+    // The rows move as the prices and the coins change: a press that bought nothing
+    // is made again.
     for (int bought = 1; bought <= 3; ++bought) {
-        ASSERT_TRUE(click(find([](const Control& c) { return c.variation == "BuyButton" && c.enabled; })))
-            << "no affordable row for level " << bought << " with " << save_now()["coins"] << " of " << coins
+        json after;
+        ASSERT_TRUE(press_until([](const Control& c) { return c.variation == "BuyButton" && c.enabled; },
+                                [&] { return levels(after = save_now()) >= bought; }))
+            << "no affordable row for level " << bought << " with " << after["coins"] << " of " << coins
             << " coins\n"
             << game->log();
-        json after;
-        ASSERT_TRUE(game->wait_until([&] { return levels(after = save_now()) == bought; }, 10))
-            << after["upgrades"];
+        EXPECT_EQ(levels(after), bought) << after["upgrades"];
     }
     const json shopped = save_now();
     EXPECT_LT(shopped["coins"].get<double>(), coins);
@@ -72,12 +74,11 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
 
     // The export in the Stats tab lands on the clipboard, where any other program
     // reads it: the game's own text of this very save.
-    ASSERT_TRUE(click(find("Stats"))) << game->log();
-    ASSERT_TRUE(click(find("Export (copy to clipboard)"))) << game->log();
+    ASSERT_TRUE(open_tab("Stats")) << game->log();
     std::string clipboard;
-    ASSERT_TRUE(game->wait_until([&] {
+    ASSERT_TRUE(press_until("Export (copy to clipboard)", [&] {
         return !(clipboard = game->x_output("xclip -o -selection clipboard")).empty();
-    }, 10)) << game->log();
+    })) << game->log();
     const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
     ASSERT_TRUE(read_back) << "not an export: " << clipboard;
     const json exported = json::parse(read_back->dump()), kept = save_now();
@@ -86,19 +87,20 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_EQ(shots(exported), 10);
 
     // The hard reset asks first; once confirmed, the save is a fresh player's.
-    ASSERT_TRUE(click(find("Hard reset"))) << game->log();
-    ASSERT_TRUE(click(find("Erase everything"))) << game->log();
+    ASSERT_TRUE(press_until("Hard reset", [this] { return shown("Erase everything"); })) << game->log();
     json erased;
-    ASSERT_TRUE(game->wait_until([&] { return shots(erased = save_now()) == 0; }, 10)) << erased.dump();
+    ASSERT_TRUE(press_until("Erase everything", [&] { return shots(erased = save_now()) == 0; })) << erased.dump();
     EXPECT_EQ(erased["coins"], 0);
     EXPECT_EQ(levels(erased), 0) << erased["upgrades"];
 
     // The export pasted back into the import field brings it all back.
-    ASSERT_TRUE(click(find("Paste a save string to import"))) << game->log();
-    game->x("xdotool key ctrl+v");
-    ASSERT_TRUE(click(find("Import"))) << game->log();
+    // Pasted over whatever the field holds, so a paste made again is the same text.
     json imported;
-    ASSERT_TRUE(game->wait_until([&] { return levels(imported = save_now()) == 3; }, 10)) << imported.dump();
+    ASSERT_TRUE(retry([&] {
+        click(find("Paste a save string to import"));
+        game->x("xdotool key ctrl+a key ctrl+v");
+        click(find("Import"));
+    }, [&] { return levels(imported = save_now()) == 3; })) << imported.dump() << game->log();
     EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(imported), 10);
 
