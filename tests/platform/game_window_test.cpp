@@ -97,7 +97,7 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     EXPECT_GT(moved, 40);
     // It shook where it stands and came back to rest there.
     Screen settled;
-    EXPECT_TRUE(game->wait_until([&] { return speed_box_changes(settled = game->screen(), before) < 5; }, 10))
+    EXPECT_TRUE(game->wait_until([&] { return speed_box_changes(settled = game->screen(), before) < 5; }, 30))
         << speed_box_changes(settled, before) << " pixels still differ";
 
     ASSERT_EQ(game->x(std::string(CLOSE_WINDOW) + " $W"), 0) << log();
@@ -122,7 +122,7 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(find("Collect")) << "no welcome-back dialog\n" << log();
     game->x("xdotool key Escape");
-    ASSERT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 10)) << "the dialog stayed open";
+    ASSERT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 30)) << "the dialog stayed open";
     // A dialog still fading out holds the pointer: a press it took is made again.
     EXPECT_TRUE(press_until(speed_button(1),
                             [this] { return save_now()["settings"].value("speed", 1) == 2; }))

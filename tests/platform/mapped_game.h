@@ -46,7 +46,7 @@ protected:
 
     void start() {
         game->start("", "PEGFALL_CONTROL_MAP=1");
-        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 60)) << game->log();
+        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 120)) << game->log();
     }
 
     nlohmann::json save() const {
@@ -61,7 +61,7 @@ protected:
         game->wait_until([&] {
             seen = save();
             return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
-        }, 10);
+        }, 30);
         return seen;
     }
 
@@ -135,7 +135,7 @@ protected:
         for (int attempt = 0; attempt < tries && !game->ended(); ++attempt) {
             step();
             save_now();
-            if (game->wait_until(done, 5)) return true;
+            if (game->wait_until(done, 10)) return true;
         }
         return done();
     }

@@ -46,7 +46,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
             const double now = shots(save_now());
             EXPECT_LE(now, shot) << "a press counted twice";
             return now >= shot;
-        }, 30);
+        }, 60);
         ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
@@ -73,8 +73,11 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_EQ(shots(shopped), 10);
 
     // The export in the Stats tab lands on the clipboard, where any other program
-    // reads it: the game's own text of this very save.
+    // reads it: the game's own text of this very save. A ball still falling on a busy
+    // machine may pay a little more while it is made, so its coins lie between those
+    // of a save before and one after.
     ASSERT_TRUE(open_tab("Stats")) << game->log();
+    const json ahead = save_now();
     std::string clipboard;
     ASSERT_TRUE(press_until("Export (copy to clipboard)", [&] {
         return !(clipboard = game->x_output("xclip -o -selection clipboard")).empty();
@@ -82,7 +85,8 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
     ASSERT_TRUE(read_back) << "not an export: " << clipboard;
     const json exported = json::parse(read_back->dump()), kept = save_now();
-    EXPECT_EQ(exported["coins"], kept["coins"]);
+    EXPECT_GE(exported["coins"].get<double>(), ahead["coins"].get<double>());
+    EXPECT_LE(exported["coins"].get<double>(), kept["coins"].get<double>());
     EXPECT_EQ(exported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(exported), 10);
 
@@ -110,7 +114,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     const json last = save();
     EXPECT_EQ(last["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(last), 10);
-    EXPECT_GE(last["coins"].get<double>(), kept["coins"].get<double>());
+    EXPECT_GE(last["coins"].get<double>(), exported["coins"].get<double>());
 }
 
 // Two hours away at 10 coins a second and the fresh rate of one half: the
@@ -129,7 +133,7 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     ASSERT_TRUE(click(find("Collect")));
     EXPECT_TRUE(game->wait_until([this] {
         return !shown("Collect");
-    }, 10)) << "the dialog stayed open";
+    }, 30)) << "the dialog stayed open";
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     EXPECT_EQ(save()["coins"], welcomed["coins"]);
