@@ -40,31 +40,31 @@ protected:
     static std::string drag(const std::string& x, const std::string& y) {
         return "xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove " + x + " " + y + " sleep 0.2 mouseup 1";
     }
-    // Fires at a spot of the board while the game runs, until the save counts the
-    // shot; a drag the game handled without a shot is made again.
+    // Fires at a spot of the board while the game runs, until the save counts one
+    // shot more; a drag the game handled without a shot is made again.
     bool fire(int x, int y) const {
+        const double fired = shots(save_now());
         return retry([&] { game->x(drag(std::to_string(x), std::to_string(y))); },
-                     [this] { return shots(save_now()) >= 1; });
+                     [&] { return shots(save_now()) > fired; });
     }
 
-    json save() const { return json::parse(read_file(game->data / "save.json"), nullptr, false); }
     std::string log() const { return game->log(); }
 };
-
-// A box around the speed button on a 1280 x 720 window, where the board is drawn at
-// scale 1 from the window's corner, and the hint box in the lower middle of the board.
-constexpr int SPEED_BOX[] = {735, 10, 835, 76};
-constexpr int HINT_BOX[] = {290, 480, 610, 550};
 
 // The speed button as the control map lists it while it shows this speed.
 std::function<bool(const Control&)> speed_button(int speed) {
     return [speed](const Control& c) { return c.variation == "BarButton" && c.text == std::to_string(speed) + "\xC3\x97"; };
 }
 
-int speed_box_changes(const Screen& a, const Screen& b) {
-    const auto [x0, y0, x1, y1] = SPEED_BOX;
-    return a.changed_pixels(b, x0, y0, x1, y1);
+// Pixels that differ between two screens in a box around a button: it is drawn
+// elsewhere in one of them.
+int changes_around(const Control& button, const Screen& a, const Screen& b) {
+    return a.changed_pixels(b, button.x - 50, button.y - 32, button.x + 50, button.y + 34);
 }
+
+// The hint box in the lower middle of a 1280 x 720 window, where the board is drawn
+// at scale 1 from the window's corner.
+constexpr int HINT_BOX[] = {290, 480, 610, 550};
 int hint_pixels(const Screen& screen) {
     const auto [x0, y0, x1, y1] = HINT_BOX;
     return screen.light_pixels(x0, y0, x1, y1);
@@ -72,6 +72,8 @@ int hint_pixels(const Screen& screen) {
 
 TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonWobbles) {
     ASSERT_NO_FATAL_FAILURE(start());
+    const std::optional<Control> speed = find(speed_button(1));
+    ASSERT_TRUE(speed) << log();
     // The hint box sits in the lower middle of the board until the first shot.
     Screen before;
     EXPECT_TRUE(game->wait_until([&] { return hint_pixels(before = game->screen()) > 300; }, 30))
@@ -85,20 +87,18 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     // The button is pressed once the game has settled into play, after the shot, and
     // the screen is watched closely for the third of a second it shakes. A game too
     // busy to draw it shaking may miss a press's shake: the button is pressed again.
-    const std::optional<Control> speed = find(speed_button(1));
-    ASSERT_TRUE(speed) << log();
     int moved = 0;
     for (int press = 0; press < 5 && moved <= 40; ++press) {
         game->x("xdotool mousemove " + std::to_string(speed->x) + " " + std::to_string(speed->y) +
                 " click 1 mousemove 450 650");
         for (const double until = now_ms() + 3000; moved <= 40 && now_ms() < until;)
-            moved = std::max(moved, speed_box_changes(game->screen(), after));
+            moved = std::max(moved, changes_around(*speed, game->screen(), after));
     }
     EXPECT_GT(moved, 40);
     // It shook where it stands and came back to rest there.
     Screen settled;
-    EXPECT_TRUE(game->wait_until([&] { return speed_box_changes(settled = game->screen(), before) < 5; }, 30))
-        << speed_box_changes(settled, before) << " pixels still differ";
+    EXPECT_TRUE(game->wait_until([&] { return changes_around(*speed, settled = game->screen(), before) < 5; }, 30))
+        << changes_around(*speed, settled, before) << " pixels still differ";
 
     ASSERT_EQ(game->x(std::string(CLOSE_WINDOW) + " $W"), 0) << log();
     ASSERT_EQ(game->finish(), 0) << log();
