@@ -202,10 +202,21 @@ void Widget::draw_tree(platform::Canvas& canvas) {
     if (opacity < 1) canvas.multiply_opacity(opacity);
     draw(canvas);
     if (clip_children) canvas.push_clip({0, 0, rect.w, rect.h});
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->draw_tree(canvas);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (!clip_children || _children[i]->near_box(rect.w, rect.h)) _children[i]->draw_tree(canvas);
+    }
     if (clip_children) canvas.pop_clip();
     draw_over(canvas);
     canvas.pop();
+}
+
+bool Widget::near_box(double w, double h) const {
+    // Shadows and rings may reach a little past a widget's rectangle.
+    constexpr double REACH = 64;
+    const Transform t = local_transform();
+    const Vec2 a = t.apply({0, 0}), b = t.apply({rect.w, rect.h});
+    return std::max(a.x, b.x) > -REACH && std::min(a.x, b.x) < w + REACH && std::max(a.y, b.y) > -REACH &&
+           std::min(a.y, b.y) < h + REACH;
 }
 
 bool Widget::has_focus() const {
