@@ -35,8 +35,11 @@ struct QuietFx : Ports::Fx {
 
 struct MemoryStorage : Ports::Storage {
     GameState saved;
-    std::optional<GameState> load_save() override { return saved; }
-    void write_save(const GameState& state) override { saved = state; }
+    Save::LoadedSave load_save() override { return {saved}; }
+    bool write_save(const GameState& state) override {
+        saved = state;
+        return true;
+    }
     bool vault_seen() override { return true; }
     void mark_vault_seen() override {}
     void forget_vault_seen() override {}

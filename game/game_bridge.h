@@ -66,7 +66,7 @@ std::string counted(const std::string& number, std::string_view one, std::string
 // ---- Save
 GameState default_save();
 std::optional<GameState> load_save(const std::string& data_dir);
-void write_save(const GameState& state, const std::string& data_dir);
+bool write_save(const GameState& state, const std::string& data_dir);
 std::string export_save(const GameState& state);
 std::optional<GameState> import_save(std::string_view text);
 std::vector<std::string> update_unlocks(GameState& state);

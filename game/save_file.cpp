@@ -55,7 +55,7 @@ std::optional<GameState> load_backup(const fs::path& backup, const std::string& 
 
 }  // namespace
 
-std::optional<GameState> load_save(const std::string& data_dir) {
+LoadedSave load_save(const std::string& data_dir) {
     const fs::path folder(data_dir);
     const fs::path save = folder / SAVE_FILE;
     fs::path backup = save;
@@ -64,16 +64,16 @@ std::optional<GameState> load_save(const std::string& data_dir) {
     std::error_code error;
     if (!fs::exists(save, error)) {
         // The save itself was deleted or lost: the backup still has the player's progress.
-        if (!fs::exists(backup, error)) return std::nullopt;
-        return load_backup(backup, save.string() + " is missing");
+        if (!fs::exists(backup, error)) return {};
+        return {load_backup(backup, save.string() + " is missing")};
     }
-    if (auto state = read_save(save)) return state;
+    if (auto state = read_save(save)) return {std::move(state)};
 
     const fs::path aside = corrupt_name(save);
     fs::rename(save, aside, error);
     const std::string what = error ? save.string() + " could not be read nor moved aside"
                                    : save.string() + " could not be read; moved it to " + aside.string();
-    return load_backup(backup, what);
+    return {load_backup(backup, what), true};
 }
 
 bool write_save(const GameState& state, const std::string& data_dir) {

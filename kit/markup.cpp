@@ -1,6 +1,6 @@
 #include "kit/markup.h"
 
-#include <charconv>
+#include "game/float_chars.h"
 
 namespace kit {
 
@@ -14,7 +14,7 @@ struct Open {
 // The value of a size tag when it is a sane positive number.
 std::optional<double> size_value(std::string_view v) {
     double d = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    const auto [end, ec] = FloatChars::read(v.data(), v.data() + v.size(), d);
     if (ec != std::errc() || end != v.data() + v.size() || !(d > 0) || d > 400) return std::nullopt;
     return d;
 }

@@ -9,6 +9,10 @@
 #include "game/file_io.h"
 #include "game/resources.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -38,7 +42,17 @@ std::string data_dir() {
 }
 
 bool write_data(std::string_view name, std::string_view contents) {
-    return FileIo::write_atomic(data_dir() + std::string(name), contents);
+    const bool written = FileIo::write_atomic(data_dir() + std::string(name), contents);
+    if (written) store_data_dir();
+    return written;
+}
+
+// In the browser the data folder lives in the page's memory, filled from IndexedDB
+// before the game starts; web/save_folder.js stores it back.
+void store_data_dir() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(Module['storeSaveFolder']());
+#endif
 }
 
 }  // namespace platform

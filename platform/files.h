@@ -19,5 +19,9 @@ std::string data_dir();
 // Replaces a file in that folder, by name, in one step (FileIo::write_atomic).
 // False when any step fails (the old file is then intact).
 bool write_data(std::string_view name, std::string_view contents);
+// Stores the data folder where it lasts after its files changed. Files on disk last
+// as written, and this does nothing; in the browser the folder lives in the page's
+// memory and is copied to IndexedDB (which finishes after this returns).
+void store_data_dir();
 
 }  // namespace platform

@@ -186,6 +186,7 @@ void Hud::draw(platform::Canvas& canvas) {
     draw_column(canvas);
     canvas.pop();
     draw_pill(canvas);
+    draw_save_warning(canvas);
 }
 
 void Hud::draw_column(platform::Canvas& canvas) const {
@@ -280,6 +281,28 @@ void Hud::draw_pill(platform::Canvas& canvas) const {
     UiTheme::box(rgb255(10, 14, 36, 0.78 * a), 11, rgb255(154, 166, 214, 0.55 * a), 1, 0, 0).draw(canvas, box);
     canvas.text(f, 13, "Ball in play", {box.x + 10, box.y + (22 + f.ascent(13) - f.descent(13)) / 2},
                 platform::with_alpha(hex("#C9D2F2"), a));
+    canvas.pop();
+}
+
+platform::Rect Hud::save_warning_box() const {
+    const double w = UiTheme::font(600).width(SAVE_FAILED_TEXT, 14) + 24;
+    const double right = _mute->rect.x + _mute->rect.w;
+    return {right - w, _mute->rect.y + _mute->rect.h + 10, w, 26};
+}
+
+void Hud::draw_save_warning(platform::Canvas& canvas) const {
+    if (!save_failed) return;
+    const platform::Rect box = save_warning_box();
+    // Grown about its top right corner, under the buttons.
+    const Vec2 corner{box.x + box.w, box.y};
+    canvas.push();
+    canvas.translate(corner);
+    canvas.scale(small_board_growth());
+    canvas.translate({-corner.x, -corner.y});
+    UiTheme::box(rgb255(92, 18, 30, 0.9), 13, rgb255(255, 128, 128, 0.7), 1, 0, 0).draw(canvas, box);
+    const platform::Font& f = UiTheme::font(600);
+    canvas.text(f, 14, SAVE_FAILED_TEXT, {box.x + 12, box.y + (26 + f.ascent(14) - f.descent(14)) / 2},
+                hex("#FFE1E1"));
     canvas.pop();
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr double RESET_RING_R = 16;
     static constexpr double BLOCKED_HINT_DELAY = 0.15;
     static constexpr double BLOCKED_HINT_FADE = 0.15;
+    static constexpr const char* SAVE_FAILED_TEXT = "Your progress could not be saved. Retrying\xE2\x80\xA6";
 
     Hud();
 
@@ -42,6 +43,7 @@ public:
     double reset_in = std::numeric_limits<double>::infinity();
     double reset_interval = 0;
     bool aim_blocked = false;
+    bool save_failed = false;  // saving has failed again and again
 
     std::function<void()> speed_pressed;
     std::function<void()> mute_pressed;
@@ -83,6 +85,8 @@ public:
     std::vector<Line> column() const;
     // Opacity of the "Ball in play" pill.
     double blocked_alpha() const;
+    // Where the warning that saves fail stands, under the buttons, before it grows.
+    platform::Rect save_warning_box() const;
 
     kit::Button& speed_button() { return *_speed; }
     kit::Button& mute_button() { return *_mute; }
@@ -100,6 +104,7 @@ private:
     void draw_ring(platform::Canvas& canvas) const;
     void draw_column(platform::Canvas& canvas) const;
     void draw_pill(platform::Canvas& canvas) const;
+    void draw_save_warning(platform::Canvas& canvas) const;
     void draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
     void place_tips();
 

@@ -29,7 +29,7 @@ void GameApp::start(platform::Window& window) {
     _hud_port = std::make_unique<HudPort>(_game_window->hud());
     _dialogs_port = std::make_unique<DialogsPort>(_game_window->root());
     _shop_port = std::make_unique<ShopPort>(_game_window->shop());
-    _storage = std::make_unique<DiskStorage>(platform::data_dir());
+    _storage = std::make_unique<DiskStorage>(platform::data_dir(), platform::store_data_dir);
 
     Main::Wiring wiring;
     wiring.board_view = _view_port.get();
@@ -52,7 +52,7 @@ void GameApp::start(platform::Window& window) {
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
     if (_frames_begun++ == 1) _voices->open();  // the first frame has been presented
-    _main->update(dt);
+    _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);
     // The board follows its area wherever the area's size came from.

@@ -22,4 +22,5 @@ void HudPort::update(const Ports::HudFrame& frame) {
     _hud.max_speed = frame.max_speed;
     _hud.sound = frame.sound;
     _hud.aim_blocked = frame.aim_blocked;
+    _hud.save_failed = frame.save_failed;
 }

@@ -1,11 +1,13 @@
 // The player's commands from the shop panel and the HUD, the dialogs they open,
 // the welcome-back check and the vault's ending.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/game_bridge.h"
 #include "game/save.h"
+#include "main/core/date_text.h"
 #include "main/core/main.h"
 
 namespace Bridge = GameBridge;
@@ -185,6 +187,21 @@ void Main::_check_offline() {
                      "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
+}
+
+void Main::_tell_unreadable_save(std::optional<double> backup_ms) {
+    const std::string said = "Your last save could not be read. ";
+    const std::string body =
+        backup_ms ? said + "The backup from " + date_time_text(_ports.system->local_time(*backup_ms)) + " was loaded."
+                  : said + "A new game was started; the unreadable file was kept.";
+    // Opened last, so it stands over a welcome-back greeting and is read first.
+    _open_dialog("Save problem", body, {primary("OK")});
+}
+
+void Main::_away_since(double since_ms) {
+    // Saves while the game ran may have stamped a later time already.
+    Bridge::s(state, "last_seen", std::max(Bridge::gf(state, "last_seen"), since_ms));
+    _check_offline();
 }
 
 void Main::show_ending() {

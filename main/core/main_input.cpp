@@ -101,6 +101,7 @@ void Main::_hand_off(double real_dt) {
     if (_ports.hud) {
         Ports::HudFrame frame;
         frame.aim_blocked = _aim_angle.has_value() && !can_fire;
+        frame.save_failed = _save_failures >= SAVE_FAILURES_SHOWN;
         frame.coins = Bridge::gf(state, "coins");
         frame.cps = _cps.total();
         frame.gems = Bridge::gf(state, "gems");

@@ -82,6 +82,7 @@ struct HudFrame {
     std::int64_t max_speed = 1;
     bool sound = true;
     bool aim_blocked = false;
+    bool save_failed = false;  // saving has failed several times in a row
 };
 
 class Hud {

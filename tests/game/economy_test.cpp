@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/economy.h"
+#include "game/upgrade_rules.h"
 #include "tests/scoped_catalogs.h"
 
 namespace {
@@ -290,16 +291,8 @@ TEST(ShippedCatalogue, HoldsEveryUpgradeTheGameNames) {
         {"pegs", {"lucky", "power", "bomb", "bolt", "magnet", "bumper", "portal"}},
         {"minions", {"minion"}},
     };
-    for (const char* id :
-         {"pegValue",   "orangeCount", "orangeBoost",  "sturdy",      "revive",      "densePegs",
-          "fatPegs",    "freshBoard",  "cleanSweep",   "afterglow",   "fullClear",   "lastCall",
-          "combo",      "bouncy",      "ballCap",      "multishot",   "lowGravity",  "bouncyWalls",
-          "comboCarry", "longShot",    "aim",          "bucketWidth", "refire",      "goldenBucket",
-          "reboundNet", "minion",      "minionSpeed",  "minionMulti", "minionAim",   "feverTime",
-          "splitCount", "spookyCount", "fireTime",     "luckyRange",  "bombCount",   "bombRadius",
-          "boltCount",  "boltChain",   "magnetCount",  "magnetPull",  "bumperCount", "bumperCharge",
-          "vanish",     "mirror",      "purple",       "green",       "powerSplit",  "powerSpooky",
-          "powerFire",  "bomb",        "bolt",         "magnet",      "bumper",      "portal"}) {
+    for (const UpgradeRule& rule : Economy::coin_rules()) {
+        const std::string id(rule.id);
         const UpgradeDef* def = catalog.find(id);
         ASSERT_NE(def, nullptr) << id;
         ASSERT_TRUE(shop.count(def->tab)) << id << " in tab " << def->tab;

@@ -4,9 +4,9 @@
 // of any value taken changes it.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,7 +24,11 @@ inline nlohmann::json read_golden_fixture(const std::string& path) {
 
 class GoldenHash {
   public:
-    void take(double v) { take_bits(std::bit_cast<std::uint64_t>(v)); }
+    void take(double v) {
+        std::uint64_t bits = 0;  // std::bit_cast, which the WebAssembly build lacks
+        std::memcpy(&bits, &v, sizeof bits);
+        take_bits(bits);
+    }
     // Integers, bools and enumerations, widened to 64 bits.
     template <typename T>
     requires(std::is_integral_v<T> || std::is_enum_v<T>) void take(T v) {

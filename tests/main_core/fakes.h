@@ -13,6 +13,7 @@
 
 #include "game/game_bridge.h"
 #include "game/save.h"
+#include "main/core/date_text.h"
 #include "main/core/main.h"
 
 namespace fakes {
@@ -188,11 +189,18 @@ struct Window : Ports::Window {
 struct Storage : Ports::Storage {
     std::optional<GameState> saved;
     int writes = 0;
+    bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
+    int failing_writes = 0;   // the next writes that fail, as on a full disk
     bool marker = false;
-    std::optional<GameState> load_save() override { return saved; }
-    void write_save(const GameState& s) override {
-        saved = s;
+    Save::LoadedSave load_save() override { return {saved, unreadable}; }
+    bool write_save(const GameState& s) override {
         ++writes;
+        if (failing_writes > 0) {
+            --failing_writes;
+            return false;
+        }
+        saved = s;
+        return true;
     }
     bool vault_seen() override { return marker; }
     void mark_vault_seen() override { marker = true; }
@@ -205,6 +213,8 @@ struct System : Ports::System {
     std::deque<double> randoms;
     double now_ms() override { return now; }
     double ticks_ms() override { return ticks; }
+    // The player lives in UTC.
+    std::tm local_time(double epoch_ms) override { return utc_time(epoch_ms); }
     double random_unit() override {
         if (randoms.empty()) return 0.5;
         const double u = randoms.front();
@@ -224,7 +234,11 @@ struct Game {
     Window window;
     Storage storage;
     System system;
-    Main main{{&view, &fx, &audio, &hud, &panel, &dialogs, &window, &storage, &system}};
+    Main main;
+
+    // With the recording storage, or with `other` (a folder on disk).
+    explicit Game(Ports::Storage* other = nullptr)
+        : main({&view, &fx, &audio, &hud, &panel, &dialogs, &window, other ? other : &storage, &system}) {}
 
     // A fresh state at the fake clock's time.
     GameState fresh() { return Save::default_state(system.now, 7); }

@@ -217,3 +217,25 @@ TEST(HudTips, TheRingAndTheBoardLineExplainThemselvesAndLetTheBoardAim) {
     EXPECT_DOUBLE_EQ(hud.ring_tip().rect.w, 2 * (r.r + 3 * r.k));
     EXPECT_EQ(tip_at(r.centre), "The board relights in 5 s");
 }
+
+TEST(HudDrawing, TheSaveWarningStandsUnderTheButtonsOnlyWhileSavesFail) {
+    platform::OffscreenCanvas off(900, 720);
+    kit::Root root(&UiTheme::build());
+    root.resize({900, 720});
+    auto& hud = root.add<Hud>();
+    auto drawn = [&] {
+        off.canvas().begin_frame(platform::BLACK);
+        root.frame(0.016, off.canvas());
+        off.canvas().end_frame();
+        return off.read();
+    };
+    const platform::Rect box = hud.save_warning_box();
+    EXPECT_DOUBLE_EQ(box.x + box.w, hud.mute_button().rect.x + hud.mute_button().rect.w);
+    EXPECT_GT(box.y, hud.mute_button().rect.y + hud.mute_button().rect.h);
+    EXPECT_GT(box.x, 450);  // clear of the launcher and the coin column
+    const int x = static_cast<int>(box.x + 4), y = static_cast<int>(box.y + box.h / 2);
+    EXPECT_EQ(drawn().pixel(x, y), platform::BLACK);
+    hud.save_failed = true;
+    const platform::Color warm = drawn().pixel(x, y);
+    EXPECT_GT(warm.r, warm.b + 0.1f);
+}
