@@ -84,19 +84,30 @@ void Sim::reset_board() {
 }
 
 void Sim::_index_pegs() {
-    _shapes.clear();
     _magnets.clear();
-    _widest_peg = 0.0;
+    bool same = pegs.size() == _shapes.size();
     for (std::size_t i = 0; i < pegs.size(); ++i) {
         const Peg& p = pegs[i];
-        _shapes.push_back({p.x, p.y, p.r});
         if (p.type == PegType::Magnet) _magnets.push_back(i);
+        if (same) {
+            const PegShape& g = _shapes[i];
+            same = g.x == p.x && g.y == p.y && g.r == p.r;
+        }
+    }
+    // The grid serves every ball of the stats' radius or smaller.
+    const auto grid_reach = [&] { return static_cast<double>(stats.ball_radius) + _widest_peg + SCAN_MARGIN; };
+    if (same && _near_pegs.reach() == grid_reach()) return;
+    _shapes.clear();
+    _widest_peg = 0.0;
+    for (const Peg& p : pegs) {
+        _shapes.push_back({p.x, p.y, p.r});
         _widest_peg = std::max(_widest_peg, p.r);
     }
     // A generated board lists its pegs top to bottom; hand-made lists may not.
     _shapes_by_y = std::isfinite(_widest_peg) &&
                    std::is_sorted(_shapes.begin(), _shapes.end(),
                                   [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
+    _near_pegs.build(_shapes, grid_reach());
 }
 
 void Sim::step(double dt) {
@@ -252,11 +263,7 @@ std::int64_t Sim::active_player_balls() const {
 }
 
 bool Sim::_is_live(const Ball& ball) const {
-    // Spawns append with rising ids and removals keep the order, so the list is
-    // sorted by id.
-    auto it = std::lower_bound(balls.begin(), balls.end(), ball.id,
-                               [](const auto& b, std::int64_t id) { return b->id < id; });
-    return it != balls.end() && it->get() == &ball;
+    return std::none_of(_removed.begin(), _removed.end(), [&](const auto& b) { return b.get() == &ball; });
 }
 
 void Sim::_remove_ball(Ball& ball, ExitReason reason) {
