@@ -37,7 +37,7 @@ Sim::Sim(const Stats& stats_, std::int64_t board_index_, std::int64_t board_seed
     bucket.h = BUCKET_HEIGHT;
 
     pegs = Board::generate_board(board_index, _board_seed, stats.peg_target);
-    Board::assign_peg_types(pegs, stats, _rng);
+    Board::assign_peg_types(pegs, stats, _rng, _kind_order);
     _reset_timer = stats.reset_interval;
     _sync_minions();
 }
@@ -78,7 +78,7 @@ void Sim::set_board(std::int64_t index, std::int64_t seed) {
 void Sim::reset_board() {
     _boosted.clear();
     for (auto& b : balls) b->darkened.clear();
-    Board::assign_peg_types(pegs, stats, _rng);
+    Board::assign_peg_types(pegs, stats, _rng, _kind_order);
     _index_pegs();
     _emit(SimEvent::board_reset());
 }
@@ -246,6 +246,9 @@ std::unique_ptr<Ball> Sim::_make_ball(double x, double y, double angle, double s
         darkened.clear();
         b->darkened = std::move(darkened);
     }
+    // Room for a ball that darkens every peg once, so that a busy ball seldom
+    // grows its list during play.
+    if (b->darkened.capacity() < pegs.size()) b->darkened.reserve(pegs.size());
     b->id = _next_ball_id++;
     b->x = x;
     b->y = y;

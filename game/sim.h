@@ -233,4 +233,5 @@ private:
     std::vector<std::size_t> _magnets;             // indices of the magnet pegs
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
+    std::vector<std::size_t> _kind_order;          // a board reset's shuffled order of pegs
 };
