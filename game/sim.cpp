@@ -85,15 +85,19 @@ void Sim::reset_board() {
 
 void Sim::_index_pegs() {
     _magnets.clear();
+    _flashing.clear();
+    _is_flashing.assign(pegs.size(), 0);
     bool same = pegs.size() == _shapes.size();
     for (std::size_t i = 0; i < pegs.size(); ++i) {
         const Peg& p = pegs[i];
         if (p.type == PegType::Magnet) _magnets.push_back(i);
+        if (p.hit_flash > 0.0) _flash(i);
         if (same) {
             const PegShape& g = _shapes[i];
             same = g.x == p.x && g.y == p.y && g.r == p.r;
         }
     }
+    _index_magnets();
     // The grid serves every ball of the stats' radius or smaller.
     const auto grid_reach = [&] { return static_cast<double>(stats.ball_radius) + _widest_peg + SCAN_MARGIN; };
     if (same && _near_pegs.reach() == grid_reach()) return;
@@ -131,9 +135,37 @@ void Sim::_substep(double h) {
     _step_balls(h);
 }
 
+void Sim::_index_magnets() {
+    bool same = _magnets.size() == _magnet_shapes.size();
+    for (std::size_t k = 0; same && k < _magnets.size(); ++k) {
+        const Peg& p = pegs[_magnets[k]];
+        same = _magnet_shapes[k].x == p.x && _magnet_shapes[k].y == p.y;
+    }
+    if (same && _near_magnets.usable()) return;
+    _magnet_shapes.clear();
+    for (const std::size_t i : _magnets) _magnet_shapes.push_back({pegs[i].x, pegs[i].y, 0.0});
+    _near_magnets.build(_magnet_shapes, MAGNET_RANGE + SCAN_MARGIN);
+}
+
+void Sim::_flash(std::size_t peg) {
+    if (peg >= _is_flashing.size()) _is_flashing.resize(pegs.size(), 0);
+    if (_is_flashing[peg]) return;
+    _is_flashing[peg] = 1;
+    _flashing.push_back(peg);
+}
+
 void Sim::_decay_flashes(double h) {
-    for (Peg& p : pegs) {
+    for (std::size_t k = 0; k < _flashing.size();) {
+        Peg& p = pegs[_flashing[k]];
         if (p.hit_flash > 0.0) p.hit_flash = std::max(0.0, p.hit_flash - PEG_FLASH_DECAY * h);
+        if (p.hit_flash > 0.0) {
+            ++k;
+            continue;
+        }
+        // Faded, or put out by a board reset: the order of the list does not matter.
+        _is_flashing[_flashing[k]] = 0;
+        _flashing[k] = _flashing.back();
+        _flashing.pop_back();
     }
     if (bucket.flash > 0.0) bucket.flash = std::max(0.0, bucket.flash - BUCKET_FLASH_DECAY * h);
 }

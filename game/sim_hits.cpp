@@ -18,17 +18,23 @@ constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_R
 
 void Sim::_apply_magnets(Ball& ball, double h) {
     if (!(stats.magnet_pull > 0.0)) return;
-    for (const std::size_t i : _magnets) {
-        const Peg& p = pegs[i];
-        if (p.removed) continue;
+    const auto pull = [&](const Peg& p) {
+        if (p.removed) return;
         const double dx = p.x - ball.x;
         const double dy = p.y - ball.y;
         const double d2 = dx * dx + dy * dy;
-        if (d2 > MAGNET_SURELY_OUT_SQ) continue;
+        if (d2 > MAGNET_SURELY_OUT_SQ) return;
         const double d = std::sqrt(d2);
-        if (d > MAGNET_RANGE || d < NEAR_ZERO) continue;
+        if (d > MAGNET_RANGE || d < NEAR_ZERO) return;
         ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
         ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
+    };
+    // The grid lists, in list order, the magnets that may be in range; a ball at a
+    // place that is not a number is pulled by them all, into not a number.
+    if (_near_magnets.usable() && std::isfinite(ball.x) && std::isfinite(ball.y)) {
+        for (const std::uint32_t k : _near_magnets.near(ball.x, ball.y)) pull(pegs[_magnets[k]]);
+    } else {
+        for (const std::size_t i : _magnets) pull(pegs[i]);
     }
 }
 
@@ -167,6 +173,7 @@ double Sim::_payout(double kind_factor, std::int64_t combo) const {
 
 void Sim::_hit_peg(Peg& peg, Ball& ball, bool chained) {
     peg.hit_flash = 1.0;
+    _flash(static_cast<std::size_t>(&peg - pegs.data()));
     ball.idle_time = 0.0;
 
     if (peg.type == PegType::Bumper) {
