@@ -1,9 +1,10 @@
-# The two commands: `make run` plays the game, `make test` runs every test.
+# The two commands: `make run` plays the game, `make test` runs every test: each
+# alone under ctest, then every test binary whole in a shuffled order.
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 
-.PHONY: all run test bench bootstrap configure-debug configure-release clean
+.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test
 
 all: test
 
@@ -19,6 +20,7 @@ configure-release: bootstrap
 test: configure-debug
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
+	scripts/shuffle-tests $(DEBUG_DIR)/tests $(JOBS)
 
 run: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall
@@ -30,6 +32,28 @@ bench: configure-release
 
 clean:
 	rm -rf build
+
+# The browser build: scripts/bootstrap-web once, then the site in build/web/site
+# (serve it with `python3 -m http.server -d build/web/site`). The icon is the one
+# the native build draws.
+WEB_DIR := build/web/build
+WEB_DEPS := $(CURDIR)/build/web/deps
+web: configure-release
+	@scripts/bootstrap-web
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall-icon-png
+	@. scripts/web-env && emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_PREFIX_PATH=$(WEB_DEPS) -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS) \
+	  -DPEGFALL_WEB_SITE=$(CURDIR)/build/web/site -DPEGFALL_WEB_ICON=$(CURDIR)/$(RELEASE_DIR)/main/app/pegfall.png >/dev/null
+	@. scripts/web-env && cmake --build $(WEB_DIR) -j $(JOBS) --target pegfall-site
+
+# The game library's tests built for WebAssembly and run under node.
+WEB_TEST_DIR := build/web/test
+web-test:
+	@scripts/bootstrap-web
+	@. scripts/web-env && emcmake cmake -S . -B $(WEB_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+	  -DCMAKE_PREFIX_PATH=$(WEB_DEPS) -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS) >/dev/null
+	@. scripts/web-env && cmake --build $(WEB_TEST_DIR) -j $(JOBS) --target test_game
+	ctest --test-dir $(WEB_TEST_DIR) --output-on-failure
 
 # Every fuzz target for FUZZ_SECONDS each, starting from fuzz/corpus/<name>/.
 FUZZ_DIR := build/fuzz

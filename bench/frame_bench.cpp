@@ -53,10 +53,10 @@ struct BusyGame {
         for (int i = 0; i < 450; ++i) frame();  // a few seconds of play fill the board
     }
 
-    void frame() {
+    void frame(double dt = 1.0 / 60) {
         platform::Canvas& canvas = off.canvas();
         canvas.begin_frame(platform::BLACK);
-        staged.frame(1.0 / 60, canvas);
+        staged.frame(dt, canvas);
         canvas.end_frame();
     }
     const Sim& sim() { return staged.game().controller().get_sim(); }
@@ -77,5 +77,13 @@ void BM_GameFrameAtSpeed4(benchmark::State& state) {
     state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_GameFrameAtSpeed4)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The longest gap one frame plays through (a window that woke after a minute), on
+// the same busy board at speed 4: 1200 updates, every event shown, one drawing.
+void BM_GameFrameCatchingUpAMinute(benchmark::State& state) {
+    BusyGame game(false, true);
+    for (auto _ : state) game.frame(Main::CATCH_UP_SECONDS);
+}
+BENCHMARK(BM_GameFrameCatchingUpAMinute)->Unit(benchmark::kMillisecond);
 
 }  // namespace

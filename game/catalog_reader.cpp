@@ -1,8 +1,5 @@
 #include "game/catalog_reader.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace CatalogReader {
 
 namespace {
@@ -15,14 +12,6 @@ double number_in(const Json& obj, const char* key, double fallback) {
 }
 
 }  // namespace
-
-std::string read_text_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return in.bad() ? std::string() : text.str();
-}
 
 std::optional<nlohmann::json> parse_object(std::string_view text) {
     if (text.empty()) return std::nullopt;

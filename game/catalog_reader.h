@@ -1,5 +1,5 @@
-// What the coin and gem catalogues share: reading a data file, parsing it without
-// exceptions, the fields both kinds of upgrade have, and reaching into the state.
+// What the coin and gem catalogues share: parsing a data file without exceptions,
+// the fields both kinds of upgrade have, and reaching into the state.
 #pragma once
 
 #include <cmath>
@@ -14,9 +14,6 @@
 #include <nlohmann/json.hpp>
 
 namespace CatalogReader {
-
-// The whole file, or empty text when it is missing or cannot be read.
-std::string read_text_file(const std::string& path);
 
 // The parsed text when it is a JSON object; none for empty, malformed or other text.
 std::optional<nlohmann::json> parse_object(std::string_view text);

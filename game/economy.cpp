@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/catalog_reader.h"
+#include "game/prestige.h"
 
 namespace Economy {
 
@@ -24,7 +25,7 @@ double upgrade_cost(const UpgradeDef& def, std::int64_t level, double discount) 
 }
 
 double discount_mult(const Json& prestige_upgrades) {
-    return std::pow(0.95, static_cast<double>(read_level(prestige_upgrades, "gCheaper")));
+    return std::pow(0.95, static_cast<double>(read_level(prestige_upgrades, Prestige::CHEAPER_ID)));
 }
 
 double max_level_at(const UpgradeDef& def, std::int64_t prestiges) {

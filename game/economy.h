@@ -107,7 +107,8 @@ bool can_afford(const nlohmann::ordered_json& state, std::string_view id);
 bool buy(nlohmann::ordered_json& state, std::string_view id);
 
 // The short text the shop shows for an upgrade at a level ("7.6 / peg",
-// "126 wide"); empty for an id without one.
+// "126 wide"), read off the stats its rule gives at that level, the level read as
+// a stored one is (game/upgrade_rules.h); empty for an id without a rule.
 std::string effect_text(std::string_view id, double level);
 
 }  // namespace Economy

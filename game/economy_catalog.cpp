@@ -6,6 +6,7 @@
 
 #include "game/catalog_reader.h"
 #include "game/economy.h"
+#include "game/file_io.h"
 #include "game/resources.h"
 
 namespace {
@@ -88,10 +89,7 @@ UpgradeCatalog parse_catalog(std::string_view text, std::string_view path) {
 }
 
 UpgradeCatalog load_catalog(const std::string& path) {
-    UpgradeCatalog catalog;
-    read_upgrades(CatalogReader::read_text_file(path), path, catalog);
-    read_toggleable(CatalogReader::read_text_file(path), path, catalog);
-    return catalog;
+    return parse_catalog(FileIo::read_file(path).value_or(""), path);
 }
 
 const UpgradeCatalog& catalog() {

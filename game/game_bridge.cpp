@@ -37,11 +37,15 @@ Point pt(const Json& v) {
 }
 
 std::string fmt(double n) { return Numbers::format_number(n); }
+std::string fmt_gain(double n) { return Numbers::format_gain(n); }
 std::string fmt_duration(double seconds) { return Numbers::format_duration(seconds); }
+std::string counted(const std::string& number, std::string_view one, std::string_view many) {
+    return Numbers::counted(number, one, many);
+}
 
 GameState default_save() { return Save::default_state(); }
-std::optional<GameState> load_save(const std::string& data_dir) { return Save::load_save(data_dir); }
-void write_save(const GameState& state, const std::string& data_dir) { Save::write_save(state, data_dir); }
+std::optional<GameState> load_save(const std::string& data_dir) { return Save::load_save(data_dir).state; }
+bool write_save(const GameState& state, const std::string& data_dir) { return Save::write_save(state, data_dir); }
 std::string export_save(const GameState& state) { return Save::export_save(state); }
 std::optional<GameState> import_save(std::string_view text) { return Save::import_save(text); }
 std::vector<std::string> update_unlocks(GameState& state) { return Save::update_unlocks(state); }

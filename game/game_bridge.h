@@ -57,12 +57,16 @@ Point pt(const Entity& e) {
 
 // ---- Formatting
 std::string fmt(double n);
+// A coin gain on the board: fractions of a coin keep two decimals ("+0.4").
+std::string fmt_gain(double n);
 std::string fmt_duration(double seconds);
+// "1 gem", "2 gems": a count as written and its noun (Numbers::counted).
+std::string counted(const std::string& number, std::string_view one, std::string_view many = {});
 
 // ---- Save
 GameState default_save();
 std::optional<GameState> load_save(const std::string& data_dir);
-void write_save(const GameState& state, const std::string& data_dir);
+bool write_save(const GameState& state, const std::string& data_dir);
 std::string export_save(const GameState& state);
 std::optional<GameState> import_save(std::string_view text);
 std::vector<std::string> update_unlocks(GameState& state);

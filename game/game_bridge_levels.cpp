@@ -80,7 +80,7 @@ bool pattern_seen(const GameState& state, std::int64_t i) {
     return i <= reshapes(state) || i == current_pattern(state);
 }
 
-bool has_blueprints(const GameState& state) { return prestige_level(state, "gBlueprints") >= 1; }
+bool has_blueprints(const GameState& state) { return prestige_level(state, Prestige::BLUEPRINTS_ID) >= 1; }
 
 std::optional<std::int64_t> board_choice(const GameState& state) {
     const Json* choice = lookup(state, "board_choice");

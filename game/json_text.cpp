@@ -1,8 +1,9 @@
 #include "game/json_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "game/float_chars.h"
 
 namespace JsonText {
 
@@ -12,9 +13,7 @@ std::string js_number(double v) {
     if (v == 0.0) return "0";
 
     // Shortest round-trip digits in scientific form: d[.ddd]e±X.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-    const std::string sci(buf, res.ptr);
+    const std::string sci = FloatChars::shortest_scientific(std::fabs(v));
     const std::size_t e = sci.find('e');
     std::string digits;
     for (std::size_t i = 0; i < e; ++i) {

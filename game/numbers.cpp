@@ -99,6 +99,18 @@ std::string format_number(double n) {
     return _trim_zeros(text) + _suffix_for(tier);
 }
 
+std::string format_gain(double n) {
+    if (n > 0 && n < 1) return _trim_zeros(to_fixed(n, 2));
+    return format_number(n);
+}
+
+std::string counted(const std::string& number, std::string_view one, std::string_view many) {
+    std::string text = number + " ";
+    if (number == "1") return text.append(one);
+    if (many.empty()) return text.append(one).append("s");
+    return text.append(many);
+}
+
 std::string format_duration(double seconds) {
     if (!(seconds >= 0) || std::isinf(seconds)) seconds = 0;
     // No caller waits longer than an int64 of seconds; saturate rather than overflow.

@@ -3,12 +3,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Numbers {
 
 // Three significant digits and a magnitude suffix ("", K, M, B, T, then "aa" … "dt"
 // for each further power of 1000). NaN prints "0", infinities "∞" and "-∞".
 std::string format_number(double n);
+
+// A coin gain as a floating text shows it: below one coin up to two decimals
+// ("0.4", "0.05"), so a fraction of a coin never reads as nothing; from one coin
+// up, negative or not a number, format_number's short form.
+std::string format_gain(double n);
+
+// A count and its noun, the singular only where the count as written reads "1":
+// counted("1", "gem") is "1 gem", counted("12.3K", "gem") "12.3K gems",
+// counted("2", "re-entry", "re-entries") "2 re-entries". `number` is the count
+// already written in whatever form its text uses.
+std::string counted(const std::string& number, std::string_view one, std::string_view many = {});
 
 // v rounded half up to `digits` (≥ 0) decimal places, judged on the exact value of
 // the stored double, always with exactly that many places; "-" only when the

@@ -78,8 +78,8 @@ Json do_prestige(const Json& state) {
     const std::int64_t gained = gems_available(number_or(state, "runCoins", 0),
                                                number_or(state, "gemsEarnedThisRun", 0));
     const Json& gem_levels = member(state, "prestigeUpgrades");
-    const std::int64_t start_minions = Economy::read_level(gem_levels, "gStartMinions");
-    const std::int64_t start_coins = Economy::read_level(gem_levels, "gStartCoins");
+    const std::int64_t start_minions = Economy::read_level(gem_levels, START_MINIONS_ID);
+    const std::int64_t start_coins = Economy::read_level(gem_levels, START_COINS_ID);
     // A negative count counts as none: the first reshape from it is reshape #1.
     const double prestiges = std::max(0.0, whole_in(state, "prestiges"));
 
@@ -89,7 +89,7 @@ Json do_prestige(const Json& state) {
             "minion", static_cast<double>(START_MINIONS_PER_LEVEL * start_minions)));
     }
     const Json& choice = member(state, "boardChoice");
-    const bool chosen = Economy::read_level(gem_levels, "gBlueprints") >= 1 && choice.is_number() &&
+    const bool chosen = Economy::read_level(gem_levels, BLUEPRINTS_ID) >= 1 && choice.is_number() &&
                         std::isfinite(choice.get<double>());
 
     Json next = state.is_object() ? state : Json::object();
@@ -118,7 +118,7 @@ bool buy_prestige(Json& state, std::string_view id) {
 
     state["gems"] = gems - cost;
     map_for_writing(state, "prestigeUpgrades")[std::string(id)] = level + 1;
-    if (id == "gStartMinions") {
+    if (id == START_MINIONS_ID) {
         // The minions come at once, up to the most the shop sells; the per-reshape
         // cap does not hold them back.
         const UpgradeDef* minion = Economy::find_upgrade("minion");
@@ -136,7 +136,7 @@ double clamp_coin_level(std::string_view id, double level, std::int64_t prestige
     if (!def) return level;
     double most = Economy::max_level_at(*def, prestiges);
     if (id == "minion") {
-        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, "gStartMinions"));
+        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, START_MINIONS_ID));
     }
     return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }

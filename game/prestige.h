@@ -45,6 +45,11 @@ namespace Prestige {
 
 inline constexpr double DEFAULT_THRESHOLD = 100000;
 inline constexpr double GEM_EXPONENT = 0.5;
+// The gem upgrades the reshape, the coin prices and the ending ask for by id.
+inline constexpr std::string_view CHEAPER_ID = "gCheaper";
+inline constexpr std::string_view START_COINS_ID = "gStartCoins";
+inline constexpr std::string_view START_MINIONS_ID = "gStartMinions";
+inline constexpr std::string_view BLUEPRINTS_ID = "gBlueprints";
 inline constexpr std::string_view VAULT_ID = "gVault";
 
 // Builds the prestige data from a file's text. Text that is not a JSON object

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/catalog_reader.h"
+#include "game/file_io.h"
 #include "game/prestige.h"
 #include "game/resources.h"
 
@@ -39,7 +40,7 @@ PrestigeCatalog parse_catalog(std::string_view text, std::string_view path) {
 }
 
 PrestigeCatalog load_catalog(const std::string& path) {
-    return parse_catalog(CatalogReader::read_text_file(path), path);
+    return parse_catalog(FileIo::read_file(path).value_or(""), path);
 }
 
 const PrestigeCatalog& catalog() {

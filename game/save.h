@@ -31,10 +31,18 @@ std::string serialize(const GameState& state);
 // nests deeper than MAX_JSON_DEPTH, is not an object or has no numeric "version".
 std::optional<GameState> deserialize(std::string_view text);
 
-// Reads <data_dir>/save.json. None when there is no save at all. A save that exists
-// but cannot be read is moved aside as save.json.corrupt-<ms> and save.json.bak is
-// tried instead; one line on stderr says so.
-std::optional<GameState> load_save(const std::string& data_dir);
+// What the data folder held for the game at start-up.
+struct LoadedSave {
+    std::optional<GameState> state;  // none: a new game begins
+    // save.json was there but could not be read. It was kept (moved aside where it
+    // could be), and `state`, when there is one, is the backup's.
+    bool unreadable = false;
+};
+
+// Reads <data_dir>/save.json. No state when there is no save at all. A save that
+// exists but cannot be read is moved aside as save.json.corrupt-<ms> and
+// save.json.bak is tried instead; one line on stderr says so.
+LoadedSave load_save(const std::string& data_dir);
 
 // Writes <data_dir>/save.json atomically, keeping the previous one as save.json.bak;
 // on any failure the old save stays as it was and the result is false.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/upgrade_rules.h"
+
 namespace Economy {
 
 namespace {
@@ -14,17 +16,6 @@ bool toggle_on(const Json& toggles, std::string_view id) {
     if (!toggles.is_object()) return true;
     const auto it = toggles.find(id);
     return it == toggles.end() || !it->is_boolean() || it->get<bool>();
-}
-
-// Without the green peg there are no powers at all.
-std::vector<PowerId> unlocked_powers(const Json& upgrades) {
-    std::vector<PowerId> powers;
-    if (read_level(upgrades, "green") < 1) return powers;
-    powers.push_back(PowerId::Fever);
-    if (read_level(upgrades, "powerSplit") >= 1) powers.push_back(PowerId::Split);
-    if (read_level(upgrades, "powerSpooky") >= 1) powers.push_back(PowerId::Spooky);
-    if (read_level(upgrades, "powerFire") >= 1) powers.push_back(PowerId::Fireball);
-    return powers;
 }
 
 // The wanted power if it is unlocked, else fever once there is a green peg.
@@ -39,11 +30,26 @@ std::optional<PowerId> equipped(const Json& wanted, const std::vector<PowerId>& 
     return std::nullopt;
 }
 
-// A special peg kind is placed only once its unlock upgrade is owned.
-std::int64_t special_count(const Json& upgrades, std::string_view unlock, std::int64_t base,
-                           std::string_view count_id) {
-    if (read_level(upgrades, unlock) < 1) return 0;
-    return base + read_level(upgrades, count_id);
+// A level's value in the state, read as read_level says.
+std::int64_t stored_level(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return static_cast<std::int64_t>(
+            std::min<std::uint64_t>(value.get<std::uint64_t>(), MAX_READ_LEVEL));
+    }
+    if (value.is_number_integer())
+        return std::clamp<std::int64_t>(value.get<std::int64_t>(), 0, MAX_READ_LEVEL);
+    return value.is_number_float() ? level_of(value.get<double>()) : 0;
+}
+
+// The level of each coin rule, by its place in the table: one pass over the
+// state's map rather than a search of it per rule.
+std::vector<std::int64_t> coin_levels(const Json& upgrades) {
+    std::vector<std::int64_t> levels(coin_rules().size(), 0);
+    if (!upgrades.is_object()) return levels;
+    for (auto it = upgrades.begin(); it != upgrades.end(); ++it) {
+        if (const auto index = coin_rule_index(it.key())) levels[*index] = stored_level(it.value());
+    }
+    return levels;
 }
 
 }  // namespace
@@ -51,18 +57,14 @@ std::int64_t special_count(const Json& upgrades, std::string_view unlock, std::i
 std::int64_t read_level(const Json& levels, std::string_view id) {
     if (!levels.is_object()) return 0;
     const auto it = levels.find(id);
-    if (it == levels.end()) return 0;
-    if (it->is_number_unsigned()) {
-        return static_cast<std::int64_t>(
-            std::min<std::uint64_t>(it->get<std::uint64_t>(), MAX_READ_LEVEL));
-    }
-    if (it->is_number_integer())
-        return std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, MAX_READ_LEVEL);
-    if (!it->is_number_float()) return 0;
-    const double v = it->get<double>();
+    return it == levels.end() ? 0 : stored_level(*it);
+}
+
+std::int64_t level_of(double level) {
     // NaN fails every comparison, so it lands on 0 as well.
-    if (!(v > 0) || !std::isfinite(v)) return 0;
-    return static_cast<std::int64_t>(std::floor(std::min(v, static_cast<double>(MAX_READ_LEVEL))));
+    if (!(level > 0) || !std::isfinite(level)) return 0;
+    return static_cast<std::int64_t>(
+        std::floor(std::min(level, static_cast<double>(MAX_READ_LEVEL))));
 }
 
 double reset_interval(std::int64_t level) {
@@ -77,73 +79,22 @@ double afterglow_mult(std::int64_t level) {
 
 Stats compute_stats(const Json& upgrades, const Json& prestige_upgrades, const Json& equipped_power,
                     const Json& toggles) {
-    const auto L = [&](std::string_view id) { return read_level(upgrades, id); };
-    const auto G = [&](std::string_view id) { return read_level(prestige_upgrades, id); };
-    // The same levels as reals, for the floating-point keys.
-    const auto Lf = [&](std::string_view id) { return static_cast<double>(L(id)); };
-    const auto Gf = [&](std::string_view id) { return static_cast<double>(G(id)); };
-    const auto on = [&](std::string_view id) { return toggle_on(toggles, id); };
-
-    const std::int64_t vanish = on("vanish") ? L("vanish") : 0;
-    const std::int64_t gem_speed = G("gSpeed");
-
+    // Each rule at its level, from a fresh record; a rule whose prerequisite is not
+    // owned or whose toggle is off stays at level 0.
     Stats s;
-    s.peg_base_value = std::pow(1.5, Lf("pegValue"));
-    s.orange_count = 4 + L("orangeCount");
-    s.orange_boost = 1.2 + 0.04 * Lf("orangeBoost");
-    s.purple_unlocked = L("purple") >= 1;
-    s.lucky_max = 50 + 10 * L("luckyRange");
-    s.green_unlocked = L("green") >= 1;
-    s.bomb_count = special_count(upgrades, "bomb", 1, "bombCount");
-    s.bomb_radius = 70 + 15 * Lf("bombRadius");
-    s.bolt_count = special_count(upgrades, "bolt", 1, "boltCount");
-    s.bolt_chain = 3 + L("boltChain");
-    s.magnet_count = special_count(upgrades, "magnet", 1, "magnetCount");
-    s.magnet_pull = 600 + 200 * Lf("magnetPull");
-    s.bumper_count = special_count(upgrades, "bumper", 2, "bumperCount");
-    s.bumper_combo = 3 + L("bumperCharge");
-    s.portal_unlocked = L("portal") >= 1;
-    s.vanish_player = vanish >= 1;
-    s.vanish_minion = vanish >= 2;
-    s.rebound_chance = std::min(1.0, 0.05 * Lf("reboundNet"));
-    s.last_call_mult = 1 + L("lastCall");
-    s.bucket_bonus_mult = 1 + L("goldenBucket");
-    s.reset_interval = reset_interval(L("freshBoard"));
-    s.sweep_mult = 0.5 * Lf("cleanSweep");
-    s.orange_memory = std::min(1.0, 0.2 * Gf("gOrangeMemory"));
-    s.long_shot_mult = 1 + L("longShot");
-    s.peg_target = 100 + 5 * L("densePegs");
-    s.gravity_scale = on("lowGravity") ? 1 - 0.05 * Lf("lowGravity") : 1.0;
-    s.wall_restitution = on("bouncyWalls") ? 0.6 + 0.05 * Lf("bouncyWalls") : 0.6;
-    s.combo_carry = 0.1 * Lf("comboCarry");
-    s.peg_radius = 10 + 0.5 * Lf("fatPegs");
-    s.fever_seconds = 5 + Lf("feverTime");
-    s.split_count = 3 + L("splitCount");
-    s.spooky_count = 1 + L("spookyCount");
-    s.fire_seconds = 2 + Lf("fireTime");
-    s.minion_balls = on("minionMulti") ? 1 + L("minionMulti") : 1;
-    s.minion_aim_chance = std::min(1.0, 0.25 * Lf("minionAim"));
-    s.peg_hp = 1 + L("sturdy");
-    s.afterglow_mult = afterglow_mult(L("afterglow"));
-    s.full_clear_mult = 5 + L("fullClear");
-    s.revive_chance = std::min(1.0, 0.03 * Lf("revive"));
-    s.combo_step = 0.01 + 0.01 * Lf("combo");
-    s.restitution = 0.78 + 0.02 * Lf("bouncy");
-    s.ball_radius = 9 + G("gBallSize");
-    s.max_concurrent_balls = 1 + L("ballCap") + G("gExtraBall");
-    s.mirror = on("mirror") && L("mirror") >= 1;
-    s.balls_per_shot = on("multishot") ? 1 + L("multishot") : 1;
-    s.aim_length = 0.6 * std::pow(1.3, Lf("aim"));
-    s.bucket_width = 110 * std::pow(1.15, Lf("bucketWidth"));
-    s.refires = L("refire");
-    s.minion_count = L("minion");
-    s.minion_interval = std::max(1.5, 12 * std::pow(0.94, Lf("minionSpeed")));
-    s.global_mult = std::pow(1.3, Gf("gMult"));
-    s.unlocked_powers = unlocked_powers(upgrades);
+    const auto rules = coin_rules();
+    const std::vector<std::int64_t> levels = coin_levels(upgrades);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const UpgradeRule& rule = rules[i];
+        if (!rule.needs.empty()) {
+            const auto needed = coin_rule_index(rule.needs);
+            if (!needed || levels[*needed] < 1) continue;
+        }
+        if (rule.toggleable && !toggle_on(toggles, rule.id)) continue;
+        rule.apply(s, levels[i]);
+    }
+    for (const UpgradeRule& rule : gem_rules()) rule.apply(s, read_level(prestige_upgrades, rule.id));
     s.equipped_power = equipped(equipped_power, s.unlocked_powers);
-    s.max_speed = gem_speed >= 2 ? 4 : gem_speed == 1 ? 2 : 1;
-    s.offline_rate = 0.5 + 0.1 * Gf("gOffline");
-    s.offline_cap_seconds = (8 + 4 * Gf("gOfflineCap")) * 3600;
     return s;
 }
 

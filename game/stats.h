@@ -11,6 +11,8 @@
 
 #include "game/consts.h"
 
+// The defaults are a fresh game's: every upgrade rule (game/upgrade_rules.h) at
+// level 0 leaves them as they are.
 struct Stats {
     double peg_base_value = 1.0;
     std::int64_t orange_count = 4;
@@ -82,6 +84,8 @@ inline constexpr std::int64_t MAX_READ_LEVEL = std::int64_t{1} << 31;
 // capped at MAX_READ_LEVEL; anything else (missing, negative, NaN, text, true, or
 // `levels` not an object) as 0.
 std::int64_t read_level(const nlohmann::ordered_json& levels, std::string_view id);
+// A level given as a number, read the same way.
+std::int64_t level_of(double level);
 
 // Seconds between timed board resets, max(3.5, 30·0.92^level), and the afterglow
 // payout factor as a share of the base payout, by level.

@@ -1,7 +1,6 @@
 #include "kit/markup.h"
 
-#include <cctype>
-#include <charconv>
+#include "game/float_chars.h"
 
 namespace kit {
 
@@ -15,17 +14,15 @@ struct Open {
 // The value of a size tag when it is a sane positive number.
 std::optional<double> size_value(std::string_view v) {
     double d = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+    const auto [end, ec] = FloatChars::read(v.data(), v.data() + v.size(), d);
     if (ec != std::errc() || end != v.data() + v.size() || !(d > 0) || d > 400) return std::nullopt;
     return d;
 }
 
+// Only the "#RRGGBB" form: a tag's colour is always opaque.
 std::optional<platform::Color> color_value(std::string_view v) {
     if (v.size() != 7 || v[0] != '#') return std::nullopt;
-    for (char c : v.substr(1)) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    }
-    return platform::hex(v);
+    return platform::parse_hex(v);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace platform {
 class Window {
 public:
     virtual ~Window() = default;
-    // "desktop" (the game also knows "web" and "mobile").
+    // "desktop", or "web" in the browser build (the game also knows "mobile").
     virtual std::string_view platform_kind() const = 0;
     // Window size in logical units, drawable size in pixels, their ratio.
     virtual Vec2 size() const = 0;
@@ -35,7 +35,8 @@ public:
     virtual ~App() = default;
     // Once, before the first frame, with the window the program runs in.
     virtual void start(Window& window) { (void)window; }
-    // Every displayed frame: `dt` real seconds since the last one, then draw.
+    // Every frame: `dt` real seconds since the last one, then draw. A hidden window
+    // still has frames, ten a second, so `dt` may be longer than a displayed frame.
     virtual void frame(double dt, Canvas& canvas) = 0;
     virtual void resized(Vec2 size) { (void)size; }
     virtual void pointer(const PointerEvent& e) { (void)e; }
@@ -58,8 +59,11 @@ struct WindowOptions {
     Color background = BLACK;
 };
 
-// Opens a resizable HiDPI window with vsync and runs `app` until it closes.
+// Opens a resizable HiDPI window and runs `app` until it closes, a frame per refresh
+// of the display (by vsync, or by the loop's own sleep where vsync does not hold).
 // F11 and Alt+Enter toggle borderless fullscreen. Returns the process exit status.
+// In the browser the window is the page's canvas, and this never returns: the page
+// runs the frames, and the caller's objects live as long as the page.
 int run_window(App& app, const WindowOptions& options = {});
 
 // Runs `frames` frames of 1/60 s into a width x height picture and writes the last

@@ -1,8 +1,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/app.h"
+#include "platform/canvas_impl.h"
+#include "platform/frame_pacer.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
 
@@ -10,8 +18,13 @@ namespace platform {
 
 namespace {
 
-constexpr Uint32 HIDDEN_FRAME_MS = 100;  // ten frames a second while nobody can see them
-constexpr Uint32 UNSYNCED_FRAME_MS = 16;
+// The refresh rate of the display the window stands on; 0 when it does not say.
+double refresh_rate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
 
 class SdlWindow final : public Window {
 public:
@@ -24,7 +37,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+#ifdef __EMSCRIPTEN__
+    std::string_view platform_kind() const override { return "web"; }
+#else
     std::string_view platform_kind() const override { return "desktop"; }
+#endif
     Vec2 size() const override {
         int w = 0, h = 0;
         SDL_GetWindowSize(_window, &w, &h);
@@ -70,8 +87,14 @@ private:
 struct Loop {
     App& app;
     SdlWindow& window;
+    SDL_Window* sdl_window;
+    FramePacer& pacer;
+    Canvas& canvas;
+    SDL_Renderer* renderer;
+    Color background;
     bool running = true;
     bool hidden = false;
+    bool in_page = false;  // the browser runs the frames (the web build)
     SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
 
     void window_event(const SDL_WindowEvent& e) {
@@ -85,6 +108,7 @@ struct Loop {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: set_hidden(false); break;
         case SDL_WINDOWEVENT_CLOSE: close(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer.set_refresh(refresh_rate(sdl_window)); break;
         default: break;
         }
     }
@@ -92,6 +116,14 @@ struct Loop {
         if (now == hidden) return;
         hidden = now;
         app.paused(now);
+#ifdef __EMSCRIPTEN__
+        // A hidden page gets no animation frames: it runs on a timer meanwhile.
+        if (!in_page) return;
+        if (now) {
+            emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(1000 * FramePacer::HIDDEN_INTERVAL));
+        }
+        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+#endif
     }
     void close() {
         if (!running) return;
@@ -140,7 +172,75 @@ struct Loop {
         default: break;
         }
     }
+    // The events that arrived since the last frame. False once the loop is over.
+    bool poll() {
+        SDL_Event e;
+        while (running && SDL_PollEvent(&e)) event(e);
+        return running;
+    }
+    void draw() {
+        const double dt = pacer.begin_frame();
+        // Nobody sees a hidden window's frames: the program runs them, nothing is drawn.
+        canvas.impl().submit = !hidden;
+        canvas.begin_frame(background, window.pixel_ratio());
+        app.frame(dt, canvas);
+        canvas.end_frame();
+        if (!hidden) SDL_RenderPresent(renderer);
+    }
 };
+
+// What one run of the loop holds.
+struct Session {
+    Canvas canvas;
+    SdlWindow window;
+    SteadyFrameClock clock;
+    FramePacer pacer;
+    Loop loop;
+    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync)
+        : canvas(renderer),
+          window(sdl_window),
+          pacer(clock, vsync, refresh_rate(sdl_window)),
+          loop{app, window, sdl_window, pacer, canvas, renderer, background} {}
+};
+
+#ifdef __EMSCRIPTEN__
+using PageCallback = void (*)(void*);  // EM_JS takes no function pointer type as such
+
+EM_JS(void, on_page_hide, (PageCallback callback, void* arg), {
+    addEventListener('pagehide', function() { dynCall('vi', callback, [arg]); });
+});
+
+void page_frame(void* loop) {
+    Loop& l = *static_cast<Loop*>(loop);
+    if (l.poll()) l.draw();
+}
+
+// Hiding and closing arrive while no frame runs (a hidden page gets none), so they
+// are told to the app at once rather than queued for the next frame.
+EM_BOOL page_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* loop) {
+    static_cast<Loop*>(loop)->set_hidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+void page_hidden_for_good(void* loop) { static_cast<Loop*>(loop)->app.closing(); }
+
+// The page calls back for every frame. This never returns to its caller: the
+// browser takes over, and the caller's objects stay alive for as long as the page
+// is open. Not the objects of run_window, whose stack the browser takes back: the
+// session is kept for the page's lifetime.
+void run_in_page(std::unique_ptr<Session> session) {
+    Loop* loop = &session.release()->loop;
+    EmscriptenVisibilityChangeEvent visibility{};
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) {
+        loop->set_hidden(visibility.hidden != 0);  // a page opened in the background
+    }
+    emscripten_set_visibilitychange_callback(loop, EM_FALSE, page_visibility);
+    on_page_hide(page_hidden_for_good, loop);
+    loop->in_page = true;
+    const int timer_fps = loop->hidden ? static_cast<int>(1 / FramePacer::HIDDEN_INTERVAL) : 0;  // 0: animation frames
+    emscripten_set_main_loop_arg(page_frame, loop, timer_fps, 1);
+}
+#endif
 
 }  // namespace
 
@@ -174,28 +274,17 @@ int run_window(App& app, const WindowOptions& options) {
 
     int status = 0;
     {
-        Canvas canvas(renderer);
-        SdlWindow window(sdl_window);
-        Loop loop{app, window};
-        app.start(window);
-        app.resized(window.size());
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (loop.running) {
-            SDL_Event e;
-            while (loop.running && SDL_PollEvent(&e)) loop.event(e);
-            if (!loop.running) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            const Uint32 frame_start = SDL_GetTicks();
-            canvas.begin_frame(options.background, window.pixel_ratio());
-            app.frame(dt, canvas);
-            canvas.end_frame();
-            SDL_RenderPresent(renderer);
-            if (window.close_requested) break;
-            const Uint32 budget = loop.hidden ? HIDDEN_FRAME_MS : vsync ? 0 : UNSYNCED_FRAME_MS;
-            const Uint32 spent = SDL_GetTicks() - frame_start;
-            if (spent < budget) SDL_Delay(budget - spent);
+        auto session = std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync);
+        Loop& loop = session->loop;
+        app.start(session->window);
+        app.resized(session->window.size());
+#ifdef __EMSCRIPTEN__
+        run_in_page(std::move(session));
+#endif
+        while (loop.poll()) {
+            loop.draw();
+            if (loop.window.close_requested) break;
+            loop.pacer.end_frame(loop.hidden);
         }
     }
     SDL_DestroyRenderer(renderer);

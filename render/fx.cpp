@@ -75,8 +75,21 @@ void Fx::puff(Vec2 pos, Color color, int count) {
 }
 
 void Fx::float_text(Vec2 pos, std::string text, Color color, double scale_k) {
-    add_capped(_floats, MAX_FLOATS,
-               FloatText{pos + Vec2{0, -FLOAT_LIFT}, std::move(text), color, scale_k, FLOAT_LIFE, FLOAT_LIFE});
+    const Vec2 start = pos + Vec2{0, -FLOAT_LIFT};
+    _drop_alike_floats(start, text, color);
+    add_capped(_floats, MAX_FLOATS, FloatText{start, start, std::move(text), color, scale_k, FLOAT_LIFE, FLOAT_LIFE});
+}
+
+void Fx::_drop_alike_floats(Vec2 start, const std::string& text, Color color) {
+    // Every text lives as long, so the list runs oldest to newest: look back only as
+    // far as texts young enough to merge.
+    for (auto it = _floats.end(); it != _floats.begin();) {
+        --it;
+        if (it->max - it->life > FLOAT_MERGE_SECONDS) break;
+        const Vec2 d = it->start - start;
+        const bool near = d.x * d.x + d.y * d.y <= FLOAT_MERGE_DISTANCE * FLOAT_MERGE_DISTANCE;
+        if (near && it->color == color && it->text == text) it = _floats.erase(it);
+    }
 }
 
 void Fx::ring(Vec2 pos, Color color) {

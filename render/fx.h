@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/system.h"
+#include "render/palette.h"
 #include "render/peg_colors.h"
 
 class Fx {
@@ -28,11 +29,15 @@ public:
     static constexpr std::size_t MAX_PORTAL_FX = 12;
     static constexpr std::size_t MAX_BANNERS = 4;
     static constexpr std::size_t MAX_STREAKS = 8;
+    // A floating text made this soon and this close to the same words in the same
+    // colour replaces them, so a busy board shows one "REBOUND!" rather than a pile.
+    static constexpr double FLOAT_MERGE_SECONDS = 0.25;
+    static constexpr double FLOAT_MERGE_DISTANCE = 40;
     static constexpr double BOARD_W = 900;
     static constexpr double BOARD_H = 720;
     static constexpr platform::Color BOLT_COLOR = PegColors::of(PegType::Bolt);
     static constexpr platform::Color PORTAL_COLOR = PegColors::of(PegType::Portal);
-    static constexpr platform::Color BANNER_COLOR = platform::rgb255(0xFF, 0xD5, 0x4A);
+    static constexpr platform::Color BANNER_COLOR = Palette::GOLD;
 
     // Uniform numbers in [0, 1): the look of effects only, never reproducible.
     using Random = std::function<double()>;
@@ -44,6 +49,7 @@ public:
     };
     struct FloatText {
         platform::Vec2 p;
+        platform::Vec2 start;  // where it was made; p rises from there
         std::string text;
         platform::Color color;
         double scale, life, max;
@@ -83,6 +89,7 @@ public:
 
     void burst(platform::Vec2 pos, platform::Color color, int count);
     void puff(platform::Vec2 pos, platform::Color color, int count);
+    // Replaces the alike texts made within FLOAT_MERGE_SECONDS and FLOAT_MERGE_DISTANCE.
     void float_text(platform::Vec2 pos, std::string text, platform::Color color, double scale_k = 1);
     void ring(platform::Vec2 pos, platform::Color color);
     void shockwave(platform::Vec2 pos, double radius, platform::Color color);
@@ -123,6 +130,7 @@ private:
     double _signed_unit();
     struct Spray;  // how fast, how long and how big the particles of a burst or puff are
     void _spray(platform::Vec2 pos, platform::Color color, int count, const Spray& shape);
+    void _drop_alike_floats(platform::Vec2 start, const std::string& text, platform::Color color);
 
     void _draw_rings(platform::Canvas& canvas) const;
     void _draw_shockwaves(platform::Canvas& canvas) const;

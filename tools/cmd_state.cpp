@@ -1,12 +1,11 @@
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "game/file_io.h"
 #include "game/game_bridge.h"
 #include "game/json_text.h"
 #include "game/prestige.h"
@@ -29,14 +28,12 @@ int usage() {
 // FILE read the way the game reads its save; a file the game would not take is
 // reported, never moved.
 std::optional<GameState> read_state_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = FileIo::read_file(path);
+    if (!text) {
         std::fprintf(stderr, "pegfall-tool state: cannot read %s\n", path.c_str());
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto state = Save::deserialize(text.str());
+    auto state = Save::deserialize(*text);
     if (!state) std::fprintf(stderr, "pegfall-tool state: %s is not a save\n", path.c_str());
     return state;
 }

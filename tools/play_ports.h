@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/rng.h"
+#include "main/core/date_text.h"
 #include "main/core/presentation.h"
 #include "main/core/services.h"
 
@@ -21,6 +22,7 @@ public:
     explicit BotSystem(std::int64_t seed) : _rng(seed) {}
     double now_ms() override { return EPOCH_MS + seconds * 1000.0; }
     double ticks_ms() override { return seconds * 1000.0; }
+    std::tm local_time(double epoch_ms) override { return utc_time(epoch_ms); }  // the bot plays in UTC
     double random_unit() override { return _rng.next(); }
 
     double seconds = 0;  // bot time since the game started, away time included
@@ -32,8 +34,8 @@ private:
 // Nothing is loaded, so the game starts fresh; saves go nowhere.
 class BotStorage final : public Ports::Storage {
 public:
-    std::optional<GameState> load_save() override { return std::nullopt; }
-    void write_save(const GameState&) override {}
+    Save::LoadedSave load_save() override { return {}; }
+    bool write_save(const GameState&) override { return true; }
     bool vault_seen() override { return _vault_seen; }
     void mark_vault_seen() override { _vault_seen = true; }
     void forget_vault_seen() override { _vault_seen = false; }

@@ -9,7 +9,7 @@
 namespace SaveHammer {
 
 int run(const std::string& dir) {
-    GameState state = Save::load_save(dir).value_or(Save::default_state());
+    GameState state = Save::load_save(dir).state.value_or(Save::default_state());
     double count = state["coins"].get<double>();
     for (;;) {
         count += 1;

@@ -19,13 +19,15 @@ class CheckedStorage final : public Ports::Storage {
 public:
     explicit CheckedStorage(std::string dir) : _dir(std::move(dir)) {}
 
-    std::optional<GameState> load_save() override { return Save::load_save(_dir); }
-    void write_save(const GameState& state) override {
+    Save::LoadedSave load_save() override { return Save::load_save(_dir); }
+    bool write_save(const GameState& state) override {
         ++saves;
-        const auto loaded = Save::write_save(state, _dir) ? Save::load_save(_dir) : std::nullopt;
-        if (loaded && nlohmann::json(*loaded) == nlohmann::json(state)) return;
+        const bool written = Save::write_save(state, _dir);
+        const auto loaded = written ? Save::load_save(_dir).state : std::nullopt;
+        if (loaded && nlohmann::json(*loaded) == nlohmann::json(state)) return true;
         if (!first_mismatch) first_mismatch = Save::serialize(state);
         ++mismatches;
+        return written;
     }
     bool vault_seen() override { return _vault_seen; }
     void mark_vault_seen() override { _vault_seen = true; }

@@ -20,6 +20,17 @@ constexpr double BOARD_H = 720;
 
 std::string speed_text(std::int64_t speed) { return std::to_string(speed) + "\xC3\x97"; }
 
+constexpr const char* BOARD_TIP = "Orange hits raise every payout; a reset brings it back toward \xC3\x97" "1";
+
+// A hover area for a tooltip over something the HUD draws: it lets every press and
+// drag through to the board beneath.
+kit::Widget& add_tip(kit::Widget& hud) {
+    auto& tip = hud.add<kit::Widget>();
+    tip.free_placement = true;
+    tip.visible = false;
+    return tip;
+}
+
 }  // namespace
 
 Hud::Hud() {
@@ -39,6 +50,10 @@ Hud::Hud() {
     };
     auto& icon = _mute->add<kit::DrawArea>();
     icon.on_draw = [this](platform::Canvas& c, Vec2 size) { draw_mute_icon(c, size); };
+
+    _ring_tip = &add_tip(*this);
+    _board_tip = &add_tip(*this);
+    _board_tip->tooltip = BOARD_TIP;
 
     _hint = &add<kit::Panel>();
     _hint->box_override = UiTheme::box(Color{0.03f, 0.05f, 0.14f, 0.78f}, 18, platform::with_alpha(platform::WHITE, 0.16),
@@ -93,6 +108,26 @@ void Hud::update(double frame_dt) {
                          6 * _btn_shake * std::sin(30 * _btn_shake);
     }
     _mute->tooltip = sound ? "Mute" : "Unmute";
+    place_tips();
+}
+
+void Hud::place_tips() {
+    const Ring r = ring();
+    _ring_tip->visible = r.shown;
+    if (r.shown) {
+        const double half = r.r + 3 * r.k;
+        _ring_tip->rect = {r.centre.x - half, r.centre.y - half, 2 * half, 2 * half};
+        const std::string tip = "The board relights in " + r.digits + " s";
+        if (_ring_tip->tooltip != tip) _ring_tip->tooltip = tip;
+    }
+    _board_tip->visible = board_mult > 1;
+    if (_board_tip->visible) {
+        const auto lines = column();
+        const Line& last = lines.back();  // the board line closes the column
+        const double g = small_board_growth();
+        const double w = UiTheme::font(700).width(last.text, last.size);
+        _board_tip->rect = {last.at.x * g, last.at.y * g, w * g, last.size * 1.25 * g};
+    }
 }
 
 void Hud::layout() {
@@ -116,19 +151,29 @@ double Hud::outlined(platform::Canvas& canvas, Vec2 top_left, const std::string&
 }
 
 std::vector<Hud::Line> Hud::column() const {
+    // Each line moves up when a line above it is absent.
     std::vector<Line> lines;
-    lines.push_back({Numbers::format_number(coins), 38, hex("#FFE9A6")});
-    lines.push_back({Numbers::format_number(cps) + "/s", 18, rgb255(220, 228, 255, 0.8)});
-    if (gems > 0 || pending_gems >= 1) lines.push_back({Numbers::format_number(gems), 18, hex("#BDF1FF")});
-    if (vault) lines.push_back({"VAULT OPEN", 12, hex("#3A2300")});
+    lines.push_back({Numbers::format_number(coins), 38, hex("#FFE9A6"), {48, 26}});
+    lines.push_back({Numbers::format_number(cps) + "/s", 18, rgb255(220, 228, 255, 0.8), {18, 74}});
+    double y = 98;
+    if (gems > 0 || pending_gems >= 1) {
+        lines.push_back({Numbers::format_number(gems), 18, hex("#BDF1FF"), {38, y - 1}});
+        y += 26;
+    }
+    if (vault) {
+        lines.push_back({"VAULT OPEN", 12, hex("#3A2300"), {18, y}});
+        y += 28;
+    }
     if (combo > 1) {
         const Color c = combo >= 20 ? hex("#FF6BD5") : combo >= 10 ? hex("#FF8C42") : platform::WHITE;
-        lines.push_back({"\xC3\x97" + std::to_string(combo), std::trunc(26 + 10 * _combo_pulse), c});
+        lines.push_back({"\xC3\x97" + std::to_string(combo), std::trunc(26 + 10 * _combo_pulse), c, {18, y}});
+        y += 40;
     }
     if (board_mult > 1) {
         const Color c = _board_pulse > 0.05 ? platform::mix(hex("#FF8C42"), hex("#FFF1D6"), 0.7 * _board_pulse)
                                             : hex("#FF8C42");
-        lines.push_back({"Board \xC3\x97" + Numbers::to_fixed(board_mult, 2), std::trunc(20 * (1 + 0.2 * _board_pulse)), c});
+        lines.push_back({"Board \xC3\x97" + Numbers::to_fixed(board_mult, 2), std::trunc(20 * (1 + 0.2 * _board_pulse)), c,
+                         {18, y}});
     }
     return lines;
 }
@@ -140,43 +185,42 @@ void Hud::draw(platform::Canvas& canvas) {
     draw_column(canvas);
     canvas.pop();
     draw_pill(canvas);
+    draw_save_warning(canvas);
 }
 
 void Hud::draw_column(platform::Canvas& canvas) const {
     const auto lines = column();
     std::size_t li = 0;
-    canvas.fill_circle({30, 48}, 12, hex("#FFD54A"));
+    canvas.fill_circle({30, 48}, 12, UiTheme::GOLD);
     canvas.fill_circle({30, 48}, 7, hex("#E0A800"));
-    outlined(canvas, {48, 26}, lines[li].text, lines[li].size, lines[li].color, 700);
+    outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
     ++li;
-    outlined(canvas, {18, 74}, lines[li].text, lines[li].size, lines[li].color, 500);
+    outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 500);
     ++li;
-    double y = 98;
     if (gems > 0 || pending_gems >= 1) {
+        const double y = lines[li].at.y + 1;
         const Vec2 gem[] = {{25, y + 2}, {32, y + 9}, {25, y + 18}, {18, y + 9}};
-        canvas.fill_polygon(gem, hex("#7FE3FF"));
-        const double gw = outlined(canvas, {38, y - 1}, lines[li].text, 18, lines[li].color, 600);
+        canvas.fill_polygon(gem, UiTheme::GEM);
+        const double gw = outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
         if (pending_gems >= 1) {
-            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems), 12, rgb255(255, 213, 74, 0.7),
+            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems), 12, platform::with_alpha(UiTheme::GOLD, 0.7),
                      600);
         }
         ++li;
-        y += 26;
     }
     if (vault) {
+        const double y = lines[li].at.y;
         const platform::Font& f = UiTheme::font(700);
         const double w = f.width("VAULT OPEN", 12) + 22;
         UiTheme::box(hex("#F2C04A"), 10, rgb255(255, 246, 200, 0.9), 1, 0, 0).draw(canvas, {18, y, w, 20});
         canvas.text(f, 12, "VAULT OPEN", {29, y + 15}, hex("#3A2300"));
         ++li;
-        y += 28;
     }
     if (combo > 1) {
-        outlined(canvas, {18, y}, lines[li].text, lines[li].size, lines[li].color, 700);
+        outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
         ++li;
-        y += 40;
     }
-    if (board_mult > 1) outlined(canvas, {18, y}, lines[li].text, lines[li].size, lines[li].color, 700);
+    if (board_mult > 1) outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
 }
 
 double Hud::small_board_growth() const { return std::min(1.6, std::max(1.0, 0.75 / std::max(0.01, _board_scale))); }
@@ -236,6 +280,28 @@ void Hud::draw_pill(platform::Canvas& canvas) const {
     UiTheme::box(rgb255(10, 14, 36, 0.78 * a), 11, rgb255(154, 166, 214, 0.55 * a), 1, 0, 0).draw(canvas, box);
     canvas.text(f, 13, "Ball in play", {box.x + 10, box.y + (22 + f.ascent(13) - f.descent(13)) / 2},
                 platform::with_alpha(hex("#C9D2F2"), a));
+    canvas.pop();
+}
+
+platform::Rect Hud::save_warning_box() const {
+    const double w = UiTheme::font(600).width(SAVE_FAILED_TEXT, 14) + 24;
+    const double right = _mute->rect.x + _mute->rect.w;
+    return {right - w, _mute->rect.y + _mute->rect.h + 10, w, 26};
+}
+
+void Hud::draw_save_warning(platform::Canvas& canvas) const {
+    if (!save_failed) return;
+    const platform::Rect box = save_warning_box();
+    // Grown about its top right corner, under the buttons.
+    const Vec2 corner{box.x + box.w, box.y};
+    canvas.push();
+    canvas.translate(corner);
+    canvas.scale(small_board_growth());
+    canvas.translate({-corner.x, -corner.y});
+    UiTheme::box(rgb255(92, 18, 30, 0.9), 13, rgb255(255, 128, 128, 0.7), 1, 0, 0).draw(canvas, box);
+    const platform::Font& f = UiTheme::font(600);
+    canvas.text(f, 14, SAVE_FAILED_TEXT, {box.x + 12, box.y + (26 + f.ascent(14) - f.descent(14)) / 2},
+                hex("#FFE1E1"));
     canvas.pop();
 }
 

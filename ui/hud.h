@@ -6,16 +6,17 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
+#include "game/hud_frame.h"
 #include "kit/button.h"
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/simple_widgets.h"
 #include "kit/widget.h"
 
-class Hud : public kit::Widget {
+// Its HudFrame fields are what the controller handed over last.
+class Hud : public kit::Widget, public HudFrame {
 public:
     static constexpr double X = 18;
     static constexpr double LAUNCHER_X = 450;
@@ -25,23 +26,9 @@ public:
     static constexpr double RESET_RING_R = 16;
     static constexpr double BLOCKED_HINT_DELAY = 0.15;
     static constexpr double BLOCKED_HINT_FADE = 0.15;
+    static constexpr const char* SAVE_FAILED_TEXT = "Your progress could not be saved. Retrying\xE2\x80\xA6";
 
     Hud();
-
-    // Set by the controller every frame.
-    double coins = 0;
-    double cps = 0;
-    double gems = 0;
-    double pending_gems = 0;
-    bool vault = false;
-    std::int64_t combo = 0;
-    double board_mult = 1.0;
-    std::int64_t speed = 1;
-    std::int64_t max_speed = 1;
-    bool sound = true;
-    double reset_in = std::numeric_limits<double>::infinity();
-    double reset_interval = 0;
-    bool aim_blocked = false;
 
     std::function<void()> speed_pressed;
     std::function<void()> mute_pressed;
@@ -78,14 +65,21 @@ public:
         std::string text;
         double size = 0;
         platform::Color color;
+        platform::Vec2 at;  // the text's top-left corner, before the column grows
     };
     std::vector<Line> column() const;
     // Opacity of the "Ball in play" pill.
     double blocked_alpha() const;
+    // Where the warning that saves fail stands, under the buttons, before it grows.
+    platform::Rect save_warning_box() const;
 
     kit::Button& speed_button() { return *_speed; }
     kit::Button& mute_button() { return *_mute; }
     kit::Panel& hint() { return *_hint; }
+    // The areas over the ring and the board line that carry their tooltips; shown
+    // only with what they explain.
+    kit::Widget& ring_tip() { return *_ring_tip; }
+    kit::Widget& board_tip() { return *_board_tip; }
     double combo_pulse() const { return _combo_pulse; }
     double board_pulse() const { return _board_pulse; }
 
@@ -95,7 +89,9 @@ private:
     void draw_ring(platform::Canvas& canvas) const;
     void draw_column(platform::Canvas& canvas) const;
     void draw_pill(platform::Canvas& canvas) const;
+    void draw_save_warning(platform::Canvas& canvas) const;
     void draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
+    void place_tips();
 
     double _board_scale = 1.0;
     double _combo_pulse = 0;
@@ -108,4 +104,6 @@ private:
     kit::Button* _speed = nullptr;
     kit::Button* _mute = nullptr;
     kit::Panel* _hint = nullptr;
+    kit::Widget* _ring_tip = nullptr;
+    kit::Widget* _board_tip = nullptr;
 };

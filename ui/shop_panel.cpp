@@ -121,6 +121,12 @@ bool ShopPanel::is_tab_unlocked(std::string_view tab) const {
     return it != unlocks->end() && it->is_boolean() && it->get<bool>();
 }
 
+std::string_view ShopPanel::tab_label(std::string_view id) {
+    for (const Tab& tab : TABS)
+        if (tab.id == id) return tab.label;
+    return {};
+}
+
 kit::Button* ShopPanel::tab_button(std::string_view tab) const {
     const auto it = _tab_buttons.find(tab);
     return it == _tab_buttons.end() ? nullptr : it->second;

@@ -42,6 +42,9 @@ public:
     ShopPanel();
     ~ShopPanel() override;
 
+    // The button label of a tab ("Minions"); empty for an id that names no tab.
+    static std::string_view tab_label(std::string_view id);
+
     // Set once by the controller, before the first refresh.
     ShopContext* ctx = nullptr;
     // The monotonic millisecond clock and the primary-button query; tests swap them.

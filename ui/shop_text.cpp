@@ -55,7 +55,7 @@ std::string trimmed(double v, int digits) {
 std::string minion_summary(std::int64_t count, double interval) {
     if (count <= 0) return "No minions yet. Hire one to drop balls for you while you watch.";
     const double every = interval / static_cast<double>(count);
-    std::string text = std::to_string(count) + " minion" + (count == 1 ? "" : "s") + ", one ball every " +
+    std::string text = Numbers::counted(std::to_string(count), "minion") + ", one ball every " +
                        trimmed(every, every < 10 ? 2 : 1) + " s";
     if (count > 1) text += " (each every " + trimmed(interval, 1) + " s)";
     return text;

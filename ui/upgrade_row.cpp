@@ -111,8 +111,7 @@ void UpgradeRow::build_teaser() {
     text.align = kit::TextAlign::right;
     text.align_v = kit::Align::center;
     _lock_box = &box;
-    tooltip = "Reshape the board " + std::to_string(_unlock_at) + " time" + (_unlock_at == 1 ? "" : "s") +
-              " to unlock";
+    tooltip = "Reshape the board " + GameBridge::counted(std::to_string(_unlock_at), "time") + " to unlock";
     opacity = 0.55;
     _resized();
     apply_card_style();
@@ -322,7 +321,7 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         text = one_shot ? "Owned" : "MAX";
     } else if (_kind == RowKind::gem) {
         const double price = GB::prestige_cost(*_gem, lv);
-        text = GB::fmt(price) + " gems";
+        text = GB::counted(GB::fmt(price), "gem");
         off = GB::gf(state, "gems") < price;
     } else {
         text = GB::fmt(GB::next_cost(state, _id));

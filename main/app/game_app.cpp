@@ -23,17 +23,15 @@ void GameApp::start(platform::Window& window) {
     _game_window = std::make_unique<GameWindow>(window, *_view);
 
     _view_port = std::make_unique<BoardViewPort>(*_view);
-    if (_view->fx()) _fx_port = std::make_unique<FxPort>(*_view->fx());
-    _audio_port = std::make_unique<AudioPort>(*_audio);
+    _feedback_port = std::make_unique<FeedbackPort>(_view->fx(), *_audio);
     _hud_port = std::make_unique<HudPort>(_game_window->hud());
     _dialogs_port = std::make_unique<DialogsPort>(_game_window->root());
     _shop_port = std::make_unique<ShopPort>(_game_window->shop());
-    _storage = std::make_unique<DiskStorage>(platform::data_dir());
+    _storage = std::make_unique<DiskStorage>(platform::data_dir(), platform::store_data_dir);
 
     Main::Wiring wiring;
     wiring.board_view = _view_port.get();
-    wiring.fx = _fx_port.get();
-    wiring.audio = _audio_port.get();
+    wiring.feedback = _feedback_port.get();
     wiring.hud = _hud_port.get();
     wiring.dialogs = _dialogs_port.get();
     wiring.panel = _shop_port.get();
@@ -50,7 +48,7 @@ void GameApp::start(platform::Window& window) {
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
-    _main->update(dt);
+    _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);
     // The board follows its area wherever the area's size came from.

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-#include "main/app/audio_port.h"
 #include "main/app/board_view_port.h"
 #include "main/app/dialogs_port.h"
-#include "main/app/fx_port.h"
+#include "main/app/feedback_port.h"
 #include "main/app/game_window.h"
 #include "main/app/hud_port.h"
 #include "main/app/shop_port.h"
@@ -49,8 +48,7 @@ private:
     std::unique_ptr<GameWindow> _game_window;
 
     std::unique_ptr<BoardViewPort> _view_port;
-    std::unique_ptr<FxPort> _fx_port;
-    std::unique_ptr<AudioPort> _audio_port;
+    std::unique_ptr<FeedbackPort> _feedback_port;
     std::unique_ptr<HudPort> _hud_port;
     std::unique_ptr<DialogsPort> _dialogs_port;
     std::unique_ptr<ShopPort> _shop_port;

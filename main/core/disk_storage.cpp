@@ -1,14 +1,33 @@
 #include "main/core/disk_storage.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "game/save.h"
 
-std::optional<GameState> DiskStorage::load_save() { return Save::load_save(_dir); }
+Save::LoadedSave DiskStorage::load_save() {
+    Save::LoadedSave loaded = Save::load_save(_dir);
+    _tell_changed();  // a save that could not be read was moved aside
+    return loaded;
+}
 
-void DiskStorage::write_save(const GameState& state) { Save::write_save(state, _dir); }
+bool DiskStorage::write_save(const GameState& state) {
+    const bool written = Save::write_save(state, _dir);
+    // One line when saving starts to fail, not one per retry.
+    if (!written && !_failing) {
+        std::fprintf(stderr, "Save: could not write %s\n",
+                     (std::filesystem::path(_dir) / Save::SAVE_FILE).c_str());
+    }
+    _failing = !written;
+    _tell_changed();
+    return written;
+}
+
+void DiskStorage::_tell_changed() const {
+    if (_changed) _changed();
+}
 
 std::string DiskStorage::_marker() const { return (std::filesystem::path(_dir) / VAULT_SEEN).string(); }
 
@@ -20,9 +39,11 @@ bool DiskStorage::vault_seen() {
 void DiskStorage::mark_vault_seen() {
     // A marker that cannot be written only means the ending shows again.
     std::ofstream(_marker(), std::ios::binary | std::ios::trunc) << "1";
+    _tell_changed();
 }
 
 void DiskStorage::forget_vault_seen() {
     std::error_code error;
     std::filesystem::remove(_marker(), error);
+    _tell_changed();
 }

@@ -1,6 +1,7 @@
 // The save and the vault marker as files in one per-user data folder.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "main/core/services.h"
@@ -9,16 +10,22 @@ class DiskStorage : public Ports::Storage {
 public:
     static constexpr const char* VAULT_SEEN = "vault_seen";
 
-    explicit DiskStorage(std::string data_dir) : _dir(std::move(data_dir)) {}
+    // `changed` is told after each change to the folder's files, for a folder that
+    // lives in memory and is stored elsewhere as a whole.
+    explicit DiskStorage(std::string data_dir, std::function<void()> changed = {})
+        : _dir(std::move(data_dir)), _changed(std::move(changed)) {}
 
-    std::optional<GameState> load_save() override;
-    void write_save(const GameState& state) override;
+    Save::LoadedSave load_save() override;
+    bool write_save(const GameState& state) override;
     bool vault_seen() override;
     void mark_vault_seen() override;
     void forget_vault_seen() override;
 
 private:
     std::string _marker() const;
+    void _tell_changed() const;
 
     std::string _dir;
+    bool _failing = false;  // the latest write failed
+    std::function<void()> _changed;
 };

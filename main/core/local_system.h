@@ -11,6 +11,7 @@ class LocalSystem : public Ports::System {
 public:
     double now_ms() override;
     double ticks_ms() override;
+    std::tm local_time(double epoch_ms) override;
     double random_unit() override;
 
 private:

@@ -30,15 +30,18 @@ void Main::start() {
     if (_started) return;
     if (_ports.window) _apply_ui_scale(_ports.window->window_size().y);
 
-    std::optional<GameState> loaded;
-    if (_ports.storage) loaded = _ports.storage->load_save();
-    _loaded = loaded.has_value();
-    state = _loaded ? std::move(*loaded) : _fresh_state();
+    Save::LoadedSave found;
+    if (_ports.storage) found = _ports.storage->load_save();
+    _loaded = found.state.has_value();
+    state = _loaded ? std::move(*found.state) : _fresh_state();
+    // When the backup was saved, before the welcome-back check stamps the time anew.
+    const std::optional<double> backup_ms =
+        found.unreadable && _loaded ? std::optional(Bridge::gf(state, "last_seen")) : std::nullopt;
 
     stats = _recompute_stats();
     _new_simulation();
 
-    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
+    if (_ports.feedback) _ports.feedback->set_muted(!_setting_b("sound", true));
     if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
 
     _hint_shown = Bridge::gf(Bridge::sub(state, "stats"), "shots") == 0;
@@ -50,16 +53,44 @@ void Main::start() {
     }
     _refresh_panel();
     _started = true;
+    _last_frame_ms = _now_ms();
 
     if (_loaded) _check_offline();
+    if (found.unreadable) _tell_unreadable_save(backup_ms);
     if (Bridge::vault_opened(state) && !(_ports.storage && _ports.storage->vault_seen()))
         show_ending();
 }
 
+namespace {
+
+// A clock that jumps to infinity or NaN counts as no time at all.
+double real_seconds(double delta) { return std::isfinite(delta) ? std::max(0.0, delta) : 0.0; }
+
+}  // namespace
+
+void Main::advance(double delta) {
+    if (!_started) return;
+    double real_dt = real_seconds(delta);
+    const double now = _now_ms();
+    // A frame after a stall longer than the catch-up (a stopped process, or a suspended
+    // machine, whose monotonic clock may stand still while the wall clock runs on) is
+    // not played through: the welcome-back credit pays for that time.
+    const bool stalled = real_dt > CATCH_UP_SECONDS;
+    if (stalled || now - _last_frame_ms > CATCH_UP_SECONDS * 1000) _away_since(_last_frame_ms);
+    if (stalled) real_dt = MAX_FRAME;
+    _last_frame_ms = now;
+    for (double left = real_dt; left > 0; left -= MAX_FRAME) _tick(std::min(left, MAX_FRAME));
+    _present(real_dt);
+}
+
 void Main::update(double delta) {
     if (!_started) return;
-    // A clock that jumps to infinity or NaN counts as no time at all.
-    const double real_dt = std::isfinite(delta) ? std::max(0.0, delta) : 0.0;
+    const double real_dt = real_seconds(delta);
+    _tick(real_dt);
+    _present(real_dt);
+}
+
+void Main::_tick(double real_dt) {
     const double dt = std::min(MAX_FRAME, real_dt);
     sim->step(dt * static_cast<double>(_speed()));
 
@@ -78,7 +109,9 @@ void Main::update(double delta) {
         _save_timer = 0;
         save_now();
     }
+}
 
+void Main::_present(double real_dt) {
     if (_ring_orange_next_frame) {
         _ring_orange_next_frame = false;
         _ring_orange_pegs();
@@ -97,7 +130,14 @@ void Main::on_focus(Focus focus) {
 
 void Main::save_now() {
     Bridge::s(state, "last_seen", _now_ms());
-    if (_ports.storage) _ports.storage->write_save(state);
+    if (!_ports.storage) return;
+    if (_ports.storage->write_save(state)) {
+        _save_failures = 0;
+        return;
+    }
+    ++_save_failures;
+    // Tried again soon, not only at the next regular save.
+    _save_timer = std::max(_save_timer, SAVE_SECONDS - SAVE_RETRY_SECONDS);
 }
 
 GameState Main::_fresh_state() {
@@ -171,7 +211,7 @@ void Main::_new_simulation() {
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     sim = std::move(next);
-    if (_ports.fx) _ports.fx->clear();
+    if (_ports.feedback) _ports.feedback->clear();
 }
 
 void Main::_add_coins(double n, bool from_minion) {
@@ -196,8 +236,15 @@ void Main::_count_shot() {
 void Main::_check_unlocks() {
     const std::vector<std::string> ids = Bridge::update_unlocks(state);
     if (ids.empty()) return;
-    if (_ports.panel) _ports.panel->on_tabs_unlocked(ids);
-    if (_ports.audio) _ports.audio->play(Sound::Unlock);
+    if (_ports.panel) {
+        _ports.panel->on_tabs_unlocked(ids);
+        // The tab's dot is easy to miss: the board says it too.
+        for (const std::string& id : ids) {
+            const std::string label = _ports.panel->tab_label(id);
+            if (!label.empty()) _react({.kind = ReactionKind::TabUnlocked, .text = label});
+        }
+    }
+    _react({.kind = ReactionKind::Unlocked});
 }
 
 void Main::_refresh_panel() {

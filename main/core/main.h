@@ -24,11 +24,17 @@ class Main {
 public:
     static constexpr double BOARD_W = Consts::BOARD_W;
     static constexpr double BOARD_H = Consts::BOARD_H;
-    static constexpr int FULL_CLEAR_BURSTS = 8;
-    // Real seconds between the timers' actions.
+    // The most real time one update plays.
     static constexpr double MAX_FRAME = 1.0 / 20;
+    // The longest gap a frame plays through, as updates of MAX_FRAME; a longer one is
+    // time away, which the welcome-back credit pays for as on a return.
+    static constexpr double CATCH_UP_SECONDS = 60;
+    // Real seconds between the timers' actions.
     static constexpr double SAMPLE_SECONDS = 1.0;
     static constexpr double SAVE_SECONDS = 10.0;
+    // A save that failed is tried again this soon; so many failures in a row show in the HUD.
+    static constexpr double SAVE_RETRY_SECONDS = 2.0;
+    static constexpr int SAVE_FAILURES_SHOWN = 3;
     static constexpr double PANEL_SECONDS = 0.1;
     static constexpr double WALL_SOUND_MS = 80;
     static constexpr double BUMPER_SOUND_MS = 50;
@@ -36,8 +42,7 @@ public:
     // Everything the controller talks to besides the simulation; any may be absent.
     struct Wiring {
         Ports::BoardView* board_view = nullptr;
-        Ports::Fx* fx = nullptr;
-        Ports::GameAudio* audio = nullptr;
+        Ports::Feedback* feedback = nullptr;
         Ports::Hud* hud = nullptr;
         Ports::ShopPanel* panel = nullptr;
         Ports::Dialogs* dialogs = nullptr;
@@ -55,7 +60,10 @@ public:
 
     // Once, when the window and its widgets exist.
     void start();
-    // Once per displayed frame with the real elapsed seconds.
+    // Once per frame of the platform with the real seconds since the last one, all
+    // played: a hidden window's frames come ten a second and each is several updates.
+    void advance(double delta);
+    // One update: plays at most MAX_FRAME of `delta`; the timers run on all of it.
     void update(double delta);
     void on_focus(Focus focus);
 
@@ -115,6 +123,10 @@ private:
     void _count_shot();
     void _check_unlocks();
     void _apply_ui_scale(double height);
+    // The simulation, play time, samples and saves of one update.
+    void _tick(double real_dt);
+    // The frame's values to the views, once per update or frame.
+    void _present(double real_dt);
     void _hand_off(double real_dt);
     void _ring_orange_pegs();
     void _refresh_panel();
@@ -124,14 +136,20 @@ private:
     void _on_sim_event(const SimEvent& event);
     void _book(const SimEvent& event);
     void _feedback(const SimEvent& event);
-    void _show_last_call(const Ball& ball, double bonus);
+    void _react(const Reaction& reaction);
+    // Where a last call's text stands: at the peg of the ball's last paying hit.
+    void _react_last_call(const Ball& ball, double bonus);
 
     void _check_offline();
+    // Once at start-up: the save could not be read, and the backup saved at
+    // `backup_ms` was loaded, or a new game begun.
+    void _tell_unreadable_save(std::optional<double> backup_ms);
+    // The game did not run since `since_ms`: credited as time away.
+    void _away_since(double since_ms);
     void _reshape();
     void _erase_everything();
     void _replace_state(GameState next);
     void _celebrate_vault();
-    void _play(Sound sound);
     void _open_dialog(const std::string& title, const std::string& body,
                       std::vector<Ports::DialogButton> buttons);
     double _now_ms();
@@ -152,6 +170,8 @@ private:
     double _second_timer = 0;
     double _save_timer = 0;
     double _panel_timer = 0;
+    double _last_frame_ms = 0;  // wall clock at the latest frame
+    int _save_failures = 0;     // saves failed since the last one written
     bool _hint_shown = false;
 
     double _last_wall_ms = 0;

@@ -1,18 +1,18 @@
 // The player's commands from the shop panel and the HUD, the dialogs they open,
 // the welcome-back check and the vault's ending.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/game_bridge.h"
 #include "game/save.h"
+#include "main/core/date_text.h"
 #include "main/core/main.h"
 
 namespace Bridge = GameBridge;
 
 namespace {
-
-constexpr Point BOARD_CENTRE{Main::BOARD_W / 2, Main::BOARD_H / 2};
 
 // Fills the one %s of a dialog body.
 std::string fill(std::string_view body, const std::string& value) {
@@ -48,10 +48,6 @@ Ports::DialogButton destructive(Ports::DialogButton b) {
 
 }  // namespace
 
-void Main::_play(Sound sound) {
-    if (_ports.audio) _ports.audio->play(sound);
-}
-
 void Main::_open_dialog(const std::string& title, const std::string& body,
                         std::vector<Ports::DialogButton> buttons) {
     _cancel_aim();
@@ -62,11 +58,11 @@ void Main::buy(const std::string& id) {
     const std::size_t minions_before = sim->minions.size();
     if (!Bridge::buy(state, id)) return;
     _apply_stats();
-    _play(Sound::Buy);
+    _react({.kind = ReactionKind::Bought});
     _check_unlocks();
     if (id == "orangeCount") _ring_orange_next_frame = true;
-    if (id == "minion" && sim->minions.size() > minions_before && _ports.fx)
-        _ports.fx->float_text({sim->minions.back().x, 56}, "New minion!", "#BFF4FF", 1.1);
+    if (id == "minion" && sim->minions.size() > minions_before)
+        _react({.kind = ReactionKind::NewMinion, .at = {sim->minions.back().x, 0}});
 }
 
 void Main::buy_prestige(const std::string& id) {
@@ -78,17 +74,17 @@ void Main::buy_prestige(const std::string& id) {
         save_now();
         _celebrate_vault();
     } else {
-        _play(Sound::Buy);
+        _react({.kind = ReactionKind::Bought});
     }
 }
 
 void Main::prestige() {
     if (!Bridge::can_prestige(state)) return;
     _open_dialog("Reshape the board?",
-                 fill("You will gain [color=#7fe3ff][b]%s gems[/b][/color].\n\nCoins, coin "
+                 fill("You will gain [color=#7fe3ff][b]%s[/b][/color].\n\nCoins, coin "
                       "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
                       "kept, and a new peg pattern awaits.",
-                      Bridge::fmt(Bridge::gems_available(state))),
+                      Bridge::counted(Bridge::fmt(Bridge::gems_available(state)), "gem")),
                  {button("Not yet"), destructive(primary("Reshape", [this] { _reshape(); }))});
 }
 
@@ -97,8 +93,7 @@ void Main::_reshape() {
     stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
-    _play(Sound::Prestige);
-    if (_ports.fx) _ports.fx->ring(BOARD_CENTRE, "#7FE3FF");
+    _react({.kind = ReactionKind::Reshaped});
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
 }
@@ -122,7 +117,7 @@ void Main::set_board_choice(std::optional<std::int64_t> pattern) {
 void Main::toggle_sound() {
     const bool on = !_setting_b("sound", true);
     Bridge::s(_settings(), "sound", on);
-    if (_ports.audio) _ports.audio->set_muted(!on);
+    if (_ports.feedback) _ports.feedback->set_muted(!on);
     if (_ports.hud) _ports.hud->set_sound(on);
     _refresh_panel();
 }
@@ -162,7 +157,7 @@ void Main::_erase_everything() {
 void Main::_replace_state(GameState next) {
     state = std::move(next);
     stats = _recompute_stats();
-    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
+    if (_ports.feedback) _ports.feedback->set_muted(!_setting_b("sound", true));
     if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
     _new_simulation();
     _reset_cps();
@@ -181,10 +176,25 @@ void Main::_check_offline() {
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
-                     "[color=#ffe9a6][b]+" + Bridge::fmt(away.coins) +
-                     " coins[/b][/color][/font_size][/center]",
+                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(away.coins), "coin") +
+                     "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
+}
+
+void Main::_tell_unreadable_save(std::optional<double> backup_ms) {
+    const std::string said = "Your last save could not be read. ";
+    const std::string body =
+        backup_ms ? said + "The backup from " + date_time_text(_ports.system->local_time(*backup_ms)) + " was loaded."
+                  : said + "A new game was started; the unreadable file was kept.";
+    // Opened last, so it stands over a welcome-back greeting and is read first.
+    _open_dialog("Save problem", body, {primary("OK")});
+}
+
+void Main::_away_since(double since_ms) {
+    // Saves while the game ran may have stamped a later time already.
+    Bridge::s(state, "last_seen", std::max(Bridge::gf(state, "last_seen"), since_ms));
+    _check_offline();
 }
 
 void Main::show_ending() {
@@ -205,12 +215,7 @@ void Main::show_ending() {
 }
 
 void Main::_celebrate_vault() {
-    _play(Sound::Prestige);
-    _play(Sound::Jackpot);
-    if (_ports.fx) {
-        _ports.fx->ring(BOARD_CENTRE, "#FFD54A");
-        _ports.fx->burst(BOARD_CENTRE, "#FFD54A", 30);
-    }
+    _react({.kind = ReactionKind::VaultOpened});
     if (_ports.panel) _ports.panel->invalidate();
     show_ending();
 }

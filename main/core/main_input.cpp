@@ -68,12 +68,12 @@ void Main::_fire(double angle) {
             if (_ports.hud) _ports.hud->show_hint(false);
         }
         _count_shot();
-        if (_ports.audio) _ports.audio->play(Sound::Fire);
+        _react({.kind = ReactionKind::Fired});
         return;
     }
     if (_ports.board_view) _ports.board_view->nudge_launcher();
     if (_ports.hud) _ports.hud->flash_blocked();
-    if (_ports.audio) _ports.audio->play(Sound::Blocked);
+    _react({.kind = ReactionKind::Blocked});
 }
 
 void Main::set_speed(std::int64_t speed) {
@@ -99,8 +99,9 @@ void Main::_hand_off(double real_dt) {
         _ports.board_view->show_aim(_aim_angle, can_fire, _preview);
     }
     if (_ports.hud) {
-        Ports::HudFrame frame;
+        HudFrame frame;
         frame.aim_blocked = _aim_angle.has_value() && !can_fire;
+        frame.save_failed = _save_failures >= SAVE_FAILURES_SHOWN;
         frame.coins = Bridge::gf(state, "coins");
         frame.cps = _cps.total();
         frame.gems = Bridge::gf(state, "gems");

@@ -2,9 +2,10 @@
 // and the per-user files (the save and the vault marker).
 #pragma once
 
-#include <optional>
+#include <ctime>
 
 #include "game/game_state.h"
+#include "game/save.h"
 
 namespace Ports {
 
@@ -15,6 +16,8 @@ public:
     virtual double now_ms() = 0;
     // A monotonic millisecond tick counter.
     virtual double ticks_ms() = 0;
+    // A wall-clock time in the player's time zone.
+    virtual std::tm local_time(double epoch_ms) = 0;
     // Uniform in [0, 1), unseeded: presentation only.
     virtual double random_unit() = 0;
 };
@@ -22,10 +25,10 @@ public:
 class Storage {
 public:
     virtual ~Storage() = default;
-    // None when there is no readable save.
-    virtual std::optional<GameState> load_save() = 0;
-    // Failures are ignored: the next save tries again.
-    virtual void write_save(const GameState& state) = 0;
+    // No state when there is no readable save; whether a save was there unreadable.
+    virtual Save::LoadedSave load_save() = 0;
+    // Whether the save is now on disk.
+    virtual bool write_save(const GameState& state) = 0;
     // The marker that the ending has been shown at least once.
     virtual bool vault_seen() = 0;
     virtual void mark_vault_seen() = 0;

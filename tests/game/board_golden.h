@@ -2,17 +2,14 @@
 // board's peg positions, shared by the board tests and the board benchmark.
 #pragma once
 
-#include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/entities.h"
+#include "tests/game/golden_fixture.h"
 
 namespace BoardGolden {
 
@@ -24,32 +21,15 @@ struct Entry {
     std::string hash;
 };
 
-// FNV-1a over the bytes of x and then y of every peg, low byte first, as 16 hex
-// digits: any change of a single bit of a position changes it.
+// The hash of x and then y of every peg: any change of a single bit of a position
+// changes it.
 inline std::string hash_of(const std::vector<Peg>& pegs) {
-    std::uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
-        for (int i = 0; i < 8; ++i) {
-            h ^= (bits >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    };
+    GoldenHash hash;
     for (const Peg& p : pegs) {
-        mix(p.x);
-        mix(p.y);
+        hash.take(p.x);
+        hash.take(p.y);
     }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
-
-// The whole fixture, or a discarded value when it cannot be read.
-inline nlohmann::json read_fixture(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str(), nullptr, false);
+    return hash.hex();
 }
 
 inline std::vector<Entry> hashed_boards(const nlohmann::json& fixture) {

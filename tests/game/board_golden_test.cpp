@@ -9,7 +9,7 @@ namespace {
 
 const nlohmann::json& fixture() {
     static const nlohmann::json f =
-        BoardGolden::read_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json");
+        read_golden_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json");
     return f;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/economy.h"
+#include "game/upgrade_rules.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -25,13 +27,14 @@ Json state_with(double coins, Json upgrades = Json::object(), double prestiges =
 
 class EconomyTest : public testing::Test {
 protected:
-    void SetUp() override { Economy::set_catalog(Economy::load_catalog(FIXTURE)); }
-
     static const UpgradeDef& def(const char* id) {
         const UpgradeDef* found = Economy::find_upgrade(id);
         EXPECT_NE(found, nullptr) << id;
         return *found;
     }
+
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURE)};
 };
 
 TEST_F(EconomyTest, ReadsEntriesInFileOrderAndTheLaterOfTwoIdsWins) {
@@ -216,7 +219,7 @@ TEST(EconomyEffects, EveryUpgradeDescribesItsLevel) {
         {"lastCall", "off", "last hit +1×", "last hit +5×"},
         {"combo", "+1% / combo", "+2% / combo", "+6% / combo"},
         {"bouncy", "0.78 bounce", "0.80 bounce", "0.88 bounce"},
-        {"ballCap", "1 balls", "2 balls", "6 balls"},
+        {"ballCap", "1 ball", "2 balls", "6 balls"},
         {"multishot", "1 per shot", "2 per shot", "6 per shot"},
         {"lowGravity", "100% gravity", "95% gravity", "75% gravity"},
         {"bouncyWalls", "0.60 wall bounce", "0.65 wall bounce", "0.85 wall bounce"},
@@ -288,16 +291,8 @@ TEST(ShippedCatalogue, HoldsEveryUpgradeTheGameNames) {
         {"pegs", {"lucky", "power", "bomb", "bolt", "magnet", "bumper", "portal"}},
         {"minions", {"minion"}},
     };
-    for (const char* id :
-         {"pegValue",   "orangeCount", "orangeBoost",  "sturdy",      "revive",      "densePegs",
-          "fatPegs",    "freshBoard",  "cleanSweep",   "afterglow",   "fullClear",   "lastCall",
-          "combo",      "bouncy",      "ballCap",      "multishot",   "lowGravity",  "bouncyWalls",
-          "comboCarry", "longShot",    "aim",          "bucketWidth", "refire",      "goldenBucket",
-          "reboundNet", "minion",      "minionSpeed",  "minionMulti", "minionAim",   "feverTime",
-          "splitCount", "spookyCount", "fireTime",     "luckyRange",  "bombCount",   "bombRadius",
-          "boltCount",  "boltChain",   "magnetCount",  "magnetPull",  "bumperCount", "bumperCharge",
-          "vanish",     "mirror",      "purple",       "green",       "powerSplit",  "powerSpooky",
-          "powerFire",  "bomb",        "bolt",         "magnet",      "bumper",      "portal"}) {
+    for (const UpgradeRule& rule : Economy::coin_rules()) {
+        const std::string id(rule.id);
         const UpgradeDef* def = catalog.find(id);
         ASSERT_NE(def, nullptr) << id;
         ASSERT_TRUE(shop.count(def->tab)) << id << " in tab " << def->tab;

@@ -47,6 +47,36 @@ TEST(Numbers, FixedPlacesRoundTheStoredValueHalfUp) {
     }
 }
 
+// A fraction of a coin floats up as what it is, not as "+0"; from one coin up a gain
+// reads exactly like format_number.
+TEST(Numbers, GainsBelowOneCoinKeepUpToTwoDecimals) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.4, "0.4"},   {0.05, "0.05"}, {0.125, "0.13"}, {0.999, "1"},     {0.1 + 0.2, "0.3"},
+        {1, "1"},       {1.99, "1"},    {999.99, "999"}, {1234, "1.23K"},  {0, "0"},
+        {std::nan(""), "0"}, {INF, "∞"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Numbers::format_gain(c.value), c.text) << c.value;
+}
+
+TEST(Numbers, ACountTakesTheSingularOnlyWhenItReadsOne) {
+    const struct {
+        const char* number;
+        const char* one;
+        const char* many;
+        const char* text;
+    } cases[] = {
+        {"1", "gem", "", "1 gem"},           {"2", "gem", "", "2 gems"},
+        {"0", "ball", "", "0 balls"},        {"12.3K", "coin", "", "12.3K coins"},
+        {"1.5", "coin", "", "1.5 coins"},    {"11", "minion", "", "11 minions"},
+        {"1", "re-entry", "re-entries", "1 re-entry"},
+        {"3", "re-entry", "re-entries", "3 re-entries"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Numbers::counted(c.number, c.one, c.many), c.text) << c.text;
+}
+
 TEST(Numbers, DurationsUseTheTwoLargestUnits) {
     const struct {
         double seconds;
@@ -71,6 +101,7 @@ TEST(NumbersTool, PrintsOneLinePerValue) {
         int status;
     } cases[] = {
         {"fmt 1234 999500 1e15 -inf nan", "1.23K\n1M\n1aa\n-∞\n0\n", 0},
+        {"fmt 0.4 0.05", "0\n0\n", 0},  // the short form itself keeps whole coins
         {"duration 61 86399 90061 -5", "1m 01s\n23h 59m\n1d 1h\n0s\n", 0},
         {"fmt 12 twelve 13", "12\n", 1},
         {"fmt", "", 2},

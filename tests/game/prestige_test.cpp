@@ -6,7 +6,7 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
-#include "swapped_catalogs.h"
+#include "tests/scoped_catalogs.h"
 
 namespace {
 
@@ -37,11 +37,9 @@ Json run_state() {
 }
 
 class PrestigeTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Economy::set_catalog(Economy::load_catalog(FIXTURES + "/economy_upgrades.json"));
-        Prestige::set_catalog(Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json"));
-    }
+private:
+    ScopedCatalogs _catalogs{Economy::load_catalog(FIXTURES + "/economy_upgrades.json"),
+                             Prestige::load_catalog(FIXTURES + "/prestige_upgrades.json")};
 };
 
 TEST_F(PrestigeTest, GemsGrowWithTheSquareRootOfTheRunsCoins) {
@@ -262,7 +260,7 @@ TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
 }
 
 TEST(ShippedPrestigeCatalogue, TheFirstReshapeTakenAtTheThresholdBuysAGemUpgrade) {
-    const SwappedCatalogs shipped(Economy::load_catalog(SHIPPED + "/upgrades.json"),
+    const ScopedCatalogs shipped(Economy::load_catalog(SHIPPED + "/upgrades.json"),
                                   Prestige::load_catalog(SHIPPED + "/prestige.json"));
     Json state = run_state();
     state["gems"] = 0;

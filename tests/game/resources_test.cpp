@@ -4,11 +4,12 @@
 #include <filesystem>
 
 #include "game/resources.h"
+#include "tests/scoped_env.h"
 
 namespace {
 
 TEST(Resources, TheOverrideWinsElseTheFirstFolderThatHoldsTheFile) {
-    ASSERT_EQ(setenv("PEGFALL_RESOURCE_DIR", "/elsewhere", 1), 0);
+    const ScopedEnv override("PEGFALL_RESOURCE_DIR", "/elsewhere");
     EXPECT_EQ(Resources::path_of("data/upgrades.json"), "/elsewhere/data/upgrades.json");
 
     // A dev build's tests live in the build tree, which holds no data/: the source

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -60,7 +61,9 @@ private:
 
 TEST_F(SaveFileTest, NoSaveAtAllLoadsNothingAndSaysNothing) {
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(Save::load_save(dir()));
+    const Save::LoadedSave found = Save::load_save(dir());
+    EXPECT_FALSE(found.state);
+    EXPECT_FALSE(found.unreadable);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
@@ -74,16 +77,25 @@ TEST_F(SaveFileTest, AWriteReplacesTheSaveWholeAndKeepsThePreviousOneAsBackup) {
     EXPECT_EQ(contents("save.json"), Save::serialize(second));
     EXPECT_EQ(contents("save.json.bak"), Save::serialize(first));
 
-    const auto loaded = Save::load_save(dir());
+    const auto loaded = Save::load_save(dir()).state;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(nlohmann::json::parse(Save::serialize(*loaded)), nlohmann::json::parse(Save::serialize(second)));
 }
 
 TEST_F(SaveFileTest, AFailedWriteLeavesTheOldSaveAsItWas) {
     ASSERT_TRUE(Save::write_save(state_with_coins(1), dir()));
-    // The temporary file cannot be created where a folder stands in its way.
-    fs::create_directory(file("save.json.tmp"));
-    EXPECT_FALSE(Save::write_save(state_with_coins(2), dir()));
+    // The temporary file cannot be created when the game may open no more files.
+    const int lowest_free = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowest_free, 0);
+    ::close(lowest_free);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool written = Save::write_save(state_with_coins(2), dir());
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_FALSE(written);
     EXPECT_EQ(contents("save.json"), Save::serialize(state_with_coins(1)));
     EXPECT_FALSE(fs::exists(file("save.json.bak")));
 
@@ -118,10 +130,11 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         put("save.json.bak", Save::serialize(state_with_coins(5)));
 
         ::testing::internal::CaptureStderr();
-        const auto loaded = Save::load_save(dir());
+        const Save::LoadedSave found = Save::load_save(dir());
         const std::string said = ::testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(loaded) << bad;
-        EXPECT_EQ((*loaded)["coins"], 5) << bad;
+        ASSERT_TRUE(found.state) << bad;
+        EXPECT_TRUE(found.unreadable) << bad;
+        EXPECT_EQ((*found.state)["coins"], 5) << bad;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("save.json.bak"), std::string::npos) << said;
 
@@ -137,8 +150,10 @@ TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
     const std::string save = R"({"version":1,"coins":1e400,"gems":2})";
     put("save.json", save);
     ::testing::internal::CaptureStderr();
-    const auto loaded = Save::load_save(dir());
+    const Save::LoadedSave found = Save::load_save(dir());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(found.unreadable);
+    const auto& loaded = found.state;
     ASSERT_TRUE(loaded);
     EXPECT_EQ((*loaded)["coins"], 0);
     EXPECT_EQ((*loaded)["gems"], 2);
@@ -150,8 +165,10 @@ TEST_F(SaveFileTest, WithoutAReadableBackupAnUnreadableSaveStartsFresh) {
     put("save.json", "garbage");
     put("save.json.bak", "more garbage");
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(Save::load_save(dir()));
+    const Save::LoadedSave found = Save::load_save(dir());
     const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(found.state);
+    EXPECT_TRUE(found.unreadable);
     EXPECT_NE(said.find("starting fresh"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(file("save.json")));
     EXPECT_EQ(contents("save.json.bak"), "more garbage");
@@ -160,10 +177,11 @@ TEST_F(SaveFileTest, WithoutAReadableBackupAnUnreadableSaveStartsFresh) {
 TEST_F(SaveFileTest, ABackupWithoutASaveIsLoaded) {
     put("save.json.bak", Save::serialize(state_with_coins(9)));
     ::testing::internal::CaptureStderr();
-    const auto loaded = Save::load_save(dir());
+    const Save::LoadedSave found = Save::load_save(dir());
     ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ((*loaded)["coins"], 9);
+    ASSERT_TRUE(found.state);
+    EXPECT_FALSE(found.unreadable);
+    EXPECT_EQ((*found.state)["coins"], 9);
 }
 
 }  // namespace

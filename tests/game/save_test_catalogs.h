@@ -2,12 +2,12 @@
 // lifetime of a test and the game's own catalogues put back afterwards.
 #pragma once
 
-#include "swapped_catalogs.h"
+#include "tests/scoped_catalogs.h"
 
-class SaveTestCatalogs : public SwappedCatalogs {
+class SaveTestCatalogs : public ScopedCatalogs {
 public:
     SaveTestCatalogs()
-        : SwappedCatalogs(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
+        : ScopedCatalogs(Economy::parse_catalog(R"({"toggleable":["aim"],"upgrades":[
   {"id":"pegValue","name":"Peg value","desc":"d","baseCost":10,"growth":1.5,"maxLevel":null,
    "cap":{"base":6,"perPrestige":1},"category":"c","tab":"upgrades"},
   {"id":"aim","name":"Aim","desc":"d","baseCost":10,"growth":2,"maxLevel":10,

@@ -10,6 +10,7 @@
 
 #include "game/base64.h"
 #include "game/game_bridge.h"
+#include "game/prestige.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -82,8 +83,10 @@ TEST_F(StateToolTest, RejectedInputExitsWithOneAndMisuseWithTwo) {
 }
 
 TEST_F(StateToolTest, ReshapesAndCountsOfflineCoins) {
-    // Run coins worth two gems at the shipped threshold.
-    const std::string run_coins = std::to_string(4 * GameBridge::prestige_threshold());
+    // Run coins worth two gems at the threshold of the shipped catalogue, which the
+    // tool reads, whatever catalogue this process holds.
+    const PrestigeCatalog shipped = Prestige::load_catalog(PEGFALL_SOURCE_DIR "/data/prestige.json");
+    const std::string run_coins = std::to_string(4 * shipped.threshold);
     const std::string save =
         put("save.json", R"({"version":1,"runCoins":)" + run_coins + R"(,"cps":10,"lastSeen":1000})");
     const ToolResult offline = state_tool("offline " + save + " 62000");

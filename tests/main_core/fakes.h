@@ -2,6 +2,7 @@
 // wired to them.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -12,12 +13,13 @@
 
 #include "game/game_bridge.h"
 #include "game/save.h"
+#include "main/core/date_text.h"
 #include "main/core/main.h"
 
 namespace fakes {
 
-// Calls are logged as one text each ("ring 450,360 #7FE3FF"), so a test compares
-// whole sequences.
+// Calls are logged as one text each ("place 0,0 1"), so a test compares whole
+// sequences.
 struct Log {
     std::vector<std::string> lines;
     void add(const std::string& line) { lines.push_back(line); }
@@ -36,47 +38,37 @@ inline std::string num(double v) {
 }
 inline std::string at(Point p) { return num(p.x) + "," + num(p.y); }
 
-struct Fx : Ports::Fx {
-    Log log;
-    void float_text(Point p, const std::string& text, const Ports::Color& c, double s) override {
-        log.add("text " + at(p) + " " + text + " " + c + " " + num(s));
-    }
-    void burst(Point p, const Ports::Color& c, int n) override {
-        log.add("burst " + at(p) + " " + c + " " + num(n));
-    }
-    void puff(Point p, const Ports::Color& c, int n) override {
-        log.add("puff " + at(p) + " " + c + " " + num(n));
-    }
-    void ring(Point p, const Ports::Color& c) override { log.add("ring " + at(p) + " " + c); }
-    void shockwave(Point p, double r, const Ports::Color& c) override {
-        log.add("shockwave " + at(p) + " " + num(r) + " " + c);
-    }
-    void lightning(Point from, const std::vector<Point>& to) override {
-        std::string line = "lightning " + at(from);
-        for (const Point& p : to) line += " " + at(p);
-        log.add(line);
-    }
-    void portal_flash(Point from, Point to) override {
-        log.add("portal_flash " + at(from) + " " + at(to));
-    }
-    void banner(const std::string& text, const Ports::Color& c, double s) override {
-        log.add("banner " + text + " " + c + " " + num(s));
-    }
-    void streak(Point from, Point to) override { log.add("streak " + at(from) + " " + at(to)); }
-    void shake(double amount) override { log.add("shake " + num(amount)); }
-    void clear() override { log.add("clear"); }
-};
+// A reaction as one line: its kind, then only the fields it set
+// ("peg_hit 100,200 \"+12\" blue minion combo 4").
+inline std::string describe(const Reaction& r) {
+    std::string line(name_of(r.kind));
+    if (r.at != Point{}) line += " " + at(r.at);
+    if (r.to != Point{}) line += " to " + at(r.to);
+    for (const Point& p : r.points) line += " " + at(p);
+    if (!r.text.empty()) line += " \"" + r.text + "\"";
+    if (r.kind == ReactionKind::PegHit || r.kind == ReactionKind::Revive || r.peg != PegType::Blue)
+        line += " " + std::string(name_of(r.peg));
+    if (r.minion) line += " minion";
+    if (r.refired) line += " refired";
+    if (r.at_peg) line += " at_peg";
+    if (!r.heard) line += " unheard";
+    if (r.combo != 0) line += " combo " + num(static_cast<double>(r.combo));
+    if (r.amount != 0) line += " amount " + num(r.amount);
+    return line;
+}
 
-struct Audio : Ports::GameAudio {
+struct Feedback : Ports::Feedback {
     Log log;
     bool muted = false;
+    void react(const Reaction& r) override { log.add(describe(r)); }
     void set_muted(bool m) override { muted = m; }
-    void play(Sound s) override { log.add(std::string(name_of(s))); }
-    void peg_hit(std::int64_t combo, PegType type) override {
-        log.add("peg_hit " + num(static_cast<double>(combo)) + " " + std::string(name_of(type)));
+    void clear() override { log.add("clear"); }
+    // Reactions of that kind.
+    std::size_t count(ReactionKind kind) const {
+        std::size_t n = 0;
+        for (const auto& l : log.lines) n += l.substr(0, l.find(' ')) == name_of(kind);
+        return n;
     }
-    void orange_boost(double mult) override { log.add("orange_boost " + num(mult)); }
-    std::size_t played(Sound s) const { return log.count(std::string(name_of(s))); }
 };
 
 struct BoardView : Ports::BoardView {
@@ -100,10 +92,10 @@ struct BoardView : Ports::BoardView {
 
 struct Hud : Ports::Hud {
     Log log;
-    Ports::HudFrame frame;
+    HudFrame frame;
     std::optional<bool> hint;
     void place(Point offset, double scale) override { log.add("place " + at(offset) + " " + num(scale)); }
-    void update(const Ports::HudFrame& f) override { frame = f; }
+    void update(const HudFrame& f) override { frame = f; }
     void set_sound(bool on) override { log.add(on ? "sound on" : "sound off"); }
     void show_hint(bool on) override { hint = on; }
     void pulse_combo() override { log.add("pulse_combo"); }
@@ -122,6 +114,12 @@ struct Panel : Ports::ShopPanel {
         ++refreshes;
     }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { unlocked.push_back(ids); }
+    // "minions" is labelled "Minions", as the real tab row has it.
+    std::string tab_label(const std::string& id) const override {
+        std::string label = id;
+        if (!label.empty()) label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+        return label;
+    }
 };
 
 struct Dialog {
@@ -181,11 +179,18 @@ struct Window : Ports::Window {
 struct Storage : Ports::Storage {
     std::optional<GameState> saved;
     int writes = 0;
+    bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
+    int failing_writes = 0;   // the next writes that fail, as on a full disk
     bool marker = false;
-    std::optional<GameState> load_save() override { return saved; }
-    void write_save(const GameState& s) override {
-        saved = s;
+    Save::LoadedSave load_save() override { return {saved, unreadable}; }
+    bool write_save(const GameState& s) override {
         ++writes;
+        if (failing_writes > 0) {
+            --failing_writes;
+            return false;
+        }
+        saved = s;
+        return true;
     }
     bool vault_seen() override { return marker; }
     void mark_vault_seen() override { marker = true; }
@@ -198,6 +203,8 @@ struct System : Ports::System {
     std::deque<double> randoms;
     double now_ms() override { return now; }
     double ticks_ms() override { return ticks; }
+    // The player lives in UTC.
+    std::tm local_time(double epoch_ms) override { return utc_time(epoch_ms); }
     double random_unit() override {
         if (randoms.empty()) return 0.5;
         const double u = randoms.front();
@@ -208,8 +215,7 @@ struct System : Ports::System {
 
 // A controller with every port recorded.
 struct Game {
-    Fx fx;
-    Audio audio;
+    Feedback feedback;
     BoardView view;
     Hud hud;
     Panel panel;
@@ -217,7 +223,11 @@ struct Game {
     Window window;
     Storage storage;
     System system;
-    Main main{{&view, &fx, &audio, &hud, &panel, &dialogs, &window, &storage, &system}};
+    Main main;
+
+    // With the recording storage, or with `other` (a folder on disk).
+    explicit Game(Ports::Storage* other = nullptr)
+        : main({&view, &feedback, &hud, &panel, &dialogs, &window, other ? other : &storage, &system}) {}
 
     // A fresh state at the fake clock's time.
     GameState fresh() { return Save::default_state(system.now, 7); }

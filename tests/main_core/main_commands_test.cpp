@@ -34,8 +34,24 @@ TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     EXPECT_EQ(g.main.get_sim().board_index, 1);
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_EQ(g.panel.invalidations, 1);
-    EXPECT_EQ(g.audio.played(Sound::Prestige), 1u);
-    EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
+    EXPECT_EQ(g.feedback.count(ReactionKind::Reshaped), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "reshaped");
+}
+
+TEST(MainCommands, TheReshapeDialogNamesOneGemInTheSingular) {
+    const struct {
+        double gems;
+        const char* text;
+    } cases[] = {{1, "[b]1 gem[/b]"}, {2, "[b]2 gems[/b]"}};
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["runCoins"] = GameBridge::coins_for_gems(c.gems);
+        g.start_with(saved);
+        g.main.prestige();
+        ASSERT_EQ(g.dialogs.opened.size(), 1u) << c.text;
+        EXPECT_NE(g.dialogs.opened[0].body.find(c.text), std::string::npos) << g.dialogs.opened[0].body;
+    }
 }
 
 TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
@@ -48,12 +64,13 @@ TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
 TEST(MainCommands, ARefusedPurchaseChangesNothingAndIsSilent) {
     fakes::Game g;
     g.main.start();
+    g.feedback.log.clear();
     const GameState before = g.state();
     g.main.buy("pegValue");
     g.main.buy("noSuchUpgrade");
     g.main.buy_prestige("gMult");
     EXPECT_EQ(g.state(), before);
-    EXPECT_TRUE(g.audio.log.lines.empty());
+    EXPECT_TRUE(g.feedback.log.lines.empty());
 }
 
 TEST(MainCommands, HiringAMinionAnnouncesIt) {
@@ -64,7 +81,7 @@ TEST(MainCommands, HiringAMinionAnnouncesIt) {
     g.main.buy("minion");
     ASSERT_EQ(g.main.get_sim().minions.size(), 1u);
     const double x = g.main.get_sim().minions.back().x;
-    EXPECT_EQ(g.fx.log.lines.back(), "text " + fakes::at({x, 56}) + " New minion! #BFF4FF 1.1");
+    EXPECT_EQ(g.feedback.log.lines.back(), "new_minion " + fakes::at({x, 0}));
     EXPECT_EQ(g.main.get_stats().minion_count, 1);
 }
 
@@ -80,13 +97,14 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     saved["gems"] = GameBridge::prestige_cost(*vault, 0);
     saved["unlocks"]["prestige"] = true;
     g.start_with(saved);
+    g.feedback.log.clear();
     const int writes = g.storage.writes;
     g.main.buy_prestige("gVault");
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_TRUE(GameBridge::vault_opened(g.storage.saved.value()));
     EXPECT_EQ(g.dialogs.endings, 1);
     EXPECT_TRUE(g.storage.marker);
-    EXPECT_EQ(g.audio.log.lines, (std::vector<std::string>{"prestige", "jackpot"}));
+    EXPECT_EQ(g.feedback.log.lines, (std::vector<std::string>{"vault_opened"}));
     ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
     EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
     EXPECT_EQ(g.dialogs.ending_rows[1],
@@ -97,7 +115,7 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     // Reopened from the panel: no second celebration.
     g.main.show_ending();
     EXPECT_EQ(g.dialogs.endings, 2);
-    EXPECT_EQ(g.audio.played(Sound::Jackpot), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::VaultOpened), 1u);
 }
 
 TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {
@@ -164,7 +182,7 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
     saved["coins"] = 1234.5;
     saved["settings"]["sound"] = false;
     g.start_with(saved);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     g.system.now += 1000;
     const std::string text = g.main.export_save();
     EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now);
@@ -176,11 +194,11 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
 
     g.state()["coins"] = 1;
     g.state()["settings"]["sound"] = true;
-    g.audio.muted = false;
+    g.feedback.muted = false;
     const Sim* old = &g.main.get_sim();
     EXPECT_TRUE(g.main.import_save("  " + text + "\n"));
     EXPECT_EQ(gf(g.state(), "coins"), 1234.5);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_NE(&g.main.get_sim(), old);
     EXPECT_EQ(g.panel.invalidations, 1);
 }
@@ -199,16 +217,17 @@ TEST(MainCommands, ImportingAnOlderSaveClampsTheSpeedToWhatItAllows) {
 
 TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
     const struct {
-        double away_s, coins;
-    } cases[] = {{59, 0}, {60, 0}, {61, 305}};
+        double away_s, cps, coins;
+        const char* shown;
+    } cases[] = {{59, 10, 0, ""}, {60, 10, 0, ""}, {61, 10, 305, "+305 coins"}, {61, 0.04, 1.22, "+1 coin"}};
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["cps"] = 10;
+        saved["cps"] = c.cps;
         saved["lastSeen"] = g.system.now - c.away_s * 1000;
         g.start_with(saved);
-        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.away_s;
-        EXPECT_EQ(gf(g.state(), "lifetime_coins"), c.coins) << c.away_s;
+        EXPECT_NEAR(gf(g.state(), "coins"), c.coins, 1e-9) << c.away_s;
+        EXPECT_NEAR(gf(g.state(), "lifetime_coins"), c.coins, 1e-9) << c.away_s;
         EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.away_s;
         EXPECT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.away_s;
         EXPECT_EQ(g.main.get_cps_total(), 0);
@@ -216,8 +235,8 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
             EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!");
             EXPECT_EQ(g.dialogs.opened[0].body,
                       "You were away for [b]1m 01s[/b].\nYour minions kept the pegs busy and "
-                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]+305 "
-                      "coins[/b][/color][/font_size][/center]");
+                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]" + std::string(c.shown) +
+                          "[/b][/color][/font_size][/center]");
         }
     }
 }
@@ -257,7 +276,7 @@ TEST(MainCommands, SettingsTogglesReachTheirViews) {
     fakes::Game g;
     g.main.start();
     g.main.toggle_sound();
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_EQ(g.hud.log.lines.back(), "sound off");
     EXPECT_FALSE(GameBridge::gb(g.state()["settings"], "sound", true));
     g.main.toggle_reduced_motion();

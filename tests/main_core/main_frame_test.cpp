@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "fakes.h"
 
@@ -43,6 +45,76 @@ TEST(MainFrame, TheFrameIsClampedBeforeTheSpeedAndTheTimersRunOnRealTime) {
         EXPECT_NEAR(g.main.get_sim().time, c.sim_time, 1e-9) << c.frame << " at " << c.stored_speed;
         EXPECT_NEAR(gf(g.play_stats(), "play_time"), 0.05, 1e-12);
     }
+}
+
+// The frames of a hidden window: ten a second, each waking a little late, for a
+// minute of real time.
+std::vector<double> hidden_minute() {
+    std::vector<double> frames;
+    const double step = 0.1004;
+    for (double left = 60; left > 1e-9; left -= step) frames.push_back(std::min(step, left));
+    return frames;
+}
+
+TEST(MainFrame, AMinuteHiddenPlaysAWholeMinuteAtTheGameSpeed) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["prestigeUpgrades"]["gSpeed"] = 1;
+    saved["settings"]["speed"] = 2;
+    g.start_with(saved);
+    g.main.on_focus(Main::Focus::Paused);
+    const int writes = g.storage.writes;
+    for (double dt : hidden_minute()) g.main.advance(dt);
+    g.main.on_focus(Main::Focus::Resumed);
+    EXPECT_NEAR(gf(g.play_stats(), "play_time"), 60, 1e-9);
+    EXPECT_NEAR(g.main.get_sim().time, 120, 1.01 / 120);  // in whole sub-steps
+    // Saves every ten seconds, as when shown (the timer starts afresh at each save).
+    EXPECT_GE(g.storage.writes - writes, 5);
+    EXPECT_LE(g.storage.writes - writes, 6);
+    EXPECT_TRUE(g.dialogs.opened.empty());    // no time away to pay for: it was all played
+}
+
+TEST(MainFrame, AStallIsPlayedUpToTheCatchUpAndLongerIsLeftToTheWelcomeBack) {
+    const struct {
+        const char* what;
+        double frame, wall_gap, played, coins;
+    } cases[] = {
+        {"a stall of half a minute", 30, 30, 30, 0},
+        {"a stopped process", 90, 90, Main::MAX_FRAME, 90 * 10 * 0.5},
+        // The monotonic clock stands still while the machine sleeps; the wall clock does not.
+        {"a suspended machine", 0.1, 7200, 0.1, 7200 * 10 * 0.5},
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved["cps"] = 10;
+        g.start_with(saved);
+        g.system.now += c.wall_gap * 1000;
+        g.main.advance(c.frame);
+        EXPECT_NEAR(g.main.get_sim().time, c.played, 1.01 / 120) << c.what;
+        EXPECT_NEAR(gf(g.play_stats(), "play_time"), c.played, 1e-9) << c.what;
+        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.what;
+        ASSERT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.what;
+        if (c.coins > 0) {
+            EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!") << c.what;
+        }
+        EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.what;
+    }
+}
+
+// Where frames stop altogether while hidden, the return pays for the time away; the
+// first frame after it finds that time paid and pays nothing again.
+TEST(MainFrame, TimeAwayIsPaidOnceWhenTheReturnComesBeforeTheFrame) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved["cps"] = 2;
+    g.start_with(saved);
+    g.main.on_focus(Main::Focus::Paused);
+    g.system.now += 3600 * 1000;
+    g.main.on_focus(Main::Focus::Resumed);
+    g.main.advance(0.016);
+    EXPECT_EQ(gf(g.state(), "coins"), 3600);
+    EXPECT_EQ(g.dialogs.opened.size(), 1u);
 }
 
 TEST(MainFrame, ALongStallTakesOneSampleAndKeepsTheRest) {
@@ -116,7 +188,10 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     g.main.update(0.5);
     ASSERT_EQ(g.panel.unlocked.size(), 1u);
     EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
-    EXPECT_EQ(g.audio.played(Sound::Unlock), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::Unlocked), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::TabUnlocked), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "unlocked");
+    EXPECT_EQ(g.feedback.log.lines.end()[-2], "tab_unlocked \"Minions\"");
 
     const int writes = g.storage.writes;
     g.system.now += 5000;

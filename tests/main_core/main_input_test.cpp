@@ -65,7 +65,7 @@ TEST(MainInput, PointerAimsInBoardUnitsAndReleaseFires) {
     EXPECT_GT(g.view.preview_points, 1u);
     EXPECT_TRUE(g.main.on_board_input({Kind::Release, true, {0, 0}}));
     EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
-    EXPECT_EQ(g.audio.played(Sound::Fire), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::Fired), 1u);
     EXPECT_EQ(g.hud.hint, false);  // the first shot hides the hint for good
 }
 
@@ -97,7 +97,7 @@ TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
     EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
     EXPECT_EQ(g.view.log.count("nudge"), 1u);
     EXPECT_EQ(g.hud.log.count("flash_blocked"), 1u);
-    EXPECT_EQ(g.audio.played(Sound::Blocked), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::Blocked), 1u);
     EXPECT_FALSE(g.main.on_key_action("jump", false));
 }
 
@@ -128,6 +128,7 @@ TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     g.start_with(saved);
     g.main.prestige();
     ASSERT_TRUE(g.dialogs.is_open());
+    g.feedback.log.clear();
     g.main._fire(0);
     EXPECT_FALSE(g.main.on_key_action("fire", false));
     EXPECT_FALSE(g.main.on_key_action("speed_2", false));
@@ -135,7 +136,7 @@ TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {450, 400}}));
     EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
     EXPECT_EQ(g.main.get_sim().active_player_balls(), 0);
-    EXPECT_EQ(g.audio.log.lines.size(), 0u);
+    EXPECT_EQ(g.feedback.log.lines.size(), 0u);
 }
 
 TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {

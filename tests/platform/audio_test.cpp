@@ -4,10 +4,10 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/scoped_env.h"
 
 namespace platform {
 namespace {
@@ -20,24 +20,9 @@ bool wait_until_silent(const AudioVoices& voices, int voice, int ms) {
     return false;
 }
 
-// Sets SDL's audio driver for one test.
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        if (const char* before = std::getenv("SDL_AUDIODRIVER")) _saved = before;
-        setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (_saved) setenv("SDL_AUDIODRIVER", _saved->c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
-    }
-
-private:
-    std::optional<std::string> _saved;
-};
-
 TEST(Audio, VoicesPlayOnceReportItAndStop) {
-    const AudioDriver dummy("dummy");  // a device that plays in time but makes no sound
+    // A device that plays in time but makes no sound.
+    const ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
     AudioVoices voices(12);
     ASSERT_TRUE(voices.has_device());
     EXPECT_EQ(voices.voice_count(), 12);
@@ -66,7 +51,7 @@ TEST(Audio, VoicesPlayOnceReportItAndStop) {
 }
 
 TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
-    const AudioDriver missing("no-such-driver");
+    const ScopedEnv missing("SDL_AUDIODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
     {
         AudioVoices voices(12);

@@ -56,7 +56,8 @@ TEST(FxLists, EveryListKeepsItsCapacityByLettingTheOldestGo) {
     };
     const auto x = [](int n) { return static_cast<double>(n); };
     const Case cases[] = {
-        {"floats", Fx::MAX_FLOATS, [&](Fx& fx, int n) { fx.float_text({x(n), 0}, "+1", RED); },
+        // Texts of different words, since alike ones close together merge.
+        {"floats", Fx::MAX_FLOATS, [&](Fx& fx, int n) { fx.float_text({x(n), 0}, std::to_string(n), RED); },
          [](const Fx& fx) { return fx.floats().size(); }, [](const Fx& fx) { return fx.floats()[0].p.x; }},
         {"rings", Fx::MAX_RINGS, [&](Fx& fx, int n) { fx.ring({x(n), 0}, RED); },
          [](const Fx& fx) { return fx.rings().size(); }, [](const Fx& fx) { return fx.rings()[0].p.x; }},
@@ -147,6 +148,53 @@ TEST(FxShake, DecaysToAStopWithinASecond) {
         EXPECT_NEAR(time, c.stops_after, 0.04) << c.amount;
         EXPECT_EQ(fx.shake_offset(), (Vec2{0, 0}));
     }
+}
+
+// A busy board piles "REBOUND!" on "REBOUND!": the same words in the same colour made
+// within 0.25 s and 40 units of each other become one text, where the newest was made.
+TEST(FxLists, AlikeTextsMadeCloseTogetherMergeIntoTheNewest) {
+    struct Case {
+        const char* name;
+        double wait;
+        Vec2 at;
+        const char* text;
+        platform::Color color;
+        std::size_t texts;
+    };
+    const Case cases[] = {
+        {"alike, close", 0.2, {430, 680}, "REBOUND!", RED, 1},
+        {"alike, 38.4 away on a slant", 0.1, {430, 704}, "REBOUND!", RED, 1},
+        {"another colour", 0.1, {400, 680}, "REBOUND!", GREEN, 2},
+        {"other words", 0.1, {400, 680}, "+12", RED, 2},
+        {"45 away", 0.1, {445, 680}, "REBOUND!", RED, 2},
+        {"0.3 s later", 0.3, {400, 680}, "REBOUND!", RED, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fx fx = make_fx();
+        fx.float_text({400, 680}, "REBOUND!", RED, 1.3);
+        for (double t = 0; t < c.wait - 1e-9; t += 0.05) fx.update(0.05);
+        fx.float_text(c.at, c.text, c.color);
+        ASSERT_EQ(fx.floats().size(), c.texts);
+        const Fx::FloatText& newest = fx.floats().back();
+        EXPECT_EQ(newest.p, (c.at + Vec2{0, -10}));
+        EXPECT_EQ(newest.text, c.text);
+        EXPECT_EQ(newest.life, newest.max);
+        if (c.texts == 2) {
+            EXPECT_EQ(fx.floats().front().text, "REBOUND!");
+        }
+    }
+
+    // Texts that do not match are left where they are, in order.
+    Fx fx = make_fx();
+    fx.float_text({100, 100}, "+1", RED);
+    fx.float_text({500, 100}, "+1", RED);
+    fx.float_text({110, 100}, "+2", RED);
+    fx.float_text({120, 100}, "+1", RED);
+    ASSERT_EQ(fx.floats().size(), 3u);
+    EXPECT_EQ(fx.floats()[0].p.x, 500);
+    EXPECT_EQ(fx.floats()[1].text, "+2");
+    EXPECT_EQ(fx.floats()[2].p.x, 120);
 }
 
 TEST(FxReducedMotion, TurningItOnStopsTheShakeAndParticlesButKeepsTexts) {

@@ -169,3 +169,73 @@ TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
     hud.layout_buttons(1);
     EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1);
 }
+
+// The ring and the board line are explained by tooltips over them, which still let
+// a press there aim on the board; each tip is there only while its line or ring is.
+TEST(HudTips, TheRingAndTheBoardLineExplainThemselvesAndLetTheBoardAim) {
+    kit::Root root(&UiTheme::build());
+    root.resize({900, 720});
+    auto& hud = root.add<Hud>();
+    hud.reset_interval = 30;
+    hud.reset_in = 11.2;
+    hud.gems = 3;
+    hud.combo = 5;
+    hud.board_mult = 1.5;
+    const auto tip_at = [&](platform::Vec2 at) -> std::string {
+        root.pointer({platform::PointerKind::motion, at});
+        root.update_and_layout(kit::Root::TOOLTIP_DELAY + 0.1);
+        return root.tooltip_showing() ? root.hovered_widget()->tooltip : "";
+    };
+    root.update_and_layout(0.016);
+    EXPECT_EQ(tip_at({520, 40}), "The board relights in 12 s");
+    hud.reset_in = 4.5;
+    root.update_and_layout(0.016);
+    EXPECT_EQ(root.hovered_widget()->tooltip, "The board relights in 5 s");
+    // The board line stands below the gems and the combo: 98 + 26 + 40.
+    EXPECT_EQ(hud.column().back().at, (platform::Vec2{18, 164}));
+    EXPECT_EQ(tip_at({30, 172}), "Orange hits raise every payout; a reset brings it back toward \xC3\x97" "1");
+    EXPECT_FALSE(root.pointer({platform::PointerKind::press, {30, 172}, true}));
+    root.pointer({platform::PointerKind::release, {30, 172}, true});
+    EXPECT_FALSE(root.pointer({platform::PointerKind::press, {520, 40}, true}));
+    root.pointer({platform::PointerKind::release, {520, 40}, true});
+
+    hud.board_mult = 1;
+    hud.reset_interval = 0;
+    root.update_and_layout(0.016);
+    EXPECT_FALSE(hud.board_tip().visible);
+    EXPECT_FALSE(hud.ring_tip().visible);
+    EXPECT_EQ(tip_at({520, 40}), "");
+    EXPECT_EQ(tip_at({30, 172}), "");
+
+    // On a small board both grow with what they explain.
+    hud.layout_buttons(0.5);
+    hud.board_mult = 2;
+    hud.reset_interval = 30;
+    root.update_and_layout(0.016);
+    EXPECT_DOUBLE_EQ(hud.board_tip().rect.y, 164 * 1.5);
+    const Hud::Ring r = hud.ring();
+    EXPECT_DOUBLE_EQ(hud.ring_tip().rect.w, 2 * (r.r + 3 * r.k));
+    EXPECT_EQ(tip_at(r.centre), "The board relights in 5 s");
+}
+
+TEST(HudDrawing, TheSaveWarningStandsUnderTheButtonsOnlyWhileSavesFail) {
+    platform::OffscreenCanvas off(900, 720);
+    kit::Root root(&UiTheme::build());
+    root.resize({900, 720});
+    auto& hud = root.add<Hud>();
+    auto drawn = [&] {
+        off.canvas().begin_frame(platform::BLACK);
+        root.frame(0.016, off.canvas());
+        off.canvas().end_frame();
+        return off.read();
+    };
+    const platform::Rect box = hud.save_warning_box();
+    EXPECT_DOUBLE_EQ(box.x + box.w, hud.mute_button().rect.x + hud.mute_button().rect.w);
+    EXPECT_GT(box.y, hud.mute_button().rect.y + hud.mute_button().rect.h);
+    EXPECT_GT(box.x, 450);  // clear of the launcher and the coin column
+    const int x = static_cast<int>(box.x + 4), y = static_cast<int>(box.y + box.h / 2);
+    EXPECT_EQ(drawn().pixel(x, y), platform::BLACK);
+    hud.save_failed = true;
+    const platform::Color warm = drawn().pixel(x, y);
+    EXPECT_GT(warm.r, warm.b + 0.1f);
+}

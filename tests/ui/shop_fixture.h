@@ -12,6 +12,7 @@
 #include "game/game_bridge.h"
 #include "game/prestige.h"
 #include "kit/root.h"
+#include "tests/scoped_catalogs.h"
 #include "ui/shop_context.h"
 #include "ui/shop_panel.h"
 #include "ui/ui_theme.h"
@@ -39,22 +40,11 @@ inline constexpr const char* SHOP_TEST_GEMS = R"({"threshold":100000,"upgrades":
  {"id":"gVault","name":"Jackpot Vault","desc":"The end.","baseCost":500,"growth":1,"maxLevel":1,"minPrestige":5}]})";
 
 // The game's catalogues swapped for the fixtures while it lives.
-class ShopCatalogs {
+class ShopCatalogs : public ScopedCatalogs {
 public:
-    ShopCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {
-        Economy::set_catalog(Economy::parse_catalog(SHOP_TEST_UPGRADES, "shop test upgrades"));
-        Prestige::set_catalog(Prestige::parse_catalog(SHOP_TEST_GEMS, "shop test gems"));
-    }
-    ~ShopCatalogs() {
-        Economy::set_catalog(std::move(_upgrades));
-        Prestige::set_catalog(std::move(_prestige));
-    }
-    ShopCatalogs(const ShopCatalogs&) = delete;
-    ShopCatalogs& operator=(const ShopCatalogs&) = delete;
-
-private:
-    UpgradeCatalog _upgrades;
-    PrestigeCatalog _prestige;
+    ShopCatalogs()
+        : ScopedCatalogs(Economy::parse_catalog(SHOP_TEST_UPGRADES, "shop test upgrades"),
+                         Prestige::parse_catalog(SHOP_TEST_GEMS, "shop test gems")) {}
 };
 
 // A controller that does what the real one does to the state, and records the rest.

@@ -47,7 +47,7 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     f.game.state["runCoins"] = 100000.0;
     f.play(0.1);
     EXPECT_FALSE(reshape.disabled);
-    EXPECT_EQ(payout.text(), "Reshape now: +1 gems");
+    EXPECT_EQ(payout.text(), "Reshape now: +1 gem");
     EXPECT_EQ(payout.size_override, 24);
     EXPECT_EQ(payout.color_override, UiTheme::GOLD);
     EXPECT_NE(f.label("Gems: 0"), nullptr);
@@ -67,6 +67,9 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     f.game.state["runCoins"] = 250000.0;
     f.play(0.1);
     EXPECT_NE(f.label("Next gem at 400K · 250K earned this run"), nullptr);
+    f.game.state["runCoins"] = GameBridge::coins_for_gems(2);
+    f.play(0.1);
+    EXPECT_EQ(payout.text(), "Reshape now: +2 gems");
 }
 
 TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
