@@ -97,7 +97,6 @@ void Sim::_index_pegs() {
             same = g.x == p.x && g.y == p.y && g.r == p.r;
         }
     }
-    _index_magnets();
     // The grid serves every ball of the stats' radius or smaller.
     const auto grid_reach = [&] { return static_cast<double>(stats.ball_radius) + _widest_peg + SCAN_MARGIN; };
     if (same && _near_pegs.reach() == grid_reach()) return;
@@ -133,18 +132,6 @@ void Sim::_substep(double h) {
     _count_down_reset(h);
     for (Minion& m : minions) _step_minion(m, h);
     _step_balls(h);
-}
-
-void Sim::_index_magnets() {
-    bool same = _magnets.size() == _magnet_shapes.size();
-    for (std::size_t k = 0; same && k < _magnets.size(); ++k) {
-        const Peg& p = pegs[_magnets[k]];
-        same = _magnet_shapes[k].x == p.x && _magnet_shapes[k].y == p.y;
-    }
-    if (same && _near_magnets.usable()) return;
-    _magnet_shapes.clear();
-    for (const std::size_t i : _magnets) _magnet_shapes.push_back({pegs[i].x, pegs[i].y, 0.0});
-    _near_magnets.build(_magnet_shapes, MAGNET_RANGE + SCAN_MARGIN);
 }
 
 void Sim::_flash(std::size_t peg) {

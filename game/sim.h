@@ -151,8 +151,6 @@ private:
     // listed once per call and after every re-typing; the grid of the pegs near
     // each place is made again only when a shape or the balls' radius changed.
     void _index_pegs();
-    // The grid of near magnets, made again only when a magnet moved or came or went.
-    void _index_magnets();
 
     // --- contacts and hits (sim_hits.cpp) ---
     void _apply_magnets(Ball& ball, double h);
@@ -235,8 +233,6 @@ private:
     double _widest_peg = 0.0;                      // the largest peg radius
     PegGrid _near_pegs;                            // the pegs near each place, for the contact scan
     std::vector<std::size_t> _magnets;             // indices of the magnet pegs
-    std::vector<PegShape> _magnet_shapes;          // their places, as the grid below has them
-    PegGrid _near_magnets;                         // the magnets near each place, by place in _magnets
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
     std::vector<std::size_t> _kind_order;          // a board reset's shuffled order of pegs

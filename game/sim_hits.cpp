@@ -18,23 +18,17 @@ constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_R
 
 void Sim::_apply_magnets(Ball& ball, double h) {
     if (!(stats.magnet_pull > 0.0)) return;
-    const auto pull = [&](const Peg& p) {
-        if (p.removed) return;
+    for (const std::size_t i : _magnets) {
+        const Peg& p = pegs[i];
+        if (p.removed) continue;
         const double dx = p.x - ball.x;
         const double dy = p.y - ball.y;
         const double d2 = dx * dx + dy * dy;
-        if (d2 > MAGNET_SURELY_OUT_SQ) return;
+        if (d2 > MAGNET_SURELY_OUT_SQ) continue;
         const double d = std::sqrt(d2);
-        if (d > MAGNET_RANGE || d < NEAR_ZERO) return;
+        if (d > MAGNET_RANGE || d < NEAR_ZERO) continue;
         ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
         ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
-    };
-    // The grid lists, in list order, the magnets that may be in range; a ball at a
-    // place that is not a number is pulled by them all, into not a number.
-    if (_near_magnets.usable() && std::isfinite(ball.x) && std::isfinite(ball.y)) {
-        for (const std::uint32_t k : _near_magnets.near(ball.x, ball.y)) pull(pegs[_magnets[k]]);
-    } else {
-        for (const std::size_t i : _magnets) pull(pegs[i]);
     }
 }
 
