@@ -86,6 +86,7 @@ void Sim::reset_board() {
 void Sim::_index_pegs() {
     _magnets.clear();
     _flashing.clear();
+    _flashing.reserve(pegs.size());  // every peg may flash at once
     _is_flashing.assign(pegs.size(), 0);
     bool same = pegs.size() == _shapes.size();
     for (std::size_t i = 0; i < pegs.size(); ++i) {
