@@ -322,7 +322,7 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
     } else if (_kind == RowKind::gem) {
         const double price = GB::prestige_cost(*_gem, lv);
         text = GB::counted(GB::fmt(price), "gem");
-        off = GB::gf(state, "gems") < price;
+        off = state.wallet.gems < price;
     } else {
         text = GB::fmt(GB::next_cost(state, _id));
         off = !GB::can_afford(state, _id);

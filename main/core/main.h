@@ -107,12 +107,6 @@ public:
     bool hint_shown() const { return _hint_shown; }
 
 private:
-    GameState& _settings();
-    bool _setting_b(std::string_view key, bool fallback);
-    std::int64_t _speed();
-    std::int64_t _max_speed() const;
-    void _stat_add(std::string_view key, double n = 1);
-    void _stat_max(std::string_view key, double v);
     Stats _recompute_stats();
     void _apply_stats();
     void _new_simulation();

@@ -33,19 +33,19 @@ void Main::_book(const SimEvent& e) {
     };
     switch (e.type) {
         case SimEventType::PegHit:
-            _stat_add("pegs_hit");
+            state.stats.pegs_hit += 1;
             pay(e.payout, true);
-            _stat_max("best_combo", static_cast<double>(e.combo));
+            state.stats.best_combo = std::max(state.stats.best_combo, static_cast<double>(e.combo));
             break;
         case SimEventType::Revive:
-            _stat_add("revives");
+            state.stats.revives += 1;
             break;
         case SimEventType::BallExit:
-            _stat_add("balls_spent");
+            state.stats.balls_spent += 1;
             if (e.ball) _shots.forget(*e.ball);
             break;
         case SimEventType::BucketCatch:
-            _stat_add("bucket_catches");
+            state.stats.bucket_catches += 1;
             pay(e.bonus, false);
             break;
         case SimEventType::LastCall:
@@ -57,7 +57,7 @@ void Main::_book(const SimEvent& e) {
             if (e.bonus > 0) _add_coins(e.bonus, true);
             break;
         case SimEventType::FullClear:
-            _stat_add("full_clears");
+            state.stats.full_clears += 1;
             pay(e.bonus, true);
             break;
         default:

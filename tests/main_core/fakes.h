@@ -236,7 +236,7 @@ struct Game {
         main.start();
     }
     GameState& state() { return main.get_state(); }
-    GameState& play_stats() { return GameBridge::sub(main.get_state(), "stats"); }
+    PlayStats& play_stats() { return main.get_state().stats; }
     void emit(const SimEvent& e) { main.get_sim().event.emit(e); }
 };
 

@@ -163,7 +163,7 @@ TEST(MainFeedback, AVanishReportsEveryPegGone) {
 TEST(MainFeedback, BuyingOrangePegsRingsTheUnlitOnesNextFrame) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["coins"] = 1e6;
+    saved.wallet.coins = 1e6;
     g.start_with(saved);
     g.main.buy("orangeCount");
     ASSERT_EQ(g.feedback.count(ReactionKind::Bought), 1u);
