@@ -3,7 +3,8 @@
 // exported to the clipboard and imported back after a hard reset, a second tab that
 // must not store over the first, and the rotate overlay on a phone held upright.
 // Run by scripts/web-check, which serves the site and installs playwright-core.
-// usage: node play.js URL
+// usage: node play.js URL (WEB_CHECK_REFUSED_SHOT=FILE.png: a screenshot of the
+// game without storage)
 //
 // The game runs with its control map on (the file controls.txt in its save folder
 // says where each button is drawn), and the steps wait on what the game writes:
@@ -258,6 +259,31 @@ async function playAndSave(browser) {
   await context.close();
 }
 
+// A browser that refuses IndexedDB (or has it full): the game plays on in the
+// page and tells the player that the progress cannot be saved.
+async function refusedStorage(browser, shot) {
+  const context = await browser.newContext({ viewport: WIDE, hasTouch: true });
+  await context.addInitScript(turnOnControlMap);
+  await context.addInitScript(() => {
+    indexedDB.open = () => { throw new DOMException('refused by the check', 'QuotaExceededError'); };
+  });
+  const game = new Game(await context.newPage());
+  const said = [];
+  game.page.on('console', (m) => said.push(m.text()));
+  await game.open();
+  await until('a shot without storage', async () => {
+    await game.page.touchscreen.tap(400, 400);
+    return shots(await game.saveNow()) >= 1;
+  });
+  await until('the failed save told', () => said.some((line) => /was written but could not be stored/.test(line)));
+  // The third failed save in a row puts the notice on the screen.
+  for (let save = 0; save < 3; ++save) await game.saveNow();
+  if (shot) await game.page.screenshot({ path: shot });
+  check(game.errors.length === 0, `page errors: ${game.errors}`);
+  await context.close();
+  step('a browser that refuses IndexedDB plays on and says the progress cannot be saved');
+}
+
 async function phone(browser) {
   const looks = {};
   for (const [name, viewport] of [['upright', { width: 390, height: 844 }], ['sideways', { width: 844, height: 390 }]]) {
@@ -290,6 +316,7 @@ async function phone(browser) {
   });
   try {
     await playAndSave(browser);
+    await refusedStorage(browser, process.env.WEB_CHECK_REFUSED_SHOT);
     await phone(browser);
   } finally {
     await browser.close();
