@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 
-.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test web-check
+.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test web-check package
 
 all: test
 
@@ -29,6 +29,11 @@ run: configure-release
 bench: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall-bench
 	$(RELEASE_DIR)/bench/pegfall-bench
+
+# The game as a Debian package: build/release/pegfall_VERSION_ARCH.deb.
+package: configure-release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build
