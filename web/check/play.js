@@ -3,8 +3,8 @@
 // exported to the clipboard and imported back after a hard reset, a second tab that
 // must not store over the first, and the rotate overlay on a phone held upright.
 // Run by scripts/web-check, which serves the site and installs playwright-core.
-// usage: node play.js URL (WEB_CHECK_REFUSED_SHOT=FILE.png: a screenshot of the
-// game without storage)
+// usage: node play.js URL (with WEB_CHECK_SHOTS=FOLDER, screenshots of the second
+// tab and of the game without storage land there)
 //
 // The game runs with its control map on (the file controls.txt in its save folder
 // says where each button is drawn), and the steps wait on what the game writes:
@@ -15,6 +15,11 @@ const { chromium } = require('playwright-core');
 const url = process.argv[2];
 const FOLDER = '/libsdl/pegfall';
 const WIDE = { width: 1280, height: 720 };
+const SHOTS = process.env.WEB_CHECK_SHOTS;
+
+async function screenshot(page, name) {
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/${name}.png` });
+}
 
 function step(text) {
   console.log(`web-check: ${text}`);
@@ -246,6 +251,7 @@ async function playAndSave(browser) {
     await second.page.touchscreen.tap(400, 400);
     return shots(await second.saveNow()) > 10;
   });
+  await screenshot(second.page, 'second-tab');
   // A store lands within milliseconds: two seconds of looks at IndexedDB that never
   // see the second tab's shots.
   const end = Date.now() + 2000;
@@ -261,7 +267,7 @@ async function playAndSave(browser) {
 
 // A browser that refuses IndexedDB (or has it full): the game plays on in the
 // page and tells the player that the progress cannot be saved.
-async function refusedStorage(browser, shot) {
+async function refusedStorage(browser) {
   const context = await browser.newContext({ viewport: WIDE, hasTouch: true });
   await context.addInitScript(turnOnControlMap);
   await context.addInitScript(() => {
@@ -278,7 +284,7 @@ async function refusedStorage(browser, shot) {
   await until('the failed save told', () => said.some((line) => /was written but could not be stored/.test(line)));
   // The third failed save in a row puts the notice on the screen.
   for (let save = 0; save < 3; ++save) await game.saveNow();
-  if (shot) await game.page.screenshot({ path: shot });
+  await screenshot(game.page, 'refused-storage');
   check(game.errors.length === 0, `page errors: ${game.errors}`);
   await context.close();
   step('a browser that refuses IndexedDB plays on and says the progress cannot be saved');
@@ -316,7 +322,7 @@ async function phone(browser) {
   });
   try {
     await playAndSave(browser);
-    await refusedStorage(browser, process.env.WEB_CHECK_REFUSED_SHOT);
+    await refusedStorage(browser);
     await phone(browser);
   } finally {
     await browser.close();
