@@ -14,7 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using GameBridge::gf;
 
 // A data folder of the test's own, filled from a fixture folder of saves.
 class SaveFolder {
@@ -60,7 +59,7 @@ TEST(MainSave, AnUnreadableSaveIsToldOnceWithTheBackupsTimeOrTheNewGame) {
         g.main.start();
         ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.body;
+        EXPECT_EQ(g.state().wallet.coins, c.coins) << c.body;
         ASSERT_EQ(g.dialogs.opened.size(), 1u) << c.body;
         EXPECT_EQ(g.dialogs.opened[0].title, "Save problem");
         EXPECT_EQ(g.dialogs.opened[0].body, c.body);
@@ -78,8 +77,8 @@ TEST(MainSave, AnUnreadableSaveIsToldOnceWithTheBackupsTimeOrTheNewGame) {
 TEST(MainSave, TheNoticeOfTheBackupStandsOverItsWelcomeBack) {
     fakes::Game g;
     GameState backup = g.fresh();
-    backup["cps"] = 4;
-    backup["lastSeen"] = g.system.now - 3600 * 1000;
+    backup.cps = 4;
+    backup.last_seen = g.system.now - 3600 * 1000;
     g.storage.unreadable = true;
     g.start_with(backup);
     ASSERT_EQ(g.dialogs.opened.size(), 2u);
@@ -117,7 +116,7 @@ TEST(MainSave, SavesThatKeepFailingAreRetriedAndShownUntilOneIsWritten) {
         EXPECT_EQ(g.storage.writes, s.writes) << s.at;
         EXPECT_EQ(g.hud.frame.save_failed, s.shown) << s.at;
     }
-    EXPECT_EQ(gf(*g.storage.saved, "lastSeen"), g.system.now);
+    EXPECT_EQ(g.storage.saved->last_seen, g.system.now);
 }
 
 TEST(MainSave, TheDiskSaysWhetherTheSaveWasWrittenAndTellsTheFirstFailure) {

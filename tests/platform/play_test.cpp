@@ -31,7 +31,7 @@ using Play = MappedGame;
 // and the shots pay for the first Peg Value level.
 TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
-    const double gift = 2 * GameBridge::next_cost(GameBridge::default_save(), "combo");
+    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
     std::ofstream(game->data / "save.json")
         << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
                .dump();
@@ -51,7 +51,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     }
     const json shot_ten = save_now();
     const double coins = shot_ten["coins"];
-    EXPECT_GE(coins, gift + GameBridge::next_cost(GameBridge::default_save(), "pegValue"));
+    EXPECT_GE(coins, gift + GameBridge::next_cost(Save::default_state(), "pegValue"));
     EXPECT_EQ(shot_ten["lifetimeCoins"], coins);
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
 
@@ -80,7 +80,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     }, 10)) << game->log();
     const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
     ASSERT_TRUE(read_back) << "not an export: " << clipboard;
-    const json exported = json::parse(read_back->dump()), kept = save_now();
+    const json exported = json::parse(Save::serialize(*read_back)), kept = save_now();
     EXPECT_EQ(exported["coins"], kept["coins"]);
     EXPECT_EQ(exported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(exported), 10);
