@@ -6,7 +6,7 @@
 // usage: node figures.js URL BUSY_SAVE.json SHORT_FRAMES LONG_FRAMES
 'use strict';
 const fs = require('fs');
-const { chromium } = require('playwright-core');
+const { launch } = require('./browser');
 
 const [url, busySave, shortFrames, longFrames] = process.argv.slice(2);
 
@@ -30,11 +30,7 @@ function staged([args, save]) {
 }
 
 (async () => {
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM,
-    args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   try {
     const firsts = [];
     for (let load = 0; load < 5; ++load) {

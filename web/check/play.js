@@ -10,7 +10,7 @@
 // says where each button is drawn), and the steps wait on what the game writes:
 // its save folder in the page's memory, and the copy of it in IndexedDB.
 'use strict';
-const { chromium } = require('playwright-core');
+const { launch } = require('./browser');
 
 const url = process.argv[2];
 const FOLDER = '/libsdl/pegfall';
@@ -314,12 +314,7 @@ async function phone(browser) {
 }
 
 (async () => {
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM,
-    // No GPU here: WebGL on SwiftShader, which Chromium wants asked for by name.
-    args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   try {
     await playAndSave(browser);
     await refusedStorage(browser);
