@@ -35,6 +35,7 @@ public:
     bool fullscreen() const override { return false; }
     void set_fullscreen(bool) override {}
     void request_close() override {}
+    void set_cursor(platform::Cursor) override {}
 };
 
 struct BusyGame {

@@ -19,17 +19,9 @@ struct QuietView : Ports::BoardView {
     void relight_wave() override {}
 };
 
-struct QuietFx : Ports::Fx {
-    void float_text(Point, const std::string&, const Ports::Color&, double) override {}
-    void burst(Point, const Ports::Color&, int) override {}
-    void puff(Point, const Ports::Color&, int) override {}
-    void ring(Point, const Ports::Color&) override {}
-    void shockwave(Point, double, const Ports::Color&) override {}
-    void lightning(Point, const std::vector<Point>&) override {}
-    void portal_flash(Point, Point) override {}
-    void banner(const std::string&, const Ports::Color&, double) override {}
-    void streak(Point, Point) override {}
-    void shake(double) override {}
+struct QuietFeedback : Ports::Feedback {
+    void react(const Reaction& r) override { benchmark::DoNotOptimize(r.text.data()); }
+    void set_muted(bool) override {}
     void clear() override {}
 };
 
@@ -47,13 +39,13 @@ struct MemoryStorage : Ports::Storage {
 
 void BM_MainFrame(benchmark::State& state) {
     QuietView view;
-    QuietFx fx;
+    QuietFeedback feedback;
     MemoryStorage storage;
     storage.saved = Save::default_state(0, 12345);
-    storage.saved["prestiges"] = 10;
-    storage.saved["upgrades"] = {{"minion", state.range(0)}, {"minionMulti", 3}, {"bomb", 1},
+    storage.saved.prestiges = 10;
+    storage.saved.upgrades = {{"minion", static_cast<double>(state.range(0))}, {"minionMulti", 3}, {"bomb", 1},
                                  {"bombCount", 2},           {"bolt", 1},        {"boltCount", 2}};
-    Main main({.board_view = &view, .fx = &fx, .storage = &storage});
+    Main main({.board_view = &view, .feedback = &feedback, .storage = &storage});
     main.start();
     double angle = -1.2;
     for (int i = 0; i < 600; ++i) main.update(1.0 / 60);  // let the minions fill the board

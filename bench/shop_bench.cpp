@@ -17,10 +17,10 @@ struct BusyPegs {
 
     BusyPegs() {
         GameState& s = game.state;
-        s["prestiges"] = 10;
-        s["coins"] = 150000.0;
-        for (const auto& def : GB::upgrades()) s["upgrades"][def.id] = std::min(5.0, def.max_level);
-        for (const char* tab : {"pegs", "minions", "prestige"}) s["unlocks"][tab] = true;
+        s.prestiges = 10;
+        s.wallet.coins = 150000.0;
+        for (const auto& def : GB::upgrades()) s.upgrades.set(def.id, std::min(5.0, def.max_level));
+        s.unlocks = {true, true, true};
         game.recompute();
         root.resize({420, 1080});
         panel = &root.add<ShopPanel>();

@@ -4,16 +4,16 @@
 
 #include "game/sim.h"
 #include "game/stats.h"
+#include "tests/game/sim_flood.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 // Everything on the board at once: every special peg kind, the given power,
 // eight minions dropping three balls each as often as they can, and full shots
 // with mirror, multishot and refires.
 Stats busiest(const char* power) {
-    const Json upgrades = {
+    const Levels upgrades = {
         {"purple", 1},       {"green", 1},        {"powerSplit", 1},    {"powerFire", 1},
         {"bomb", 1},         {"bombCount", 4},    {"bolt", 1},          {"boltCount", 4},
         {"boltChain", 5},    {"magnet", 1},       {"magnetCount", 4},   {"bumper", 1},
@@ -22,7 +22,7 @@ Stats busiest(const char* power) {
         {"minionSpeed", 40}, {"minionAim", 2},    {"ballCap", 5},       {"multishot", 2},
         {"mirror", 1},       {"refire", 3},       {"reboundNet", 10},   {"densePegs", 10},
         {"revive", 10},      {"afterglow", 5},    {"vanish", 2}};
-    return Economy::compute_stats(upgrades, Json::object(), power);
+    return Economy::compute_stats(upgrades, {}, power_from_name(power));
 }
 
 // One displayed frame at game speed 4 (four sixtieths of simulated time), firing
@@ -50,3 +50,22 @@ void BM_BusiestFrameAtSpeed4(benchmark::State& state, const char* power) {
 
 BENCHMARK_CAPTURE(BM_BusiestFrameAtSpeed4, split, "split")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BusiestFrameAtSpeed4, fireball, "fireball")->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The late-game flood (tests/game/sim_flood.h): 1,500 live balls, 165 pegs, twelve
+// minions, fever, one frame at game speed 4.
+void BM_FloodSimFrame(benchmark::State& state) {
+    FloodSim flood;
+    double balls = 0;
+    for (auto _ : state) {
+        flood.frame();
+        balls += static_cast<double>(flood.sim.balls.size());
+    }
+    state.counters["balls"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
+    state.counters["pegs"] = static_cast<double>(flood.sim.pegs.size());
+    state.counters["minions"] = static_cast<double>(flood.sim.minions.size());
+}
+BENCHMARK(BM_FloodSimFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

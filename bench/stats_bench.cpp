@@ -8,22 +8,20 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // A late game: every coin and gem upgrade of the shipped catalogues at its limit
 // (ten levels where there is none) and two toggles switched off, the way the
 // controller recomputes the stats after each purchase.
 void BM_ComputeStats(benchmark::State& state) {
-    Json upgrades = Json::object();
+    Levels upgrades;
     for (const UpgradeDef& def : Economy::upgrades()) {
-        upgrades[def.id] = std::isfinite(def.max_level) ? def.max_level : 10.0;
+        upgrades.set(def.id, std::isfinite(def.max_level) ? def.max_level : 10.0);
     }
-    Json gems = Json::object();
+    Levels gems;
     for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
-        gems[def.id] = std::isfinite(def.max_level) ? def.max_level : 10.0;
+        gems.set(def.id, std::isfinite(def.max_level) ? def.max_level : 10.0);
     }
-    const Json toggles = {{"multishot", false}, {"lowGravity", false}};
-    const Json power = "spooky";
+    const Toggles toggles = {{"multishot", false}, {"lowGravity", false}};
+    const std::optional<PowerId> power = PowerId::Spooky;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Economy::compute_stats(upgrades, gems, power, toggles));
     }

@@ -6,13 +6,12 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "game/save.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void exercise_rules(Json state) {
-    const Json next = Prestige::do_prestige(state);
+void exercise_rules(GameState state) {
+    const GameState next = Prestige::do_prestige(state);
     Prestige::vault_opened(next);
     for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
         Prestige::prestige_cost(def, 4);
@@ -32,13 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Prestige::next_gem_at(run_coins, 2);
         Prestige::can_prestige(run_coins);
     }
-    exercise_rules({{"gems", 1e9},
-                    {"runCoins", 2500000},
-                    {"prestiges", 9},
-                    {"boardSeed", 42},
-                    {"upgrades", {{"minion", 3}}},
-                    {"prestigeUpgrades", Json::object()},
-                    {"boardChoice", 2}});
-    exercise_rules(Json::parse(text.begin(), text.end(), nullptr, false));
+    GameState rich;
+    rich.wallet.gems = 1e9;
+    rich.wallet.run_coins = 2500000;
+    rich.prestiges = 9;
+    rich.board_seed = 42;
+    rich.upgrades = {{"minion", 3}};
+    rich.board_choice = 2;
+    exercise_rules(rich);
+    if (auto state = Save::deserialize(text)) exercise_rules(*state);
     return 0;
 }

@@ -4,23 +4,20 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/catalog_reader.h"
 #include "game/economy.h"
+#include "game/save.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-void exercise_rules(Json state) {
+void exercise_rules(GameState state) {
     for (const UpgradeDef& def : Economy::upgrades()) {
         Economy::max_level_at(def, 3);
-        Economy::is_upgrade_visible(def, CatalogReader::member(state, "upgrades"), 1);
-        Economy::is_upgrade_teaser(def, CatalogReader::member(state, "upgrades"), 1);
+        Economy::is_upgrade_visible(def, state.upgrades, 1);
+        Economy::is_upgrade_teaser(def, state.upgrades, 1);
         Economy::next_cost(state, def.id);
         for (int i = 0; i < 3; ++i) Economy::buy(state, def.id);
         Economy::clamp_level(def.id, 1e300);
-        const auto level = Economy::read_level(CatalogReader::member(state, "upgrades"), def.id);
-        Economy::effect_text(def.id, static_cast<double>(level));
+        Economy::effect_text(def.id, static_cast<double>(state.upgrades.level(def.id)));
     }
 }
 
@@ -29,10 +26,11 @@ void exercise_rules(Json state) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Economy::set_catalog(Economy::parse_catalog(text, "fuzz"));
-    exercise_rules({{"coins", 1e12},
-                    {"upgrades", Json::object()},
-                    {"prestigeUpgrades", {{"gCheaper", 3}}},
-                    {"prestiges", 2}});
-    exercise_rules(Json::parse(text.begin(), text.end(), nullptr, false));
+    GameState rich;
+    rich.wallet.coins = 1e12;
+    rich.prestige_upgrades = {{"gCheaper", 3}};
+    rich.prestiges = 2;
+    exercise_rules(rich);
+    if (auto state = Save::deserialize(text)) exercise_rules(*state);
     return 0;
 }

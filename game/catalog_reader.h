@@ -1,5 +1,5 @@
-// What the coin and gem catalogues share: parsing a data file without exceptions,
-// the fields both kinds of upgrade have, and reaching into the state.
+// What the coin and gem catalogues share: parsing a data file without exceptions
+// and the fields both kinds of upgrade have.
 #pragma once
 
 #include <cmath>
@@ -21,17 +21,10 @@ std::optional<nlohmann::json> parse_object(std::string_view text);
 // The whole part of a real toward zero, held inside the int64 range; NaN gives 0.
 std::int64_t whole_part(double v);
 
-// A number from the state or a definition: its value, or the fallback when the key
-// is missing, holds no number or `obj` is not an object.
+// A number of a definition: its value, or the fallback when the key is missing,
+// holds no finite number or `obj` is not an object.
 double number_or(const nlohmann::json& obj, const char* key, double fallback);
-double number_or(const nlohmann::ordered_json& obj, const char* key, double fallback);
 std::string text_or(const nlohmann::json& obj, const char* key, std::string fallback = "");
-
-// The state's value under `key`; null when it is missing or `state` is no object.
-const nlohmann::ordered_json& member(const nlohmann::ordered_json& state, const char* key);
-// The state's map under `key` for writing, made (or put in place of what is not a
-// map) when needed. `state` is an object.
-nlohmann::ordered_json& map_for_writing(nlohmann::ordered_json& state, const char* key);
 
 // "maxLevel": absent, null, negative or not a number means unlimited.
 double max_level_of(const nlohmann::json& entry);

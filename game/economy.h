@@ -1,6 +1,5 @@
 // The coin-upgrade catalogue read from data/upgrades.json and the rules built on
 // it: prices, level limits, visibility, affording, buying and effect texts.
-// Levels are read with Economy::read_level (game/stats.h).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "game/game_state.h"
 #include "game/stats.h"
 
 // An upgrade shows only once another one has reached a level.
@@ -83,28 +81,30 @@ double clamp_level(std::string_view id, double level);
 double upgrade_cost(const UpgradeDef& def, std::int64_t level, double discount = 1);
 
 // 0.95 per level of "gCheaper" in the gem-upgrade levels.
-double discount_mult(const nlohmann::ordered_json& prestige_upgrades);
+double discount_mult(const Levels& prestige_upgrades);
 
 // The level limit after `prestiges` reshapes; +infinity when unlimited.
 double max_level_at(const UpgradeDef& def, std::int64_t prestiges);
 
-// `upgrades` is the state's level map, `prestiges` its reshape count.
-bool requirement_met(const UpgradeDef& def, const nlohmann::ordered_json& upgrades);
+// `upgrades` is the state's coin levels, `prestiges` its reshape count.
+bool requirement_met(const UpgradeDef& def, const Levels& upgrades);
 bool is_upgrade_unlocked(const UpgradeDef& def, std::int64_t prestiges);
 // Visible: a shop row. Teaser: prerequisite met but the reshape gate not yet passed.
-bool is_upgrade_visible(const UpgradeDef& def, const nlohmann::ordered_json& upgrades,
-                        std::int64_t prestiges = 0);
-bool is_upgrade_teaser(const UpgradeDef& def, const nlohmann::ordered_json& upgrades,
-                       std::int64_t prestiges = 0);
+bool is_upgrade_visible(const UpgradeDef& def, const Levels& upgrades, std::int64_t prestiges = 0);
+bool is_upgrade_teaser(const UpgradeDef& def, const Levels& upgrades, std::int64_t prestiges = 0);
+
+// The reshape count as every rule counts it: a finite number above 0 as its floor,
+// else 0, so a save holding -1 locks nothing.
+std::int64_t reshapes(const GameState& state);
 
 // The state's price for the next level of `id` with its "gCheaper" discount;
 // +infinity for an unknown id or a level at its limit. Visibility plays no part.
-double next_cost(const nlohmann::ordered_json& state, std::string_view id);
-// Known, visible and the state's "coins" cover next_cost.
-bool can_afford(const nlohmann::ordered_json& state, std::string_view id);
-// Pays next_cost from "coins" and raises the level in "upgrades" by one; false and
-// no change when it cannot be afforded.
-bool buy(nlohmann::ordered_json& state, std::string_view id);
+double next_cost(const GameState& state, std::string_view id);
+// Known, visible and the state's coins cover next_cost.
+bool can_afford(const GameState& state, std::string_view id);
+// Pays next_cost from the coins and raises the coin level by one (a first purchase
+// lists the id last); false and no change when it cannot be afforded.
+bool buy(GameState& state, std::string_view id);
 
 // The short text the shop shows for an upgrade at a level ("7.6 / peg",
 // "126 wide"), read off the stats its rule gives at that level, the level read as

@@ -6,11 +6,6 @@ namespace GameBridge {
 
 namespace {
 
-const Json& map_or_empty(const Json* value) {
-    static const Json empty = Json::object();
-    return value && value->is_object() ? *value : empty;
-}
-
 template <std::size_t N>
 std::string_view by_power(std::string_view id, const std::array<std::string_view, N>& texts) {
     const auto power = power_from_name(id);
@@ -18,8 +13,6 @@ std::string_view by_power(std::string_view id, const std::array<std::string_view
 }
 
 }  // namespace
-
-std::string_view peg_type(const Peg& peg) { return name_of(peg.type); }
 
 std::string_view peg_color(std::string_view kind) {
     const auto type = peg_type_from_name(kind).value_or(PegType::Blue);
@@ -29,13 +22,6 @@ std::string_view peg_color(std::string_view kind) {
 std::string_view power_name(std::string_view id) { return by_power(id, POWER_NAMES); }
 std::string_view power_desc(std::string_view id) { return by_power(id, POWER_DESCS); }
 
-Point pt(const Point& p) { return p; }
-
-Point pt(const Json& v) {
-    if (!v.is_object()) return {};
-    return {gf(v, "x"), gf(v, "y")};
-}
-
 std::string fmt(double n) { return Numbers::format_number(n); }
 std::string fmt_gain(double n) { return Numbers::format_gain(n); }
 std::string fmt_duration(double seconds) { return Numbers::format_duration(seconds); }
@@ -43,26 +29,14 @@ std::string counted(const std::string& number, std::string_view one, std::string
     return Numbers::counted(number, one, many);
 }
 
-GameState default_save() { return Save::default_state(); }
-std::optional<GameState> load_save(const std::string& data_dir) { return Save::load_save(data_dir).state; }
-bool write_save(const GameState& state, const std::string& data_dir) { return Save::write_save(state, data_dir); }
 std::string export_save(const GameState& state) { return Save::export_save(state); }
 std::optional<GameState> import_save(std::string_view text) { return Save::import_save(text); }
 std::vector<std::string> update_unlocks(GameState& state) { return Save::update_unlocks(state); }
-double now_ms() { return Save::now_ms(); }
-
-Save::OfflineEarnings compute_offline(const GameState& state, const Stats& stats) {
-    return Save::compute_offline(state, now_ms(), stats);
-}
-
 const std::vector<UpgradeDef>& upgrades() { return Economy::upgrades(); }
 
 Stats compute_stats(const GameState& state) {
-    const Json* settings = lookup(state, "settings");
-    return Economy::compute_stats(map_or_empty(lookup(state, "upgrades")),
-                                  map_or_empty(lookup(state, "prestige_upgrades")),
-                                  g(state, "equipped_power"),
-                                  map_or_empty(settings ? lookup(*settings, "toggles") : nullptr));
+    return Economy::compute_stats(state.upgrades, state.prestige_upgrades, state.equipped_power,
+                                  state.settings.toggles);
 }
 
 bool is_toggleable(std::string_view id) { return Economy::is_toggleable(id); }
@@ -72,11 +46,11 @@ bool can_afford(const GameState& state, std::string_view id) { return Economy::c
 bool buy(GameState& state, std::string_view id) { return Economy::buy(state, id); }
 
 bool is_visible(const UpgradeDef& def, const GameState& state) {
-    return Economy::is_upgrade_visible(def, map_or_empty(lookup(state, "upgrades")), reshapes(state));
+    return Economy::is_upgrade_visible(def, state.upgrades, reshapes(state));
 }
 
 bool is_teaser(const UpgradeDef& def, const GameState& state) {
-    return Economy::is_upgrade_teaser(def, map_or_empty(lookup(state, "upgrades")), reshapes(state));
+    return Economy::is_upgrade_teaser(def, state.upgrades, reshapes(state));
 }
 
 const std::vector<PrestigeUpgradeDef>& prestige_upgrades() { return Prestige::prestige_upgrades(); }
@@ -97,14 +71,13 @@ bool gem_unlocked(const PrestigeUpgradeDef& def, const GameState& state) {
 }
 
 double gems_available(const GameState& state) {
-    return static_cast<double>(
-        Prestige::gems_available(gf(state, "run_coins"), gf(state, "gems_earned_this_run")));
+    return static_cast<double>(Prestige::gems_available(state.wallet.run_coins, state.wallet.gems_earned_this_run));
 }
 
 NextGem next_gem_at(const GameState& state) {
-    return Prestige::next_gem_at(gf(state, "run_coins"), gf(state, "gems_earned_this_run"));
+    return Prestige::next_gem_at(state.wallet.run_coins, state.wallet.gems_earned_this_run);
 }
 
-bool can_prestige(const GameState& state) { return Prestige::can_prestige(gf(state, "run_coins")); }
+bool can_prestige(const GameState& state) { return Prestige::can_prestige(state.wallet.run_coins); }
 
 }  // namespace GameBridge

@@ -1,7 +1,6 @@
 // GameBridge: the one door through which the controller and the interface reach
-// the game state, the stats and the logic modules. Plain functions and constants;
-// two-form key access (game_bridge_access.h) lets callers name every key in
-// snake_case. The per-user data folder is passed in by the caller.
+// the rules over the game state, the stats and the logic modules. Plain functions
+// and constants; the state's own fields are read and written directly.
 #pragma once
 
 #include <array>
@@ -15,7 +14,6 @@
 #include "game/consts.h"
 #include "game/economy.h"
 #include "game/entities.h"
-#include "game/game_bridge_access.h"
 #include "game/game_state.h"
 #include "game/prestige.h"
 #include "game/save.h"
@@ -40,20 +38,12 @@ inline constexpr std::array<std::string_view, 4> POWER_NAMES = {"Fever", "Split"
 inline constexpr std::array<std::string_view, 4> POWER_DESCS = {
     "5 s of ×3 coins", "ball splits in 3", "ball re-enters once", "2 s pierce pegs"};
 
-// ---- Entities and drawing
-std::string_view peg_type(const Peg& peg);
+// ---- Drawing
 // The kind's colour; blue's for a kind that is not a peg kind.
 std::string_view peg_color(std::string_view kind);
 // A power's name and description; empty for an id that is no power.
 std::string_view power_name(std::string_view id);
 std::string_view power_desc(std::string_view id);
-Point pt(const Point& p);
-// From "x" and "y" of a map (0 where missing); (0, 0) for anything else.
-Point pt(const Json& v);
-template <typename Entity>
-Point pt(const Entity& e) {
-    return {e.x, e.y};
-}
 
 // ---- Formatting
 std::string fmt(double n);
@@ -64,15 +54,9 @@ std::string fmt_duration(double seconds);
 std::string counted(const std::string& number, std::string_view one, std::string_view many = {});
 
 // ---- Save
-GameState default_save();
-std::optional<GameState> load_save(const std::string& data_dir);
-bool write_save(const GameState& state, const std::string& data_dir);
 std::string export_save(const GameState& state);
 std::optional<GameState> import_save(std::string_view text);
 std::vector<std::string> update_unlocks(GameState& state);
-double now_ms();
-// Coins earned while away, measured up to now.
-Save::OfflineEarnings compute_offline(const GameState& state, const Stats& stats);
 
 // ---- Coin upgrades
 const std::vector<UpgradeDef>& upgrades();
@@ -106,8 +90,6 @@ std::int64_t reshapes(const GameState& state);
 // The whole part of the stored coin or gem level; 0 when missing.
 std::int64_t level(const GameState& state, std::string_view id);
 std::int64_t prestige_level(const GameState& state, std::string_view id);
-// The "toggles" map under "settings", both made when missing.
-Json& toggles(GameState& state);
 // On unless the player switched it off.
 bool toggle_on(const GameState& state, std::string_view id);
 // Stores the opposite of toggle_on, so the first flip switches it off.
@@ -134,13 +116,14 @@ std::unique_ptr<Sim> new_sim(const Stats& stats, std::int64_t board_index, std::
 // ---- Board patterns for the reshape tab
 std::int64_t pattern_count();
 std::string_view pattern_name(std::int64_t index);
+// The board index as a whole number.
+std::int64_t board_index(const GameState& state);
 std::int64_t current_pattern(const GameState& state);
 // The player has met pattern i: boards in order reach pattern i at the i-th reshape.
 bool pattern_seen(const GameState& state, std::int64_t i);
 bool has_blueprints(const GameState& state);
 std::optional<std::int64_t> board_choice(const GameState& state);
-// Stores none or the whole part of the choice, under "board_choice" where the state
-// has that key, else under "boardChoice".
+// Stores none or the whole part of the choice.
 void set_board_choice(GameState& state, std::optional<double> choice);
 
 }  // namespace GameBridge

@@ -1,30 +1,123 @@
 // The one record of a player's progress: balances, levels, reshapes, the board,
-// counters, settings, tab unlocks and the time the game was last seen. It is the
-// save file itself, an ordered JSON object with camelCase keys.
+// counters, settings, tab unlocks and the time the game was last seen. Plain
+// fields; the save file's JSON form is read and written in one place (game/save.cpp).
+// Whole numbers that a file may hold beyond any integer (a count of 1e300) are
+// kept as doubles, so that every loaded value is written back as it was read.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-using GameState = nlohmann::ordered_json;
+#include "game/consts.h"
+#include "game/levels.h"
 
 namespace Save {
 
 inline constexpr std::int64_t SAVE_VERSION = 1;
 
-// The tab unlocks, in the order they are checked and reported.
-inline constexpr std::array<std::string_view, 3> UNLOCK_IDS = {"pegs", "minions", "prestige"};
 inline constexpr double UNLOCK_PEGS_LIFETIME = 25000;
 inline constexpr double UNLOCK_MINIONS_LIFETIME = 2500;
 inline constexpr double UNLOCK_PRESTIGE_RUN = 50000;
 
-// The play counters under "stats": the whole ones first, then the real ones.
-inline constexpr std::array<std::string_view, 7> WHOLE_COUNTERS = {
-    "shots", "pegsHit", "ballsSpent", "bestCombo", "revives", "bucketCatches", "fullClears"};
-inline constexpr std::array<std::string_view, 2> REAL_COUNTERS = {"bestShot", "playTime"};
+}  // namespace Save
+
+// The balances.
+struct Wallet {
+    double coins = 0;
+    double gems = 0;
+    double run_coins = 0;             // coins earned since the last reshape
+    double gems_earned_this_run = 0;  // gems already taken this run
+    double lifetime_coins = 0;        // coins earned over all runs
+
+    // Coins earned by play or while away: they count toward the run and the lifetime
+    // too, and a sum past the largest double stays at it.
+    void earn(double n);
+
+    friend bool operator==(const Wallet&, const Wallet&) = default;
+};
+
+// The play counters. The whole ones (shots to full_clears) only ever grow by
+// whole steps.
+struct PlayStats {
+    double shots = 0;
+    double pegs_hit = 0;
+    double balls_spent = 0;
+    double best_combo = 0;
+    double revives = 0;
+    double bucket_catches = 0;
+    double full_clears = 0;
+    double best_shot = 0;  // the most coins of one shot
+    double play_time = 0;  // seconds played
+
+    // A fresh state lists best_shot right after best_combo; a loaded one lists the
+    // whole counters first. The save file keeps whichever order the state has.
+    bool listed_as_loaded = false;
+
+    friend bool operator==(const PlayStats&, const PlayStats&) = default;
+};
+
+struct Settings {
+    bool sound = true;
+    bool reduced_motion = false;
+    std::int64_t speed = 1;  // 1, 2 or 4
+    Toggles toggles;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The shop tabs opened so far; a flag never turns false again.
+struct Unlocks {
+    bool pegs = false;
+    bool minions = false;
+    bool prestige = false;
+
+    // The flag of a tab id; none for an id that is no unlock.
+    const bool* find(std::string_view id) const;
+    bool* find(std::string_view id);
+
+    friend bool operator==(const Unlocks&, const Unlocks&) = default;
+};
+
+// The tab unlocks, in the order they are checked and reported.
+struct UnlockFlag {
+    std::string_view id;
+    bool Unlocks::*flag;
+};
+inline constexpr std::array<UnlockFlag, 3> UNLOCK_FLAGS = {
+    {{"pegs", &Unlocks::pegs}, {"minions", &Unlocks::minions}, {"prestige", &Unlocks::prestige}}};
+
+inline bool* Unlocks::find(std::string_view id) {
+    for (const auto& [flag_id, flag] : UNLOCK_FLAGS) {
+        if (flag_id == id) return &(this->*flag);
+    }
+    return nullptr;
+}
+
+inline const bool* Unlocks::find(std::string_view id) const {
+    return const_cast<Unlocks&>(*this).find(id);
+}
+
+struct GameState {
+    Wallet wallet;
+    double prestiges = 0;    // the reshape count, a whole number; Economy::reshapes reads it
+    double board_index = 0;  // a whole number; its pattern is the index modulo 8
+    std::int64_t board_seed = 0;
+    Levels upgrades;
+    Levels prestige_upgrades;
+    std::optional<PowerId> equipped_power;
+    std::optional<double> board_choice;  // the pattern the next reshape builds, whole
+    PlayStats stats;
+    Settings settings;
+    double last_seen = 0;  // milliseconds since the Unix epoch
+    double cps = 0;        // the idle (minion) coins per second the controller measured
+    Unlocks unlocks;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+namespace Save {
 
 // A fresh state: a random board seed from the platform's unseeded generator and the
 // clock's time as "lastSeen".

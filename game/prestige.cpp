@@ -13,10 +13,6 @@ namespace Prestige {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-using CatalogReader::map_for_writing;
-using CatalogReader::member;
-using CatalogReader::number_or;
 using CatalogReader::whole_part;
 
 constexpr double INF = std::numeric_limits<double>::infinity();
@@ -31,15 +27,13 @@ double gems_taken(double gems_earned_this_run) {
     return std::isnan(gems_earned_this_run) ? 0 : std::trunc(gems_earned_this_run);
 }
 
-// The whole part of a number in the state, 0 when it holds none.
-double whole_in(const Json& state, const char* key) {
-    return static_cast<double>(whole_part(number_or(state, key, 0)));
-}
+// The whole part of a whole number of the state.
+double whole_of(double stored) { return static_cast<double>(whole_part(stored)); }
 
 // The next board's seed: one draw of a generator keyed to the old seed and the
 // reshape count, so the same state always reshapes onto the same board.
-std::int64_t next_board_seed(const Json& state, std::int64_t prestiges_after) {
-    const std::int64_t seed = whole_part(number_or(state, "boardSeed", 0)) & Rng::MASK;
+std::int64_t next_board_seed(const GameState& state, std::int64_t prestiges_after) {
+    const std::int64_t seed = state.board_seed & Rng::MASK;
     Rng seeds(seed ^ Rng::imul(prestiges_after, 2246822507));
     return static_cast<std::int64_t>(std::floor(seeds.next() * 4294967295.0)) & Rng::MASK;
 }
@@ -74,75 +68,68 @@ bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges) {
     return prestiges >= def.min_prestige;
 }
 
-Json do_prestige(const Json& state) {
-    const std::int64_t gained = gems_available(number_or(state, "runCoins", 0),
-                                               number_or(state, "gemsEarnedThisRun", 0));
-    const Json& gem_levels = member(state, "prestigeUpgrades");
-    const std::int64_t start_minions = Economy::read_level(gem_levels, START_MINIONS_ID);
-    const std::int64_t start_coins = Economy::read_level(gem_levels, START_COINS_ID);
+GameState do_prestige(const GameState& state) {
+    const std::int64_t gained = gems_available(state.wallet.run_coins, state.wallet.gems_earned_this_run);
+    const Levels& gem_levels = state.prestige_upgrades;
+    const std::int64_t start_minions = gem_levels.level(START_MINIONS_ID);
+    const std::int64_t start_coins = gem_levels.level(START_COINS_ID);
     // A negative count counts as none: the first reshape from it is reshape #1.
-    const double prestiges = std::max(0.0, whole_in(state, "prestiges"));
+    const double prestiges = std::max(0.0, whole_of(state.prestiges));
 
-    Json upgrades = Json::object();
+    Levels upgrades;
     if (start_minions > 0) {
-        upgrades["minion"] = whole_part(Economy::clamp_level(
-            "minion", static_cast<double>(START_MINIONS_PER_LEVEL * start_minions)));
+        upgrades.set("minion", whole_of(Economy::clamp_level(
+                                   "minion", static_cast<double>(START_MINIONS_PER_LEVEL * start_minions))));
     }
-    const Json& choice = member(state, "boardChoice");
-    const bool chosen = Economy::read_level(gem_levels, BLUEPRINTS_ID) >= 1 && choice.is_number() &&
-                        std::isfinite(choice.get<double>());
+    const std::optional<double>& choice = state.board_choice;
+    const bool chosen = gem_levels.level(BLUEPRINTS_ID) >= 1 && choice && std::isfinite(*choice);
 
-    Json next = state.is_object() ? state : Json::object();
-    next["gems"] = number_or(state, "gems", 0) + static_cast<double>(gained);
-    next["coins"] =
-        start_coins > 0 ? 1000 * std::pow(10.0, static_cast<double>(start_coins - 1)) : 0.0;
-    next["runCoins"] = 0;
-    next["gemsEarnedThisRun"] = 0;
-    next["upgrades"] = std::move(upgrades);
-    next["prestigeUpgrades"] = gem_levels.is_object() ? gem_levels : Json::object();
-    next["prestiges"] = whole_part(prestiges + 1);
-    next["boardIndex"] = whole_part(chosen ? std::max(0.0, std::floor(choice.get<double>()))
-                                           : whole_in(state, "boardIndex") + 1);
-    next["boardSeed"] = next_board_seed(state, whole_part(prestiges + 1));
+    GameState next = state;
+    next.wallet.gems = state.wallet.gems + static_cast<double>(gained);
+    next.wallet.coins = start_coins > 0 ? 1000 * std::pow(10.0, static_cast<double>(start_coins - 1)) : 0.0;
+    next.wallet.run_coins = 0;
+    next.wallet.gems_earned_this_run = 0;
+    next.upgrades = std::move(upgrades);
+    next.prestiges = whole_of(prestiges + 1);
+    next.board_index = whole_of(chosen ? std::max(0.0, std::floor(*choice)) : whole_of(state.board_index) + 1);
+    next.board_seed = next_board_seed(state, whole_part(prestiges + 1));
     return next;
 }
 
-bool buy_prestige(Json& state, std::string_view id) {
+bool buy_prestige(GameState& state, std::string_view id) {
     const PrestigeUpgradeDef* def = find_prestige_upgrade(id);
-    if (!state.is_object() || !def || !is_unlocked(*def, Economy::read_level(state, "prestiges"))) return false;
-    const std::int64_t level = Economy::read_level(member(state, "prestigeUpgrades"), id);
+    if (!def || !is_unlocked(*def, Economy::reshapes(state))) return false;
+    const std::int64_t level = state.prestige_upgrades.level(id);
     if (static_cast<double>(level) >= def->max_level) return false;
     const double cost = prestige_cost(*def, level);
-    const double gems = number_or(state, "gems", 0);
+    const double gems = state.wallet.gems;
     if (!(gems >= cost)) return false;
 
-    state["gems"] = gems - cost;
-    map_for_writing(state, "prestigeUpgrades")[std::string(id)] = level + 1;
+    state.wallet.gems = gems - cost;
+    state.prestige_upgrades.set(id, static_cast<double>(level + 1));
     if (id == START_MINIONS_ID) {
         // The minions come at once, up to the most the shop sells; the per-reshape
         // cap does not hold them back.
         const UpgradeDef* minion = Economy::find_upgrade("minion");
         const double most = minion ? minion->max_level : INF;
-        Json& upgrades = map_for_writing(state, "upgrades");
-        const double wanted =
-            static_cast<double>(Economy::read_level(upgrades, "minion") + START_MINIONS_PER_LEVEL);
-        upgrades["minion"] = whole_part(std::min(most, wanted));
+        const double wanted = static_cast<double>(state.upgrades.level("minion") + START_MINIONS_PER_LEVEL);
+        state.upgrades.set("minion", whole_of(std::min(most, wanted)));
     }
     return true;
 }
 
-double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges, const Json& gem_levels) {
+double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges, const Levels& gem_levels) {
     const UpgradeDef* def = Economy::find_upgrade(id);
     if (!def) return level;
     double most = Economy::max_level_at(*def, prestiges);
     if (id == "minion") {
-        most += static_cast<double>(START_MINIONS_PER_LEVEL * Economy::read_level(gem_levels, START_MINIONS_ID));
+        most += static_cast<double>(START_MINIONS_PER_LEVEL * gem_levels.level(START_MINIONS_ID));
     }
     return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }
 
-bool vault_opened(const Json& state) {
-    return Economy::read_level(member(state, "prestigeUpgrades"), VAULT_ID) >= 1;
+bool vault_opened(const GameState& state) {
+    return state.prestige_upgrades.level(VAULT_ID) >= 1;
 }
 
 }  // namespace Prestige

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "game/game_state.h"
 
 // One gem upgrade as the data file describes it.
 struct PrestigeUpgradeDef {
@@ -83,8 +83,7 @@ inline constexpr std::int64_t START_MINIONS_PER_LEVEL = 2;
 // reshapes with these gem-upgrade levels: the limit in force (Economy::max_level_at)
 // and, for "minion", the minions "gStartMinions" gives beyond it, never above
 // maxLevel. An unknown or unlimited upgrade keeps the level.
-double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges,
-                        const nlohmann::ordered_json& gem_levels);
+double clamp_coin_level(std::string_view id, double level, std::int64_t prestiges, const Levels& gem_levels);
 
 // Gems a reshape would give now: floor(sqrt(run_coins / threshold) + 1e-9) minus
 // the gems already taken this run, never below 0.
@@ -99,11 +98,11 @@ double prestige_cost(const PrestigeUpgradeDef& def, std::int64_t level);
 bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges);
 
 // The state after a reshape: a new record; `state` is left as it was.
-nlohmann::ordered_json do_prestige(const nlohmann::ordered_json& state);
+GameState do_prestige(const GameState& state);
 // Pays the gems for the next level of a gem upgrade; false and no change when it
 // is unknown, not yet unlocked, at its limit or too dear.
-bool buy_prestige(nlohmann::ordered_json& state, std::string_view id);
+bool buy_prestige(GameState& state, std::string_view id);
 // "gVault" has been bought.
-bool vault_opened(const nlohmann::ordered_json& state);
+bool vault_opened(const GameState& state);
 
 }  // namespace Prestige

@@ -1,9 +1,13 @@
+// The game state's JSON form, read and written in this one place: the save file,
+// the export text and pegfall-tool's state all go through it.
 #include "game/save.h"
 
+#include <array>
 #include <cmath>
 
 #include "game/base64.h"
 #include "game/economy.h"
+#include "game/json_number.h"
 #include "game/json_text.h"
 #include "game/prestige.h"
 #include "game/save_json_reader.h"
@@ -14,21 +18,58 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<double> finite_number(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double d = value.get<double>();
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
-}
+// The keys of the JSON form.
+namespace Key {
+constexpr const char* VERSION = "version";
+constexpr const char* PRESTIGES = "prestiges";
+constexpr const char* BOARD_INDEX = "boardIndex";
+constexpr const char* BOARD_SEED = "boardSeed";
+constexpr const char* UPGRADES = "upgrades";
+constexpr const char* PRESTIGE_UPGRADES = "prestigeUpgrades";
+constexpr const char* EQUIPPED_POWER = "equippedPower";
+constexpr const char* BOARD_CHOICE = "boardChoice";
+constexpr const char* STATS = "stats";
+constexpr const char* SETTINGS = "settings";
+constexpr const char* SOUND = "sound";
+constexpr const char* REDUCED_MOTION = "reducedMotion";
+constexpr const char* SPEED = "speed";
+constexpr const char* TOGGLES = "toggles";
+constexpr const char* LAST_SEEN = "lastSeen";
+constexpr const char* CPS = "cps";
+constexpr const char* UNLOCKS = "unlocks";
+}  // namespace Key
 
-// A whole value as an integer where one holds it exactly, else as the double it is;
-// both print the same digits.
-Json whole(double truncated) {
-    if (truncated >= -9007199254740992.0 && truncated <= 9007199254740992.0) {
-        return static_cast<std::int64_t>(truncated);
-    }
-    return truncated;
-}
+// The balances, in the order the file lists them, right after "version".
+struct Balance {
+    const char* key;
+    double Wallet::*field;
+};
+constexpr std::array<Balance, 5> BALANCES = {{{"coins", &Wallet::coins},
+                                              {"gems", &Wallet::gems},
+                                              {"runCoins", &Wallet::run_coins},
+                                              {"gemsEarnedThisRun", &Wallet::gems_earned_this_run},
+                                              {"lifetimeCoins", &Wallet::lifetime_coins}}};
+
+// The play counters in the order a loaded state lists them: the whole ones, then
+// the real ones.
+struct Counter {
+    const char* key;
+    double PlayStats::*field;
+    bool whole;
+};
+constexpr std::array<Counter, 9> COUNTERS = {{{"shots", &PlayStats::shots, true},
+                                              {"pegsHit", &PlayStats::pegs_hit, true},
+                                              {"ballsSpent", &PlayStats::balls_spent, true},
+                                              {"bestCombo", &PlayStats::best_combo, true},
+                                              {"revives", &PlayStats::revives, true},
+                                              {"bucketCatches", &PlayStats::bucket_catches, true},
+                                              {"fullClears", &PlayStats::full_clears, true},
+                                              {"bestShot", &PlayStats::best_shot, false},
+                                              {"playTime", &PlayStats::play_time, false}}};
+// A fresh state lists the best shot right after the best combo.
+constexpr std::array<std::size_t, 9> FRESH_COUNTER_ORDER = {0, 1, 2, 3, 7, 4, 5, 6, 8};
+
+// ---- Reading
 
 const Json& member(const Json& object, std::string_view key) {
     static const Json none;
@@ -41,9 +82,9 @@ double real_or(const Json& value, double fallback) {
     return finite_number(value).value_or(fallback);
 }
 
-Json truncated_or_zero(const Json& value) {
+double truncated_or_zero(const Json& value) {
     const auto d = finite_number(value);
-    return d ? whole(std::trunc(*d)) : Json(0);
+    return d ? std::trunc(*d) : 0;
 }
 
 // The low 32 bits of the truncated value, as a two's-complement integer would have them.
@@ -54,93 +95,195 @@ std::int64_t low_32_bits(double d) {
 }
 
 // Entries that are finite numbers ≥ 0, as their floor, held to the most the player
-// can own (`clamp_level`); anything else is dropped.
+// can own (`clamp_level`); anything else is dropped. File order is kept.
 template <typename ClampLevel>
-Json read_levels(const Json& stored, ClampLevel clamp_level) {
-    Json levels = Json::object();
+Levels read_levels(const Json& stored, ClampLevel clamp_level) {
+    Levels levels;
     if (!stored.is_object()) return levels;
     for (const auto& [id, value] : stored.items()) {
         const auto d = finite_number(value);
         if (!d || *d < 0) continue;
-        append_new_key(levels, id, whole(clamp_level(id, std::floor(*d))));
+        levels.set(id, clamp_level(id, std::floor(*d)));
     }
     return levels;
 }
 
-Json read_play_stats(const Json& stored) {
-    Json stats = Json::object();
-    for (const auto key : WHOLE_COUNTERS) stats[std::string(key)] = truncated_or_zero(member(stored, key));
-    for (const auto key : REAL_COUNTERS) stats[std::string(key)] = real_or(member(stored, key), 0.0);
+double as_stored(std::string_view, double level) {
+    return level;
+}
+
+Toggles read_toggles(const Json& stored) {
+    Toggles toggles;
+    if (!stored.is_object()) return toggles;
+    for (const auto& [id, value] : stored.items()) {
+        if (value.is_boolean()) toggles.set(id, value.get<bool>());
+    }
+    return toggles;
+}
+
+PlayStats read_play_stats(const Json& stored) {
+    PlayStats stats;
+    stats.listed_as_loaded = true;
+    for (const Counter& counter : COUNTERS) {
+        const Json& value = member(stored, counter.key);
+        stats.*counter.field = counter.whole ? truncated_or_zero(value) : real_or(value, 0);
+    }
     return stats;
 }
 
-Json read_settings(const Json& stored, const Json& defaults) {
-    Json settings = defaults;
-    for (const auto key : {"sound", "reducedMotion"}) {
-        if (const Json& value = member(stored, key); value.is_boolean()) settings[key] = value;
+Settings read_settings(const Json& stored) {
+    Settings settings;
+    if (const Json& sound = member(stored, Key::SOUND); sound.is_boolean())
+        settings.sound = sound.get<bool>();
+    if (const Json& reduced = member(stored, Key::REDUCED_MOTION); reduced.is_boolean()) {
+        settings.reduced_motion = reduced.get<bool>();
     }
-    const auto speed = finite_number(member(stored, "speed"));
-    settings["speed"] = speed && (*speed == 2 || *speed == 4) ? static_cast<std::int64_t>(*speed) : 1;
-    Json toggles = Json::object();
-    if (const Json& stored_toggles = member(stored, "toggles"); stored_toggles.is_object()) {
-        for (const auto& [id, value] : stored_toggles.items()) {
-            if (value.is_boolean()) append_new_key(toggles, id, value);
-        }
-    }
-    settings["toggles"] = std::move(toggles);
+    const auto speed = finite_number(member(stored, Key::SPEED));
+    settings.speed = speed && (*speed == 2 || *speed == 4) ? static_cast<std::int64_t>(*speed) : 1;
+    settings.toggles = read_toggles(member(stored, Key::TOGGLES));
     return settings;
 }
 
-Json read_power(const Json& stored) {
-    if (stored.is_string() && power_from_name(stored.get_ref<const std::string&>())) return stored;
-    return nullptr;
+std::optional<PowerId> read_power(const Json& stored) {
+    if (!stored.is_string()) return std::nullopt;
+    return power_from_name(stored.get_ref<const std::string&>());
 }
 
-GameState read_state(const Json& file) {
+// The file layout of version 1, the only one so far.
+GameState read_first_layout(const Json& file) {
     GameState state = default_state();
-    for (const auto key : {"coins", "gems", "runCoins", "gemsEarnedThisRun", "lifetimeCoins"}) {
-        state[key] = real_or(member(file, key), 0.0);
-    }
-    state["prestiges"] = truncated_or_zero(member(file, "prestiges"));
-    state["boardIndex"] = truncated_or_zero(member(file, "boardIndex"));
-    if (const auto seed = finite_number(member(file, "boardSeed"))) state["boardSeed"] = low_32_bits(*seed);
+    for (const auto& [key, field] : BALANCES) state.wallet.*field = real_or(member(file, key), 0);
+    state.prestiges = truncated_or_zero(member(file, Key::PRESTIGES));
+    state.board_index = truncated_or_zero(member(file, Key::BOARD_INDEX));
+    if (const auto seed = finite_number(member(file, Key::BOARD_SEED)))
+        state.board_seed = low_32_bits(*seed);
     // Coin levels are held to the limit of the loaded reshape count and gem levels,
     // so a file cannot ask for Peg Value 1e300 and make every hit pay infinity.
-    state["prestigeUpgrades"] = read_levels(member(file, "prestigeUpgrades"), Prestige::clamp_level);
-    const std::int64_t reshapes = Economy::read_level(state, "prestiges");
-    state["upgrades"] = read_levels(member(file, "upgrades"), [&](std::string_view id, double level) {
-        return Prestige::clamp_coin_level(id, level, reshapes, state["prestigeUpgrades"]);
-    });
-    state["equippedPower"] = read_power(member(file, "equippedPower"));
-    const auto choice = finite_number(member(file, "boardChoice"));
-    state["boardChoice"] = choice && *choice >= 0 ? whole(std::floor(*choice)) : Json(nullptr);
-    state["stats"] = read_play_stats(member(file, "stats"));
-    state["settings"] = read_settings(member(file, "settings"), state["settings"]);
-    state["lastSeen"] = real_or(member(file, "lastSeen"), state["lastSeen"].get<double>());
-    state["cps"] = real_or(member(file, "cps"), 0.0);
-    for (const auto id : UNLOCK_IDS) {
-        const Json& flag = member(member(file, "unlocks"), id);
-        state["unlocks"][std::string(id)] = flag.is_boolean() && flag.get<bool>();
+    state.prestige_upgrades =
+        read_levels(member(file, Key::PRESTIGE_UPGRADES), Prestige::clamp_level);
+    const std::int64_t reshapes = Economy::reshapes(state);
+    state.upgrades =
+        read_levels(member(file, Key::UPGRADES), [&](std::string_view id, double level) {
+            return Prestige::clamp_coin_level(id, level, reshapes, state.prestige_upgrades);
+        });
+    state.equipped_power = read_power(member(file, Key::EQUIPPED_POWER));
+    const auto choice = finite_number(member(file, Key::BOARD_CHOICE));
+    if (choice && *choice >= 0) state.board_choice = std::floor(*choice);
+    state.stats = read_play_stats(member(file, Key::STATS));
+    state.settings = read_settings(member(file, Key::SETTINGS));
+    state.last_seen = real_or(member(file, Key::LAST_SEEN), state.last_seen);
+    state.cps = real_or(member(file, Key::CPS), 0);
+    for (const auto& [id, flag] : UNLOCK_FLAGS) {
+        const Json& stored = member(member(file, Key::UNLOCKS), id);
+        state.unlocks.*flag = stored.is_boolean() && stored.get<bool>();
     }
     update_unlocks(state);
     return state;
 }
 
+// The file layouts there have been. A later format that changes the layout gives
+// its version number a layout of its own here and converts or reads the older ones.
+enum class Layout { First };
+
+Layout layout_of(double version) {
+    (void)version;  // every number a file holds so far, 1 or not, names the first layout
+    return Layout::First;
+}
+
+std::optional<GameState> read_state(const Json& file) {
+    const auto version = finite_number(member(file, Key::VERSION));
+    if (!version) return std::nullopt;
+    switch (layout_of(*version)) {
+        case Layout::First:
+            return read_first_layout(file);
+    }
+    return std::nullopt;
+}
+
+// ---- Writing
+
+void put(Json& object, const std::string& key, Json value) {
+    append_new_key(object, key, std::move(value));
+}
+
+Json levels_json(const OrderedMap<double>& levels) {
+    Json out = Json::object();
+    for (const auto& [id, level] : levels.entries()) put(out, id, level);
+    return out;
+}
+
+Json play_stats_json(const PlayStats& stats) {
+    Json out = Json::object();
+    for (std::size_t i = 0; i < COUNTERS.size(); ++i) {
+        const Counter& counter = COUNTERS[stats.listed_as_loaded ? i : FRESH_COUNTER_ORDER[i]];
+        put(out, counter.key, stats.*counter.field);
+    }
+    return out;
+}
+
+Json settings_json(const Settings& settings) {
+    Json toggles = Json::object();
+    for (const auto& [id, on] : settings.toggles.entries()) put(toggles, id, on);
+    Json out = Json::object();
+    put(out, Key::SOUND, settings.sound);
+    put(out, Key::REDUCED_MOTION, settings.reduced_motion);
+    put(out, Key::SPEED, settings.speed);
+    put(out, Key::TOGGLES, std::move(toggles));
+    return out;
+}
+
 }  // namespace
 
-std::string serialize(const GameState& state) { return JsonText::dump(state); }
+Json to_json(const GameState& state) {
+    Json out = Json::object();
+    put(out, Key::VERSION, SAVE_VERSION);
+    for (const auto& [key, field] : BALANCES) put(out, key, state.wallet.*field);
+    put(out, Key::PRESTIGES, state.prestiges);
+    put(out, Key::BOARD_INDEX, state.board_index);
+    put(out, Key::BOARD_SEED, state.board_seed);
+    put(out, Key::UPGRADES, levels_json(state.upgrades));
+    put(out, Key::PRESTIGE_UPGRADES, levels_json(state.prestige_upgrades));
+    put(out, Key::EQUIPPED_POWER,
+        state.equipped_power ? Json(std::string(name_of(*state.equipped_power))) : Json(nullptr));
+    put(out, Key::BOARD_CHOICE, state.board_choice ? Json(*state.board_choice) : Json(nullptr));
+    put(out, Key::STATS, play_stats_json(state.stats));
+    put(out, Key::SETTINGS, settings_json(state.settings));
+    put(out, Key::LAST_SEEN, state.last_seen);
+    put(out, Key::CPS, state.cps);
+    Json unlocks = Json::object();
+    for (const auto& [id, flag] : UNLOCK_FLAGS) put(unlocks, std::string(id), state.unlocks.*flag);
+    put(out, Key::UNLOCKS, std::move(unlocks));
+    return out;
+}
+
+std::string serialize(const GameState& state) {
+    return JsonText::dump(to_json(state));
+}
 
 std::optional<GameState> deserialize(std::string_view text) {
     try {
         const auto file = read_json(text, MAX_JSON_DEPTH);
-        if (!file || !file->is_object() || !finite_number(member(*file, "version"))) return std::nullopt;
+        if (!file || !file->is_object()) return std::nullopt;
         return read_state(*file);
     } catch (...) {  // a reader never lets outside data throw past it
         return std::nullopt;
     }
 }
 
-std::string export_save(const GameState& state) { return Base64::encode(serialize(state)); }
+std::optional<GameState> read_stat_levels(std::string_view text) {
+    const Json levels = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (!levels.is_object()) return std::nullopt;
+    GameState state;
+    state.upgrades = read_levels(member(levels, Key::UPGRADES), as_stored);
+    state.prestige_upgrades = read_levels(member(levels, Key::PRESTIGE_UPGRADES), as_stored);
+    state.equipped_power = read_power(member(levels, Key::EQUIPPED_POWER));
+    state.settings.toggles = read_toggles(member(levels, Key::TOGGLES));
+    return state;
+}
+
+std::string export_save(const GameState& state) {
+    return Base64::encode(serialize(state));
+}
 
 std::optional<GameState> import_save(std::string_view text) {
     if (text.size() > MAX_IMPORT_BYTES) return std::nullopt;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/game_state.h"
 #include "game/stats.h"
 
@@ -20,16 +22,26 @@ inline constexpr double OFFLINE_MIN_SECONDS = 60;
 inline constexpr std::size_t MAX_IMPORT_BYTES = 1 << 20;
 inline constexpr int MAX_JSON_DEPTH = 64;
 
-// Compact JSON in the state's own key order, numbers in their shortest exact form.
+// The state as the JSON object the save file holds, keys in the state's own order.
+nlohmann::ordered_json to_json(const GameState& state);
+// Compact JSON of to_json, numbers in their shortest exact form.
 std::string serialize(const GameState& state);
 
 // A state built key by key from a save text, each key validated on its own and
 // falling back to its default (a number beyond a double too), unknown keys
 // dropped, coin levels held to what the shop could have sold for the file's reshape
 // count (Prestige::clamp_coin_level), gem levels to their maxLevel, unlocks brought
-// up to date. None when the text is not JSON,
-// nests deeper than MAX_JSON_DEPTH, is not an object or has no numeric "version".
+// up to date. None when the text is not JSON, nests deeper than MAX_JSON_DEPTH, is
+// not an object or has no finite "version". Every version number reads as the
+// file layout of version 1 and is written back as SAVE_VERSION.
 std::optional<GameState> deserialize(std::string_view text);
+
+// The levels, equipped power and toggles that the stats are built from, out of a
+// JSON object of the state's shapes ("upgrades", "prestigeUpgrades",
+// "equippedPower", "toggles"), each read as a save reads it but held to no limit;
+// the rest of the state is a default one. None when the text is no JSON object.
+// This is how pegfall-tool takes LEVELS.
+std::optional<GameState> read_stat_levels(std::string_view text);
 
 // What the data folder held for the game at start-up.
 struct LoadedSave {
@@ -54,10 +66,10 @@ std::string export_save(const GameState& state);
 // clean Base64 block of at most MAX_IMPORT_BYTES holding a save is none.
 std::optional<GameState> import_save(std::string_view text);
 
-// Whether each of UNLOCK_IDS is earned by the state as it stands, in that order.
-GameState derive_unlocks(const GameState& state);
-// Sets every earned flag under "unlocks" (flags never turn false) and returns the
-// ids that were newly earned, in the order of UNLOCK_IDS.
+// Which tab unlocks the state earns as it stands.
+Unlocks derive_unlocks(const GameState& state);
+// Sets every earned flag of the unlocks (flags never turn false) and returns the
+// ids that were newly earned, in the order of UNLOCK_FLAGS.
 std::vector<std::string> update_unlocks(GameState& state);
 
 // The coins minions earned while the game was away.
@@ -65,8 +77,9 @@ struct OfflineEarnings {
     double seconds = 0;
     double coins = 0;
 };
-// Nothing unless more than OFFLINE_MIN_SECONDS passed since "lastSeen"; then up to
-// the stats' offline cap at the state's "cps" times the stats' offline rate.
+// Nothing unless more than OFFLINE_MIN_SECONDS passed since the state was last
+// seen; then up to the stats' offline cap at the state's cps times the stats'
+// offline rate.
 OfflineEarnings compute_offline(const GameState& state, double now, const Stats& stats);
 
 }  // namespace Save

@@ -11,61 +11,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Off only when the player explicitly switched it off; anything else is on.
-bool toggle_on(const Json& toggles, std::string_view id) {
-    if (!toggles.is_object()) return true;
-    const auto it = toggles.find(id);
-    return it == toggles.end() || !it->is_boolean() || it->get<bool>();
-}
-
 // The wanted power if it is unlocked, else fever once there is a green peg.
-std::optional<PowerId> equipped(const Json& wanted, const std::vector<PowerId>& unlocked) {
-    if (wanted.is_string()) {
-        const auto power = power_from_name(wanted.get_ref<const std::string&>());
-        if (power && std::find(unlocked.begin(), unlocked.end(), *power) != unlocked.end()) {
-            return power;
-        }
-    }
+std::optional<PowerId> equipped(std::optional<PowerId> wanted, const std::vector<PowerId>& unlocked) {
+    if (wanted && std::find(unlocked.begin(), unlocked.end(), *wanted) != unlocked.end()) return wanted;
     if (!unlocked.empty()) return PowerId::Fever;
     return std::nullopt;
 }
 
-// A level's value in the state, read as read_level says.
-std::int64_t stored_level(const Json& value) {
-    if (value.is_number_unsigned()) {
-        return static_cast<std::int64_t>(
-            std::min<std::uint64_t>(value.get<std::uint64_t>(), MAX_READ_LEVEL));
-    }
-    if (value.is_number_integer())
-        return std::clamp<std::int64_t>(value.get<std::int64_t>(), 0, MAX_READ_LEVEL);
-    return value.is_number_float() ? level_of(value.get<double>()) : 0;
-}
-
 // The level of each coin rule, by its place in the table: one pass over the
 // state's map rather than a search of it per rule.
-std::vector<std::int64_t> coin_levels(const Json& upgrades) {
+std::vector<std::int64_t> coin_levels(const Levels& upgrades) {
     std::vector<std::int64_t> levels(coin_rules().size(), 0);
-    if (!upgrades.is_object()) return levels;
-    for (auto it = upgrades.begin(); it != upgrades.end(); ++it) {
-        if (const auto index = coin_rule_index(it.key())) levels[*index] = stored_level(it.value());
+    for (const auto& [id, stored] : upgrades.entries()) {
+        if (const auto index = coin_rule_index(id)) levels[*index] = whole_level(stored);
     }
     return levels;
 }
 
 }  // namespace
-
-std::int64_t read_level(const Json& levels, std::string_view id) {
-    if (!levels.is_object()) return 0;
-    const auto it = levels.find(id);
-    return it == levels.end() ? 0 : stored_level(*it);
-}
-
-std::int64_t level_of(double level) {
-    // NaN fails every comparison, so it lands on 0 as well.
-    if (!(level > 0) || !std::isfinite(level)) return 0;
-    return static_cast<std::int64_t>(
-        std::floor(std::min(level, static_cast<double>(MAX_READ_LEVEL))));
-}
 
 double reset_interval(std::int64_t level) {
     return std::max(3.5, 30 * std::pow(0.92, static_cast<double>(level)));
@@ -77,8 +40,8 @@ double afterglow_mult(std::int64_t level) {
     return 1 + 0.2 * (lv - 10);
 }
 
-Stats compute_stats(const Json& upgrades, const Json& prestige_upgrades, const Json& equipped_power,
-                    const Json& toggles) {
+Stats compute_stats(const Levels& upgrades, const Levels& prestige_upgrades, std::optional<PowerId> equipped_power,
+                    const Toggles& toggles) {
     // Each rule at its level, from a fresh record; a rule whose prerequisite is not
     // owned or whose toggle is off stays at level 0.
     Stats s;
@@ -90,10 +53,10 @@ Stats compute_stats(const Json& upgrades, const Json& prestige_upgrades, const J
             const auto needed = coin_rule_index(rule.needs);
             if (!needed || levels[*needed] < 1) continue;
         }
-        if (rule.toggleable && !toggle_on(toggles, rule.id)) continue;
+        if (rule.toggleable && !toggles.on(rule.id)) continue;
         rule.apply(s, levels[i]);
     }
-    for (const UpgradeRule& rule : gem_rules()) rule.apply(s, read_level(prestige_upgrades, rule.id));
+    for (const UpgradeRule& rule : gem_rules()) rule.apply(s, prestige_upgrades.level(rule.id));
     s.equipped_power = equipped(equipped_power, s.unlocked_powers);
     return s;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/consts.h"
+#include "game/levels.h"
 
 // The defaults are a fresh game's: every upgrade rule (game/upgrade_rules.h) at
 // level 0 leaves them as they are.
@@ -76,28 +77,15 @@ struct Stats {
 
 namespace Economy {
 
-// Levels beyond this are read as this, so that whole-number arithmetic on a level
-// (a hand-edited save may hold 1e300) can never overflow.
-inline constexpr std::int64_t MAX_READ_LEVEL = std::int64_t{1} << 31;
-
-// A level as stored in the state: a finite number above 0 counts as its floor,
-// capped at MAX_READ_LEVEL; anything else (missing, negative, NaN, text, true, or
-// `levels` not an object) as 0.
-std::int64_t read_level(const nlohmann::ordered_json& levels, std::string_view id);
-// A level given as a number, read the same way.
-std::int64_t level_of(double level);
-
 // Seconds between timed board resets, max(3.5, 30·0.92^level), and the afterglow
 // payout factor as a share of the base payout, by level.
 double reset_interval(std::int64_t level);
 double afterglow_mult(std::int64_t level);
 
-// `equipped_power` is the state's "equippedPower" (a power id or null); `toggles`
-// its "toggles" map. Missing maps count as empty.
-Stats compute_stats(const nlohmann::ordered_json& upgrades,
-                    const nlohmann::ordered_json& prestige_upgrades,
-                    const nlohmann::ordered_json& equipped_power = nullptr,
-                    const nlohmann::ordered_json& toggles = nlohmann::ordered_json::object());
+// The coin and gem levels, the power the player chose (none: fever once there is a
+// green peg) and the upgrades the player switched off.
+Stats compute_stats(const Levels& upgrades, const Levels& prestige_upgrades,
+                    std::optional<PowerId> equipped_power = std::nullopt, const Toggles& toggles = {});
 
 // The record as JSON, keys in the order they are built.
 nlohmann::ordered_json stats_to_json(const Stats& stats);

@@ -7,23 +7,10 @@ namespace Save {
 
 namespace {
 
-double number_or_zero(const GameState& state, const char* key) {
-    if (!state.is_object()) return 0;
-    const auto it = state.find(key);
-    return it != state.end() && it->is_number() ? it->get<double>() : 0;
-}
-
-const GameState& upgrades_of(const GameState& state) {
-    static const GameState none = GameState::object();
-    if (!state.is_object()) return none;
-    const auto it = state.find("upgrades");
-    return it != state.end() && it->is_object() ? *it : none;
-}
-
 // Walks the levels once; looking each id up again would be quadratic in a long map.
-bool owns_a_peg_upgrade(const GameState& levels) {
-    for (const auto& [id, value] : levels.items()) {
-        const bool owned = value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= 1;
+bool owns_a_peg_upgrade(const Levels& levels) {
+    for (const auto& [id, stored] : levels.entries()) {
+        const bool owned = std::isfinite(stored) && stored >= 1;
         const UpgradeDef* def = owned ? Economy::find_upgrade(id) : nullptr;
         if (def && def->tab == "pegs") return true;
     }
@@ -32,30 +19,23 @@ bool owns_a_peg_upgrade(const GameState& levels) {
 
 }  // namespace
 
-GameState derive_unlocks(const GameState& state) {
-    GameState earned = GameState::object();
-    earned["pegs"] = number_or_zero(state, "lifetimeCoins") >= UNLOCK_PEGS_LIFETIME ||
-                     owns_a_peg_upgrade(upgrades_of(state));
-    earned["minions"] = number_or_zero(state, "lifetimeCoins") >= UNLOCK_MINIONS_LIFETIME ||
-                        Economy::read_level(upgrades_of(state), "minion") >= 1;
-    earned["prestige"] = number_or_zero(state, "runCoins") >= UNLOCK_PRESTIGE_RUN ||
-                         number_or_zero(state, "prestiges") >= 1;
+Unlocks derive_unlocks(const GameState& state) {
+    Unlocks earned;
+    earned.pegs =
+        state.wallet.lifetime_coins >= UNLOCK_PEGS_LIFETIME || owns_a_peg_upgrade(state.upgrades);
+    earned.minions = state.wallet.lifetime_coins >= UNLOCK_MINIONS_LIFETIME ||
+                     state.upgrades.level("minion") >= 1;
+    earned.prestige = state.wallet.run_coins >= UNLOCK_PRESTIGE_RUN || state.prestiges >= 1;
     return earned;
 }
 
 std::vector<std::string> update_unlocks(GameState& state) {
     std::vector<std::string> newly_earned;
-    if (!state.is_object()) return newly_earned;
-    const GameState earned = derive_unlocks(state);
-    GameState& flags = state["unlocks"];
-    if (!flags.is_object()) flags = GameState::object();
-    for (const auto id_view : UNLOCK_IDS) {
-        const std::string id(id_view);
-        const auto it = flags.find(id);
-        const bool before = it != flags.end() && it->is_boolean() && it->get<bool>();
-        const bool now = earned[id].get<bool>();
-        if (!before && now) newly_earned.push_back(id);
-        flags[id] = before || now;
+    const Unlocks earned = derive_unlocks(state);
+    for (const auto& [id, flag] : UNLOCK_FLAGS) {
+        bool& held = state.unlocks.*flag;
+        if (!held && earned.*flag) newly_earned.emplace_back(id);
+        held = held || earned.*flag;
     }
     return newly_earned;
 }

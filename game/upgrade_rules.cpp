@@ -239,7 +239,7 @@ std::string effect_text(std::string_view id, double level) {
     // The text shows the upgrade as it acts once what it needs is owned.
     Stats stats;
     if (const UpgradeRule* needed = find_coin_rule(rule->needs)) needed->apply(stats, 1);
-    const Level lv = level_of(level);
+    const Level lv = whole_level(level);
     rule->apply(stats, lv);
     return rule->text(stats, lv);
 }

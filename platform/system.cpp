@@ -1,7 +1,5 @@
 #include "platform/system.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -21,21 +19,6 @@ std::int64_t tick_ms() {
 double random_unit() {
     static std::mt19937_64 engine{std::random_device{}()};
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
-std::optional<std::string> clipboard_text() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasClipboardText()) return std::nullopt;
-    char* raw = SDL_GetClipboardText();
-    if (!raw) return std::nullopt;
-    std::string text = raw;
-    SDL_free(raw);
-    if (text.empty()) return std::nullopt;
-    return text;
-}
-
-bool set_clipboard_text(const std::string& text) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 void error_line(std::string_view message) {

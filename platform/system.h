@@ -16,7 +16,8 @@ std::int64_t tick_ms();
 // brand-new game only, never the simulation.
 double random_unit();
 
-// The system clipboard's text; none when it is empty or there is no clipboard.
+// The system clipboard's text; none when it is empty or there is no clipboard
+// (platform/clipboard.cpp).
 std::optional<std::string> clipboard_text();
 // False when there is no clipboard to write to.
 bool set_clipboard_text(const std::string& text);

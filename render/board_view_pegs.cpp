@@ -8,6 +8,7 @@
 #include "game/sim.h"
 #include "render/board_view.h"
 #include "render/board_view_draw.h"
+#include "render/palette.h"
 #include "render/peg_colors.h"
 
 using namespace BoardDraw;
@@ -147,7 +148,7 @@ void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c
 
 void BoardView::_draw_bumper(Canvas& canvas, Vec2 c, double r, bool has_bg) {
     _blit(canvas,
-          _disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, hex("#E8EEFF")), c);
+          _disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, Palette::PEARL), c);
     canvas.arc(c, r - 1, 0, 2 * PI, 32, white(0.95), 2);
     canvas.arc(c, 0.48 * r, 0, 2 * PI, 24, rgb255(120, 132, 170, 0.9), 1.2);
     canvas.fill_circle(c, 0.22 * r, hex("#F4F7FF"));

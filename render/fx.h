@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/system.h"
+#include "render/palette.h"
 #include "render/peg_colors.h"
 
 class Fx {
@@ -36,7 +37,7 @@ public:
     static constexpr double BOARD_H = 720;
     static constexpr platform::Color BOLT_COLOR = PegColors::of(PegType::Bolt);
     static constexpr platform::Color PORTAL_COLOR = PegColors::of(PegType::Portal);
-    static constexpr platform::Color BANNER_COLOR = platform::rgb255(0xFF, 0xD5, 0x4A);
+    static constexpr platform::Color BANNER_COLOR = Palette::GOLD;
 
     // Uniform numbers in [0, 1): the look of effects only, never reproducible.
     using Random = std::function<double()>;

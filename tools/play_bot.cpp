@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "game/catalog_reader.h"
 #include "game/game_bridge.h"
 #include "main/core/main.h"
 #include "tools/play_aim.h"
@@ -38,7 +39,7 @@ private:
     const GameState& state() { return _main.get_state(); }
     double now() const { return _system.seconds; }
     Income income() {
-        return {_main.get_cps_total(), Bridge::gf(_main.get_state(), "cps")};
+        return {_main.get_cps_total(), _main.get_state().cps};
     }
 
     void frame();
@@ -114,7 +115,7 @@ void Bot::fire() {
     const Sim& sim = _main.get_sim();
     if (_dialogs.is_open() || sim.active_player_balls() >= _main.get_stats().max_concurrent_balls)
         return;
-    const double hits = Bridge::gf(Bridge::g(state(), "stats"), "pegs_hit");
+    const double hits = state().stats.pegs_hit;
     _main._fire(_aim.pick(sim, hits > _hits_at_last_shot));
     _hits_at_last_shot = hits;
 }
@@ -122,7 +123,7 @@ void Bot::fire() {
 void Bot::shop() {
     note_milestones();
     const Stats& stats = _main.get_stats();
-    if (stats.max_speed > Bridge::gi(Bridge::g(state(), "settings"), "speed", 1))
+    if (stats.max_speed > state().settings.speed)
         _main.set_speed(stats.max_speed);
 
     for (;;) {
@@ -208,15 +209,15 @@ void Bot::step_away(double hours) {
 }
 
 void Bot::note_milestones() {
-    const GameState unlocks = Bridge::g(state(), "unlocks");
-    if (!_result.at.minions_tab && Bridge::gb(unlocks, "minions")) _result.at.minions_tab = now();
-    if (!_result.at.pegs_tab && Bridge::gb(unlocks, "pegs")) _result.at.pegs_tab = now();
+    const Unlocks& unlocks = state().unlocks;
+    if (!_result.at.minions_tab && unlocks.minions) _result.at.minions_tab = now();
+    if (!_result.at.pegs_tab && unlocks.pegs) _result.at.pegs_tab = now();
     if (!_result.at.first_reshape_ready && Bridge::can_prestige(state()))
         _result.at.first_reshape_ready = now();
 }
 
 void Bot::sample() {
-    _result.series.push_back({now(), Bridge::gf(state(), "coins"), Bridge::gf(state(), "run_coins"),
+    _result.series.push_back({now(), state().wallet.coins, state().wallet.run_coins,
                               _main.get_cps_total(), _result.purchases, _result.reshapes});
 }
 
@@ -225,7 +226,7 @@ void Bot::finish() {
     sample();
     _result.runs.back().end = now();
     _result.seconds = now();
-    _result.shots = Bridge::gi(Bridge::g(state(), "stats"), "shots");
+    _result.shots = CatalogReader::whole_part(state().stats.shots);
     for (const UpgradeDef& def : Bridge::upgrades())
         if (!_bought.count(def.id)) _result.never_bought.push_back(def.id);
     for (const PrestigeUpgradeDef& def : Bridge::prestige_upgrades())

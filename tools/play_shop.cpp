@@ -82,9 +82,10 @@ double share_of_income(std::string_view id, const Stats& stats, std::int64_t lev
 // The price of a row the shop shows, or +infinity: its tab must be open and the
 // upgrade visible below its limit. The pegs and minions tabs open with their
 // unlocks; the coin shop is always there.
-double sale_price(const UpgradeDef& def, const GameState& state, const GameState& unlocks) {
+double sale_price(const UpgradeDef& def, const GameState& state) {
     constexpr double NONE = std::numeric_limits<double>::infinity();
-    if (def.tab != "upgrades" && !Bridge::gb(unlocks, def.tab, false)) return NONE;
+    const bool* unlocked = state.unlocks.find(def.tab);
+    if (def.tab != "upgrades" && !(unlocked && *unlocked)) return NONE;
     return Bridge::is_visible(def, state) ? Bridge::next_cost(state, def.id) : NONE;
 }
 
@@ -99,10 +100,9 @@ std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& stat
                                         const Stats& stats, Income income) {
     const UpgradeDef* best = nullptr;
     double best_score = 0;
-    const GameState unlocks = Bridge::g(state, "unlocks");
-    const double coins = Bridge::gf(state, "coins");
+    const double coins = state.wallet.coins;
     for (const UpgradeDef& def : Bridge::upgrades()) {
-        const double cost = sale_price(def, state, unlocks);
+        const double cost = sale_price(def, state);
         if (!std::isfinite(cost)) continue;
         double score = 0;
         if (strategy == Strategy::Cheapest) {
@@ -121,7 +121,7 @@ std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& stat
 }
 
 std::optional<std::string> pick_gem_upgrade(const GameState& state) {
-    const double gems = Bridge::gf(state, "gems");
+    const double gems = state.wallet.gems;
     const PrestigeUpgradeDef* vault = nullptr;
     for (const PrestigeUpgradeDef& def : Bridge::prestige_upgrades()) {
         if (def.id == Bridge::vault_id()) vault = &def;

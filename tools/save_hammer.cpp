@@ -10,13 +10,13 @@ namespace SaveHammer {
 
 int run(const std::string& dir) {
     GameState state = Save::load_save(dir).state.value_or(Save::default_state());
-    double count = state["coins"].get<double>();
+    double count = state.wallet.coins;
     for (;;) {
         count += 1;
-        state["coins"] = count;
-        state["lifetimeCoins"] = count;
-        state["stats"]["shots"] = count;
-        state["lastSeen"] = Save::now_ms();
+        state.wallet.coins = count;
+        state.wallet.lifetime_coins = count;
+        state.stats.shots = count;
+        state.last_seen = Save::now_ms();
         if (!Save::write_save(state, dir)) {
             std::fprintf(stderr, "pegfall-tool state hammer: cannot save into %s\n", dir.c_str());
             return 1;

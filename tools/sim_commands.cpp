@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/game_bridge.h"
+#include "game/save.h"
 #include "tools/parse_args.h"
 
 namespace SimCommands {
@@ -63,14 +65,9 @@ Json snapshot(const Sim& sim) {
 
 // The stats of LEVELS, an object in the game state's shape; none when it is not one.
 std::optional<Stats> stats_of_levels(const std::string& text) {
-    const Json levels = Json::parse(text, nullptr, false);
-    if (!levels.is_object()) return std::nullopt;
-    const auto part = [&](const char* key, const Json& fallback) {
-        return levels.contains(key) ? levels[key] : fallback;
-    };
-    return Economy::compute_stats(part("upgrades", Json::object()),
-                                  part("prestigeUpgrades", Json::object()),
-                                  part("equippedPower", nullptr), part("toggles", Json::object()));
+    const std::optional<GameState> levels = Save::read_stat_levels(text);
+    if (!levels) return std::nullopt;
+    return GameBridge::compute_stats(*levels);
 }
 
 std::optional<std::string> command_of(std::string line) {

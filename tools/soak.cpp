@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_bridge.h"
+#include "game/save.h"
 #include "main/core/main.h"
 #include "tools/play_ports.h"
 #include "tools/play_shop.h"
@@ -69,7 +70,7 @@ std::optional<std::string> non_finite_in(const Sim& sim) {
 std::int64_t buy_coin_upgrades(Main& game) {
     std::int64_t bought = 0;
     for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
-        const Play::Income income{game.get_cps_total(), Bridge::gf(game.get_state(), "cps")};
+        const Play::Income income{game.get_cps_total(), game.get_state().cps};
         const auto id = Play::pick_upgrade(Play::Strategy::Greedy, game.get_state(), game.get_stats(), income);
         if (!id || !Bridge::can_afford(game.get_state(), *id)) break;
         const std::int64_t before = Bridge::level(game.get_state(), *id);
@@ -85,9 +86,9 @@ std::int64_t buy_gem_upgrades(Main& game) {
     for (int look = 0; look < MAX_BUYS_PER_LOOK; ++look) {
         const auto id = Play::pick_gem_upgrade(game.get_state());
         if (!id) break;
-        const double gems = Bridge::gf(game.get_state(), "gems");
+        const double gems = game.get_state().wallet.gems;
         game.buy_prestige(*id);
-        if (!(Bridge::gf(game.get_state(), "gems") < gems)) break;
+        if (!(game.get_state().wallet.gems < gems)) break;
         ++bought;
     }
     return bought;
@@ -127,14 +128,14 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
         if (frame > FRAMES_PER_HOUR)
             result.peak_rss_after_first_hour_mb = std::max(result.peak_rss_after_first_hour_mb, now.rss_mb);
         if (frame == FRAMES_PER_HOUR) result.rss_after_first_hour_mb = now.rss_mb;
-        result.lifetime_coins = Bridge::gf(game.get_state(), "lifetime_coins");
-        result.prestiges = static_cast<std::int64_t>(Bridge::gf(game.get_state(), "prestiges"));
+        result.lifetime_coins = game.get_state().wallet.lifetime_coins;
+        result.prestiges = static_cast<std::int64_t>(game.get_state().prestiges);
         result.balls = game.get_sim().balls.size();
         result.most_balls = std::max(result.most_balls, result.balls);
         result.saves = storage.saves;
         result.save_mismatches = storage.mismatches;
         result.first_mismatch = storage.first_mismatch;
-        if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_state(), "state");
+        if (!result.first_non_finite) result.first_non_finite = non_finite_in(Save::to_json(game.get_state()), "state");
         if (!result.first_non_finite)
             result.first_non_finite = non_finite_in(Economy::stats_to_json(game.get_stats()), "stats");
         if (!result.first_non_finite) result.first_non_finite = non_finite_in(game.get_sim());
@@ -145,15 +146,15 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
         std::max<std::int64_t>(CHECK_FRAMES, std::llround(options.report_minutes * 60 * FRAMES_PER_SECOND));
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         system.seconds = static_cast<double>(frame) / FRAMES_PER_SECOND;
-        sim_seconds += FRAME * static_cast<double>(Bridge::gi(Bridge::sub(game.get_state(), "settings"), "speed", 1));
+        sim_seconds += FRAME * static_cast<double>(game.get_state().settings.speed);
         game.update(FRAME);
         if (frame % SHOT_FRAMES == 0) game._fire((aim.next() * 2 - 1) * 1.2);
         if (frame % FRAMES_PER_SECOND == 0) {
             result.purchases += buy_coin_upgrades(game) + buy_gem_upgrades(game);
-            const double prestiges = Bridge::gf(game.get_state(), "prestiges");
+            const double prestiges = game.get_state().prestiges;
             if (Bridge::can_prestige(game.get_state()) && system.seconds - run_started >= RUN_SECONDS) game.prestige();
             answer_dialogs(dialogs);
-            if (Bridge::gf(game.get_state(), "prestiges") > prestiges) run_started = system.seconds;
+            if (game.get_state().prestiges > prestiges) run_started = system.seconds;
             game.set_speed(4);
         }
         if (frame % CHECK_FRAMES == 0) take_stock(frame);

@@ -24,7 +24,7 @@ public:
         ++saves;
         const bool written = Save::write_save(state, _dir);
         const auto loaded = written ? Save::load_save(_dir).state : std::nullopt;
-        if (loaded && nlohmann::json(*loaded) == nlohmann::json(state)) return true;
+        if (loaded && nlohmann::json(Save::to_json(*loaded)) == nlohmann::json(Save::to_json(state))) return true;
         if (!first_mismatch) first_mismatch = Save::serialize(state);
         ++mismatches;
         return written;

@@ -12,8 +12,8 @@
 using platform::hex;
 using platform::Vec2;
 
-const platform::Color Ending::CONFETTI_COLORS[8] = {hex("#FFD54A"), hex("#FF8C42"), hex("#C56BFF"), hex("#5CE07E"),
-                                                    hex("#4FA3FF"), hex("#FF7AD9"), hex("#7FE3FF"), hex("#FFF1C2")};
+const platform::Color Ending::CONFETTI_COLORS[8] = {UiTheme::GOLD, UiTheme::ORANGE, hex("#C56BFF"), hex("#5CE07E"),
+                                                    hex("#4FA3FF"), hex("#FF7AD9"), UiTheme::GEM, hex("#FFF1C2")};
 
 Ending& Ending::open(kit::Widget& host, const std::vector<Row>& rows, bool reduced) {
     Ending& e = host.add<Ending>(reduced);

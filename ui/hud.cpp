@@ -77,6 +77,7 @@ Hud::Hud() {
 
 void Hud::layout_buttons(double scale_of_board) {
     _board_scale = scale_of_board;
+    invalidate_layout();  // the hint grows on a small board
     const double s = std::clamp(48 / std::max(0.01, scale_of_board), 56.0, 84.0);
     _speed->size_override = std::round(0.4 * s);
     const double gap = 0.18 * s;
@@ -191,7 +192,7 @@ void Hud::draw(platform::Canvas& canvas) {
 void Hud::draw_column(platform::Canvas& canvas) const {
     const auto lines = column();
     std::size_t li = 0;
-    canvas.fill_circle({30, 48}, 12, hex("#FFD54A"));
+    canvas.fill_circle({30, 48}, 12, UiTheme::GOLD);
     canvas.fill_circle({30, 48}, 7, hex("#E0A800"));
     outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
     ++li;
@@ -200,10 +201,10 @@ void Hud::draw_column(platform::Canvas& canvas) const {
     if (gems > 0 || pending_gems >= 1) {
         const double y = lines[li].at.y + 1;
         const Vec2 gem[] = {{25, y + 2}, {32, y + 9}, {25, y + 18}, {18, y + 9}};
-        canvas.fill_polygon(gem, hex("#7FE3FF"));
+        canvas.fill_polygon(gem, UiTheme::GEM);
         const double gw = outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
         if (pending_gems >= 1) {
-            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems), 12, rgb255(255, 213, 74, 0.7),
+            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems), 12, platform::with_alpha(UiTheme::GOLD, 0.7),
                      600);
         }
         ++li;

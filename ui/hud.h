@@ -6,16 +6,17 @@
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
+#include "game/hud_frame.h"
 #include "kit/button.h"
 #include "kit/label.h"
 #include "kit/panel.h"
 #include "kit/simple_widgets.h"
 #include "kit/widget.h"
 
-class Hud : public kit::Widget {
+// Its HudFrame fields are what the controller handed over last.
+class Hud : public kit::Widget, public HudFrame {
 public:
     static constexpr double X = 18;
     static constexpr double LAUNCHER_X = 450;
@@ -28,22 +29,6 @@ public:
     static constexpr const char* SAVE_FAILED_TEXT = "Your progress could not be saved. Retrying\xE2\x80\xA6";
 
     Hud();
-
-    // Set by the controller every frame.
-    double coins = 0;
-    double cps = 0;
-    double gems = 0;
-    double pending_gems = 0;
-    bool vault = false;
-    std::int64_t combo = 0;
-    double board_mult = 1.0;
-    std::int64_t speed = 1;
-    std::int64_t max_speed = 1;
-    bool sound = true;
-    double reset_in = std::numeric_limits<double>::infinity();
-    double reset_interval = 0;
-    bool aim_blocked = false;
-    bool save_failed = false;  // saving has failed again and again
 
     std::function<void()> speed_pressed;
     std::function<void()> mute_pressed;

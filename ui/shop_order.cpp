@@ -18,7 +18,7 @@ std::optional<double> affordable_cost(const RowDef& def, const GameState& state,
             return std::nullopt;
         }
         const double cost = GB::prestige_cost(*def.gem, lv);
-        return GB::gf(state, "gems") >= cost ? std::optional(cost) : std::nullopt;
+        return state.wallet.gems >= cost ? std::optional(cost) : std::nullopt;
     }
     if (!def.coin) return std::nullopt;
     const double lv = static_cast<double>(GB::level(state, def.coin->id));

@@ -76,9 +76,9 @@ void ShopPanel::_reshape_section(kit::Widget& parent) {
     _add_updater([&held, &gain, &payout, &next_gem, &bar, &longer, &reshape, &note, threshold](const GameState& state, const Stats&) {
         const double avail = GB::gems_available(state);
         const bool can = GB::can_prestige(state);
-        const double run = GB::gf(state, "run_coins");
+        const double run = state.wallet.run_coins;
         const bool ready = can && avail > 0;
-        set_text(held, "Gems: " + GB::fmt(GB::gf(state, "gems")));
+        set_text(held, "Gems: " + GB::fmt(state.wallet.gems));
         set_text(gain, "+" + GB::fmt(avail) + " on reshape");
         set_disabled(reshape, !ready);
         if (ready) {
@@ -93,7 +93,7 @@ void ShopPanel::_reshape_section(kit::Widget& parent) {
         const NextGem next = GB::next_gem_at(state);
         set_text(next_gem, "Next gem at " + GB::fmt(next.coins_needed) + " · " + GB::fmt(run) + " earned this run");
         if (bar.value != next.progress) bar.value = next.progress;
-        const double total = GB::gf(state, "gems_earned_this_run") + avail;
+        const double total = state.wallet.gems_earned_this_run + avail;
         set_text(longer, "Longer runs pay more: +" + GB::counted(GB::fmt(avail + 5), "gem") + " at " +
                              GB::fmt(GB::coins_for_gems(total + 5)) + ", +" + GB::fmt(avail + 20) + " at " +
                              GB::fmt(GB::coins_for_gems(total + 20)));
@@ -192,7 +192,7 @@ void ShopPanel::_vault_card(kit::Widget& parent, const PrestigeUpgradeDef& def) 
             return;
         }
         const double price = GB::prestige_cost(def, GB::prestige_level(state, def.id));
-        const double gems = GB::gf(state, "gems");
+        const double gems = state.wallet.gems;
         const bool affordable = gems >= price;
         set_variation(card, affordable ? "VaultCardReady" : "VaultCard");
         set_text(open, (affordable ? "Open the Vault · " : "Locked · ") + GB::counted(GB::fmt(price), "gem"));

@@ -73,13 +73,8 @@ void ShopPanel::_power_picker(kit::Widget& parent, const std::vector<std::string
         made.emplace_back(power, &chip);
     }
     _add_updater([made](const GameState& state, const Stats& stats) {
-        const GB::Json chosen = GB::g(state, "equipped_power");
-        std::string equipped;
-        if (chosen.is_string()) {
-            equipped = chosen.get<std::string>();
-        } else if (stats.equipped_power) {
-            equipped = name_of(*stats.equipped_power);
-        }
+        const std::optional<PowerId> chosen = state.equipped_power ? state.equipped_power : stats.equipped_power;
+        const std::string_view equipped = chosen ? name_of(*chosen) : std::string_view();
         for (const auto& [power, chip] : made) set_variation(*chip, power == equipped ? "ChipActive" : "ChipButton");
     });
 }

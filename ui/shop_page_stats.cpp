@@ -11,22 +11,11 @@ using namespace ShopWidgets;
 
 namespace {
 
-// A play counter under the state's "stats", 0 when missing.
-double counter(const GameState& state, std::string_view key) {
-    const GB::Json* stats = GB::lookup(state, "stats");
-    return stats ? GB::gf(*stats, key) : 0;
-}
-
 std::string trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return "";
     const auto last = text.find_last_not_of(" \t\r\n");
     return std::string(text.substr(first, last - first + 1));
-}
-
-bool setting(const GameState& state, std::string_view key, bool fallback) {
-    const GB::Json* settings = GB::lookup(state, "settings");
-    return settings ? GB::gb(*settings, key, fallback) : fallback;
 }
 
 }  // namespace
@@ -52,34 +41,34 @@ void ShopPanel::_build_stats() {
 
 void ShopPanel::_stats_table(kit::Widget& parent) {
     using Value = std::function<std::string(const GameState&)>;
-    auto fmt_key = [](std::string key) -> Value {
-        return [key](const GameState& s) { return GB::fmt(GB::gf(s, key)); };
+    auto fmt_balance = [](double Wallet::*balance) -> Value {
+        return [balance](const GameState& s) { return GB::fmt(s.wallet.*balance); };
     };
-    auto fmt_counter = [](std::string key) -> Value {
-        return [key](const GameState& s) { return GB::fmt(counter(s, key)); };
+    auto fmt_counter = [](double PlayStats::*counter) -> Value {
+        return [counter](const GameState& s) { return GB::fmt(s.stats.*counter); };
     };
     const std::vector<std::pair<std::string, Value>> rows = {
-        {"Coins", fmt_key("coins")},
-        {"Coins this run", fmt_key("run_coins")},
-        {"Lifetime coins", fmt_key("lifetime_coins")},
+        {"Coins", fmt_balance(&Wallet::coins)},
+        {"Coins this run", fmt_balance(&Wallet::run_coins)},
+        {"Lifetime coins", fmt_balance(&Wallet::lifetime_coins)},
         {"Coins / sec", [this](const GameState&) { return GB::fmt(_ctx().get_cps_total()); }},
-        {"Idle coins / sec (minions)", fmt_key("cps")},
-        {"Gems", fmt_key("gems")},
+        {"Idle coins / sec (minions)", [](const GameState& s) { return GB::fmt(s.cps); }},
+        {"Gems", fmt_balance(&Wallet::gems)},
         {"Prestiges", [](const GameState& s) { return GB::fmt(static_cast<double>(GB::reshapes(s))); }},
         {"Board",
          [](const GameState& s) {
              const std::int64_t p = GB::current_pattern(s);
              return "#" + std::to_string(p + 1) + " " + std::string(GB::pattern_name(p));
          }},
-        {"Shots fired", fmt_counter("shots")},
-        {"Pegs hit", fmt_counter("pegs_hit")},
-        {"Balls spent", fmt_counter("balls_spent")},
-        {"Best combo", [](const GameState& s) { return "×" + GB::fmt(counter(s, "best_combo")); }},
-        {"Best shot", fmt_counter("best_shot")},
-        {"Revives", fmt_counter("revives")},
-        {"Bucket catches", fmt_counter("bucket_catches")},
-        {"Full clears", fmt_counter("full_clears")},
-        {"Play time", [](const GameState& s) { return GB::fmt_duration(counter(s, "play_time")); }},
+        {"Shots fired", fmt_counter(&PlayStats::shots)},
+        {"Pegs hit", fmt_counter(&PlayStats::pegs_hit)},
+        {"Balls spent", fmt_counter(&PlayStats::balls_spent)},
+        {"Best combo", [](const GameState& s) { return "×" + GB::fmt(s.stats.best_combo); }},
+        {"Best shot", fmt_counter(&PlayStats::best_shot)},
+        {"Revives", fmt_counter(&PlayStats::revives)},
+        {"Bucket catches", fmt_counter(&PlayStats::bucket_catches)},
+        {"Full clears", fmt_counter(&PlayStats::full_clears)},
+        {"Play time", [](const GameState& s) { return GB::fmt_duration(s.stats.play_time); }},
     };
     auto& table = parent.add<kit::VList>();
     table.separation = 4;
@@ -109,8 +98,8 @@ void ShopPanel::_settings(kit::Widget& parent) {
         refresh();
     };
     _add_updater([&sound, &motion](const GameState& state, const Stats&) {
-        const bool on = setting(state, "sound", true);
-        const bool reduced = setting(state, "reduced_motion", false);
+        const bool on = state.settings.sound;
+        const bool reduced = state.settings.reduced_motion;
         set_text(sound, std::string("Sound: ") + (on ? "On" : "Off"));
         set_variation(sound, on ? "ToggleOn" : "");
         set_text(motion, std::string("Reduced motion: ") + (reduced ? "On" : "Off"));
@@ -133,9 +122,7 @@ void ShopPanel::_settings(kit::Widget& parent) {
             set_disabled(b, locked);
             set_tooltip(b, locked ? "Unlock with the Time Warp gem upgrade" : "");
             set_text(b, std::to_string(speed) + (locked ? "× (locked)" : "×"));
-            const GB::Json* settings = GB::lookup(state, "settings");
-            const std::int64_t current = settings ? GB::gi(*settings, "speed", 1) : 1;
-            set_variation(b, current == speed ? "ToggleOn" : "");
+            set_variation(b, state.settings.speed == speed ? "ToggleOn" : "");
         });
     }
     kit::Label& hint = _dim(parent);

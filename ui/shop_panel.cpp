@@ -115,10 +115,8 @@ void ShopPanel::update(double dt) {
 bool ShopPanel::is_tab_unlocked(std::string_view tab) const {
     if (tab == "upgrades" || tab == "stats") return true;
     if (!ctx) return false;
-    const GB::Json* unlocks = GB::lookup(ctx->get_state(), "unlocks");
-    if (!unlocks || !unlocks->is_object()) return false;
-    const auto it = unlocks->find(std::string(tab));
-    return it != unlocks->end() && it->is_boolean() && it->get<bool>();
+    const bool* unlocked = ctx->get_state().unlocks.find(tab);
+    return unlocked && *unlocked;
 }
 
 std::string_view ShopPanel::tab_label(std::string_view id) {

@@ -16,9 +16,9 @@ constexpr double SIZE = 112;      // drawn large; the mipmaps make it smooth whe
 constexpr double OUTLINE = 7;
 constexpr double PAD = 10;
 
-// The coverage of the word in white on black, one byte per pixel.
-std::vector<std::uint8_t> coverage(int w, int h, double outline) {
-    platform::OffscreenCanvas surface(w, h);
+// The coverage of the word in white on black, one byte per pixel, drawn on `surface`.
+std::vector<std::uint8_t> coverage(platform::OffscreenCanvas& surface, double outline) {
+    const int w = surface.width(), h = surface.height();
     platform::Canvas& canvas = surface.canvas();
     canvas.begin_frame(platform::BLACK);
     const platform::Font& f = UiTheme::font(700);
@@ -36,8 +36,10 @@ platform::Picture draw() {
     const platform::Font& f = UiTheme::font(700);
     const int w = static_cast<int>(std::ceil(f.width(WORD, SIZE) + 2 * (PAD + OUTLINE)));
     const int h = static_cast<int>(std::ceil(f.line_height(SIZE) + 2 * (PAD + OUTLINE)));
-    const auto outer = coverage(w, h, OUTLINE);
-    const auto inner = coverage(w, h, 0);
+    // One surface for both passes: a canvas is costly to make.
+    platform::OffscreenCanvas surface(w, h);
+    const auto outer = coverage(surface, OUTLINE);
+    const auto inner = coverage(surface, 0);
     const platform::Color edge = platform::hex("#06122a");
     const double top = PAD + OUTLINE, bottom = h - PAD - OUTLINE;
     platform::Image image(w, h);

@@ -120,7 +120,7 @@ kit::Theme& build() {
     t.set_stylebox("Panel", "panel", box(PANEL, 0, none, 0, 0, 0));
     panel_variant(t, "Card", box(PANEL_2, 12, LINE, 1, 12, 10));
     panel_variant(t, "CardFlash", box(hex("#24306a"), 12, hex("#5bb0ff"), 1, 12, 10));
-    panel_variant(t, "CardNew", box(PANEL_2, 12, hex("#ffd54a"), 1, 12, 10));
+    panel_variant(t, "CardNew", box(PANEL_2, 12, GOLD, 1, 12, 10));
     panel_variant(t, "VaultCard", box(hex("#2a2210"), 14, hex("#e3a61e"), 2, 14, 12));
     panel_variant(t, "VaultCardReady", box(hex("#3a2e10"), 14, hex("#ffe27a"), 3, 14, 12));
     kit::StyleBox modal = box(hex("#151e44"), 18, Color{0.55f, 0.63f, 1.0f, 0.3f}, 1, 24, 20);

@@ -10,16 +10,16 @@
 
 namespace UiTheme {
 
-inline const platform::Color BG = platform::hex("#0b1020");
-inline const platform::Color PANEL = platform::hex("#121a38");
-inline const platform::Color PANEL_2 = platform::hex("#18214a");
+inline constexpr platform::Color BG = platform::hex("#0b1020");
+inline constexpr platform::Color PANEL = platform::hex("#121a38");
+inline constexpr platform::Color PANEL_2 = platform::hex("#18214a");
 inline constexpr platform::Color LINE{0.55f, 0.63f, 1.0f, 0.14f};
-inline const platform::Color TEXT = platform::hex("#e6eaff");
-inline const platform::Color TEXT_DIM = platform::hex("#9aa6d6");
-inline const platform::Color GOLD = platform::hex("#ffd54a");
-inline const platform::Color GEM = platform::hex("#7fe3ff");
-inline const platform::Color DANGER = platform::hex("#ff5b6e");
-inline const platform::Color ORANGE = platform::hex("#ff8c42");
+inline constexpr platform::Color TEXT = platform::hex("#e6eaff");
+inline constexpr platform::Color TEXT_DIM = platform::hex("#9aa6d6");
+inline constexpr platform::Color GOLD = platform::hex("#ffd54a");
+inline constexpr platform::Color GEM = platform::hex("#7fe3ff");
+inline constexpr platform::Color DANGER = platform::hex("#ff5b6e");
+inline constexpr platform::Color ORANGE = platform::hex("#ff8c42");
 
 // The game font at `weight`; the toolkit's built-in font for every weight when the
 // font file is missing. The same object for every request of a weight.

@@ -68,8 +68,6 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     apply_card_style();
 }
 
-void UpgradeRow::_resized() { _measure = {}; }
-
 std::unique_ptr<UpgradeRow> UpgradeRow::create(const UpgradeDef& def) {
     return std::unique_ptr<UpgradeRow>(new UpgradeRow(&def, nullptr));
 }
@@ -322,7 +320,7 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
     } else if (_kind == RowKind::gem) {
         const double price = GB::prestige_cost(*_gem, lv);
         text = GB::counted(GB::fmt(price), "gem");
-        off = GB::gf(state, "gems") < price;
+        off = state.wallet.gems < price;
     } else {
         text = GB::fmt(GB::next_cost(state, _id));
         off = !GB::can_afford(state, _id);

@@ -16,15 +16,15 @@ PointerEvent board_event(const platform::PointerEvent& e, Point local) {
 
 void GameApp::start(platform::Window& window) {
     _window = &window;
-    _voices = std::make_unique<platform::AudioVoices>(::GameAudio::MAX_VOICES);
+    // The device opens once the first frame is on screen, or at the first sound.
+    _voices = std::make_unique<platform::AudioVoices>(::GameAudio::MAX_VOICES, false);
     _voice_pool = std::make_unique<VoicePool>(*_voices);
     _audio = std::make_unique<::GameAudio>(*_voice_pool);
     _view = make_board_view();
     _game_window = std::make_unique<GameWindow>(window, *_view);
 
     _view_port = std::make_unique<BoardViewPort>(*_view);
-    if (_view->fx()) _fx_port = std::make_unique<FxPort>(*_view->fx());
-    _audio_port = std::make_unique<AudioPort>(*_audio);
+    _feedback_port = std::make_unique<FeedbackPort>(_view->fx(), *_audio);
     _hud_port = std::make_unique<HudPort>(_game_window->hud());
     _dialogs_port = std::make_unique<DialogsPort>(_game_window->root());
     _shop_port = std::make_unique<ShopPort>(_game_window->shop());
@@ -32,8 +32,7 @@ void GameApp::start(platform::Window& window) {
 
     Main::Wiring wiring;
     wiring.board_view = _view_port.get();
-    wiring.fx = _fx_port.get();
-    wiring.audio = _audio_port.get();
+    wiring.feedback = _feedback_port.get();
     wiring.hud = _hud_port.get();
     wiring.dialogs = _dialogs_port.get();
     wiring.panel = _shop_port.get();
@@ -50,6 +49,7 @@ void GameApp::start(platform::Window& window) {
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
+    if (_frames_begun++ == 1) _voices->open();  // the first frame has been presented
     _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-#include "main/app/audio_port.h"
 #include "main/app/board_view_port.h"
 #include "main/app/dialogs_port.h"
-#include "main/app/fx_port.h"
+#include "main/app/feedback_port.h"
 #include "main/app/game_window.h"
 #include "main/app/hud_port.h"
 #include "main/app/shop_port.h"
@@ -41,6 +40,7 @@ private:
     // Declared in the order they are needed: the controller goes first, the views
     // it holds after it, the voices the sounds play on last.
     platform::Window* _window = nullptr;
+    int _frames_begun = 0;
 
     std::unique_ptr<platform::AudioVoices> _voices;
     std::unique_ptr<VoicePool> _voice_pool;
@@ -49,8 +49,7 @@ private:
     std::unique_ptr<GameWindow> _game_window;
 
     std::unique_ptr<BoardViewPort> _view_port;
-    std::unique_ptr<FxPort> _fx_port;
-    std::unique_ptr<AudioPort> _audio_port;
+    std::unique_ptr<FeedbackPort> _feedback_port;
     std::unique_ptr<HudPort> _hud_port;
     std::unique_ptr<DialogsPort> _dialogs_port;
     std::unique_ptr<ShopPort> _shop_port;

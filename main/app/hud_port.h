@@ -9,7 +9,7 @@ class HudPort : public Ports::Hud {
 public:
     explicit HudPort(::Hud& hud) : _hud(hud) {}
     void place(Point offset, double scale) override;
-    void update(const Ports::HudFrame& frame) override;
+    void update(const HudFrame& frame) override;
     void set_sound(bool on) override { _hud.sound = on; }
     void show_hint(bool on) override { _hud.show_hint(on); }
     void pulse_combo() override { _hud.pulse_combo(); }

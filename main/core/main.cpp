@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/capped_sum.h"
 #include "game/game_bridge.h"
 #include "game/save.h"
 #include "main/core/local_system.h"
@@ -36,15 +37,15 @@ void Main::start() {
     state = _loaded ? std::move(*found.state) : _fresh_state();
     // When the backup was saved, before the welcome-back check stamps the time anew.
     const std::optional<double> backup_ms =
-        found.unreadable && _loaded ? std::optional(Bridge::gf(state, "last_seen")) : std::nullopt;
+        found.unreadable && _loaded ? std::optional(state.last_seen) : std::nullopt;
 
     stats = _recompute_stats();
     _new_simulation();
 
-    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
-    if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
+    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
+    if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
 
-    _hint_shown = Bridge::gf(Bridge::sub(state, "stats"), "shots") == 0;
+    _hint_shown = state.stats.shots == 0;
     if (_ports.hud) _ports.hud->show_hint(_hint_shown);
 
     if (_ports.window) {
@@ -92,15 +93,15 @@ void Main::update(double delta) {
 
 void Main::_tick(double real_dt) {
     const double dt = std::min(MAX_FRAME, real_dt);
-    sim->step(dt * static_cast<double>(_speed()));
+    sim->step(dt * static_cast<double>(state.settings.speed));
 
-    _stat_add("play_time", dt);
+    state.stats.play_time = capped_sum(state.stats.play_time, dt);
 
     _second_timer += real_dt;
     if (_second_timer >= SAMPLE_SECONDS) {
         _second_timer = std::fmod(_second_timer, SAMPLE_SECONDS);
         _cps.sample();
-        Bridge::s(state, "cps", _cps.idle());
+        state.cps = _cps.idle();
         _check_unlocks();
     }
 
@@ -129,7 +130,7 @@ void Main::on_focus(Focus focus) {
 }
 
 void Main::save_now() {
-    Bridge::s(state, "last_seen", _now_ms());
+    state.last_seen = _now_ms();
     if (!_ports.storage) return;
     if (_ports.storage->write_save(state)) {
         _save_failures = 0;
@@ -147,54 +148,9 @@ GameState Main::_fresh_state() {
 
 double Main::_now_ms() { return _ports.system->now_ms(); }
 
-GameState& Main::_settings() { return Bridge::sub(state, "settings"); }
-
-bool Main::_setting_b(std::string_view key, bool fallback) {
-    return Bridge::gb(_settings(), key, fallback);
-}
-
-std::int64_t Main::_speed() { return Bridge::gi(_settings(), "speed", 1); }
-
-namespace {
-
-// A whole counter stays whole. The real counters (play time, best shot) stay real
-// even where a fresh state wrote their zero as a whole number.
-bool stays_whole(const GameState& stored, std::string_view key) {
-    if (!stored.is_number_integer()) return false;
-    const std::string name = Bridge::camel_case(key);
-    return std::find(Save::REAL_COUNTERS.begin(), Save::REAL_COUNTERS.end(), name) ==
-           Save::REAL_COUNTERS.end();
-}
-
-// Far inside the range of a 64-bit whole number.
-constexpr double WHOLE_LIMIT = 9e18;
-
-}  // namespace
-
-void Main::_stat_add(std::string_view key, double n) {
-    GameState& play = Bridge::sub(state, "stats");
-    const GameState stored = Bridge::g(play, key);
-    if (stays_whole(stored, key) && std::abs(n) < WHOLE_LIMIT) {
-        Bridge::s(play, key, stored.get<std::int64_t>() + static_cast<std::int64_t>(n));
-    } else {
-        Bridge::add(play, key, n);
-    }
-}
-
-void Main::_stat_max(std::string_view key, double v) {
-    GameState& play = Bridge::sub(state, "stats");
-    const GameState stored = Bridge::g(play, key);
-    if (!(v > Bridge::gf(play, key))) return;
-    if (stays_whole(stored, key) && v < WHOLE_LIMIT) {
-        Bridge::s(play, key, static_cast<std::int64_t>(v));
-    } else {
-        Bridge::s(play, key, v);
-    }
-}
-
 Stats Main::_recompute_stats() {
     Stats next = Bridge::compute_stats(state);
-    if (_speed() > next.max_speed) Bridge::s(_settings(), "speed", next.max_speed);
+    if (state.settings.speed > next.max_speed) state.settings.speed = next.max_speed;
     return next;
 }
 
@@ -207,30 +163,28 @@ void Main::_new_simulation() {
     if (sim) sim->event.unsubscribe(_sim_token);
     _shots.clear_balls();
     std::unique_ptr<Sim> next =
-        Bridge::new_sim(stats, Bridge::gi(state, "board_index"), Bridge::gi(state, "board_seed"));
+        Bridge::new_sim(stats, Bridge::board_index(state), state.board_seed);
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     sim = std::move(next);
-    if (_ports.fx) _ports.fx->clear();
+    if (_ports.feedback) _ports.feedback->clear();
 }
 
 void Main::_add_coins(double n, bool from_minion) {
     if (!(n > 0) || !std::isfinite(n)) return;
-    Bridge::add(state, "coins", n);
-    Bridge::add(state, "run_coins", n);
-    Bridge::add(state, "lifetime_coins", n);
+    state.wallet.earn(n);
     _cps.add(n, from_minion);
 }
 
 void Main::_reset_cps() { _cps.reset(); }
 
 void Main::_credit_shot(const Ball& ball, double amount) {
-    if (const auto total = _shots.credit(ball, amount)) _stat_max("best_shot", *total);
+    if (const auto total = _shots.credit(ball, amount)) state.stats.best_shot = std::max(state.stats.best_shot, *total);
 }
 
 void Main::_count_shot() {
     _shots.new_shot();
-    _stat_add("shots");
+    state.stats.shots += 1;
 }
 
 void Main::_check_unlocks() {
@@ -241,11 +195,10 @@ void Main::_check_unlocks() {
         // The tab's dot is easy to miss: the board says it too.
         for (const std::string& id : ids) {
             const std::string label = _ports.panel->tab_label(id);
-            if (_ports.fx && !label.empty())
-                _ports.fx->banner(label + " unlocked!", UNLOCK_BANNER_COLOR, UNLOCK_BANNER_SCALE);
+            if (!label.empty()) _react({.kind = ReactionKind::TabUnlocked, .text = label});
         }
     }
-    if (_ports.audio) _ports.audio->play(Sound::Unlock);
+    _react({.kind = ReactionKind::Unlocked});
 }
 
 void Main::_refresh_panel() {

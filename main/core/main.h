@@ -24,7 +24,6 @@ class Main {
 public:
     static constexpr double BOARD_W = Consts::BOARD_W;
     static constexpr double BOARD_H = Consts::BOARD_H;
-    static constexpr int FULL_CLEAR_BURSTS = 8;
     // The most real time one update plays.
     static constexpr double MAX_FRAME = 1.0 / 20;
     // The longest gap a frame plays through, as updates of MAX_FRAME; a longer one is
@@ -39,14 +38,11 @@ public:
     static constexpr double PANEL_SECONDS = 0.1;
     static constexpr double WALL_SOUND_MS = 80;
     static constexpr double BUMPER_SOUND_MS = 50;
-    static constexpr const char* UNLOCK_BANNER_COLOR = "#FFD54A";
-    static constexpr double UNLOCK_BANNER_SCALE = 0.7;
 
     // Everything the controller talks to besides the simulation; any may be absent.
     struct Wiring {
         Ports::BoardView* board_view = nullptr;
-        Ports::Fx* fx = nullptr;
-        Ports::GameAudio* audio = nullptr;
+        Ports::Feedback* feedback = nullptr;
         Ports::Hud* hud = nullptr;
         Ports::ShopPanel* panel = nullptr;
         Ports::Dialogs* dialogs = nullptr;
@@ -111,12 +107,6 @@ public:
     bool hint_shown() const { return _hint_shown; }
 
 private:
-    GameState& _settings();
-    bool _setting_b(std::string_view key, bool fallback);
-    std::int64_t _speed();
-    std::int64_t _max_speed() const;
-    void _stat_add(std::string_view key, double n = 1);
-    void _stat_max(std::string_view key, double v);
     Stats _recompute_stats();
     void _apply_stats();
     void _new_simulation();
@@ -140,7 +130,9 @@ private:
     void _on_sim_event(const SimEvent& event);
     void _book(const SimEvent& event);
     void _feedback(const SimEvent& event);
-    void _show_last_call(const Ball& ball, double bonus);
+    void _react(const Reaction& reaction);
+    // Where a last call's text stands: at the peg of the ball's last paying hit.
+    void _react_last_call(const Ball& ball, double bonus);
 
     void _check_offline();
     // Once at start-up: the save could not be read, and the backup saved at
@@ -152,7 +144,6 @@ private:
     void _erase_everything();
     void _replace_state(GameState next);
     void _celebrate_vault();
-    void _play(Sound sound);
     void _open_dialog(const std::string& title, const std::string& body,
                       std::vector<Ports::DialogButton> buttons);
     double _now_ms();

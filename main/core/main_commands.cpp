@@ -14,8 +14,6 @@ namespace Bridge = GameBridge;
 
 namespace {
 
-constexpr Point BOARD_CENTRE{Main::BOARD_W / 2, Main::BOARD_H / 2};
-
 // Fills the one %s of a dialog body.
 std::string fill(std::string_view body, const std::string& value) {
     std::string out(body);
@@ -50,10 +48,6 @@ Ports::DialogButton destructive(Ports::DialogButton b) {
 
 }  // namespace
 
-void Main::_play(Sound sound) {
-    if (_ports.audio) _ports.audio->play(sound);
-}
-
 void Main::_open_dialog(const std::string& title, const std::string& body,
                         std::vector<Ports::DialogButton> buttons) {
     _cancel_aim();
@@ -64,11 +58,11 @@ void Main::buy(const std::string& id) {
     const std::size_t minions_before = sim->minions.size();
     if (!Bridge::buy(state, id)) return;
     _apply_stats();
-    _play(Sound::Buy);
+    _react({.kind = ReactionKind::Bought});
     _check_unlocks();
     if (id == "orangeCount") _ring_orange_next_frame = true;
-    if (id == "minion" && sim->minions.size() > minions_before && _ports.fx)
-        _ports.fx->float_text({sim->minions.back().x, 56}, "New minion!", "#BFF4FF", 1.1);
+    if (id == "minion" && sim->minions.size() > minions_before)
+        _react({.kind = ReactionKind::NewMinion, .at = {sim->minions.back().x, 0}});
 }
 
 void Main::buy_prestige(const std::string& id) {
@@ -80,7 +74,7 @@ void Main::buy_prestige(const std::string& id) {
         save_now();
         _celebrate_vault();
     } else {
-        _play(Sound::Buy);
+        _react({.kind = ReactionKind::Bought});
     }
 }
 
@@ -99,14 +93,13 @@ void Main::_reshape() {
     stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
-    _play(Sound::Prestige);
-    if (_ports.fx) _ports.fx->ring(BOARD_CENTRE, "#7FE3FF");
+    _react({.kind = ReactionKind::Reshaped});
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
 }
 
 void Main::equip_power(const std::string& id) {
-    Bridge::s(state, "equipped_power", id);
+    state.equipped_power = power_from_name(id);
     _apply_stats();
 }
 
@@ -122,21 +115,21 @@ void Main::set_board_choice(std::optional<std::int64_t> pattern) {
 }
 
 void Main::toggle_sound() {
-    const bool on = !_setting_b("sound", true);
-    Bridge::s(_settings(), "sound", on);
-    if (_ports.audio) _ports.audio->set_muted(!on);
+    const bool on = !state.settings.sound;
+    state.settings.sound = on;
+    if (_ports.feedback) _ports.feedback->set_muted(!on);
     if (_ports.hud) _ports.hud->set_sound(on);
     _refresh_panel();
 }
 
 void Main::toggle_reduced_motion() {
-    const bool on = !_setting_b("reduced_motion", false);
-    Bridge::s(_settings(), "reduced_motion", on);
+    const bool on = !state.settings.reduced_motion;
+    state.settings.reduced_motion = on;
     if (_ports.board_view) _ports.board_view->set_reduced_motion(on);
 }
 
 std::string Main::export_save() {
-    Bridge::s(state, "last_seen", _now_ms());
+    state.last_seen = _now_ms();
     return Bridge::export_save(state);
 }
 
@@ -164,8 +157,8 @@ void Main::_erase_everything() {
 void Main::_replace_state(GameState next) {
     state = std::move(next);
     stats = _recompute_stats();
-    if (_ports.audio) _ports.audio->set_muted(!_setting_b("sound", true));
-    if (_ports.board_view) _ports.board_view->set_reduced_motion(_setting_b("reduced_motion", false));
+    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
+    if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
     _new_simulation();
     _reset_cps();
     save_now();
@@ -175,11 +168,9 @@ void Main::_replace_state(GameState next) {
 void Main::_check_offline() {
     const double now = _now_ms();
     const Save::OfflineEarnings away = Save::compute_offline(state, now, stats);
-    Bridge::s(state, "last_seen", now);
+    state.last_seen = now;
     if (!(away.coins > 0)) return;
-    Bridge::add(state, "coins", away.coins);
-    Bridge::add(state, "run_coins", away.coins);
-    Bridge::add(state, "lifetime_coins", away.coins);
+    state.wallet.earn(away.coins);
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
@@ -200,7 +191,7 @@ void Main::_tell_unreadable_save(std::optional<double> backup_ms) {
 
 void Main::_away_since(double since_ms) {
     // Saves while the game ran may have stamped a later time already.
-    Bridge::s(state, "last_seen", std::max(Bridge::gf(state, "last_seen"), since_ms));
+    state.last_seen = std::max(state.last_seen, since_ms);
     _check_offline();
 }
 
@@ -209,25 +200,20 @@ void Main::show_ending() {
     if (_ports.storage) _ports.storage->mark_vault_seen();
     _cancel_aim();
     if (!_ports.dialogs) return;
-    const GameState& play = Bridge::sub(state, "stats");
+    const PlayStats& play = state.stats;
     const std::vector<Ports::EndingRow> rows = {
-        {"Lifetime coins", Bridge::fmt(Bridge::gf(state, "lifetime_coins"))},
+        {"Lifetime coins", Bridge::fmt(state.wallet.lifetime_coins)},
         {"Prestiges", Bridge::fmt(static_cast<double>(Bridge::reshapes(state)))},
-        {"Shots fired", Bridge::fmt(Bridge::gf(play, "shots"))},
-        {"Pegs hit", Bridge::fmt(Bridge::gf(play, "pegs_hit"))},
-        {"Best combo", "×" + Bridge::fmt(Bridge::gf(play, "best_combo"))},
-        {"Play time", Bridge::fmt_duration(Bridge::gf(play, "play_time"))},
+        {"Shots fired", Bridge::fmt(play.shots)},
+        {"Pegs hit", Bridge::fmt(play.pegs_hit)},
+        {"Best combo", "×" + Bridge::fmt(play.best_combo)},
+        {"Play time", Bridge::fmt_duration(play.play_time)},
     };
-    _ports.dialogs->open_ending(rows, _setting_b("reduced_motion", false));
+    _ports.dialogs->open_ending(rows, state.settings.reduced_motion);
 }
 
 void Main::_celebrate_vault() {
-    _play(Sound::Prestige);
-    _play(Sound::Jackpot);
-    if (_ports.fx) {
-        _ports.fx->ring(BOARD_CENTRE, "#FFD54A");
-        _ports.fx->burst(BOARD_CENTRE, "#FFD54A", 30);
-    }
+    _react({.kind = ReactionKind::VaultOpened});
     if (_ports.panel) _ports.panel->invalidate();
     show_ending();
 }

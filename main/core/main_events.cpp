@@ -1,6 +1,6 @@
 // What the controller does with each simulation event: first the bookkeeping
-// (coins, play statistics, the best shot), then the feedback on screen and in
-// the speakers.
+// (coins, play statistics, the best shot), then what the player should see and
+// hear of it, reported as reactions.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,13 +12,7 @@ namespace Bridge = GameBridge;
 
 namespace {
 
-constexpr const char* GOLD = "#FFD54A";
-
 bool from_minion(const SimEvent& e) { return e.ball && e.ball->source == BallSource::Minion; }
-
-Point offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
-std::string color_of(PegType type) { return std::string(Bridge::peg_color(name_of(type))); }
 
 std::string plus(double amount) { return "+" + Bridge::fmt_gain(amount); }
 
@@ -39,19 +33,19 @@ void Main::_book(const SimEvent& e) {
     };
     switch (e.type) {
         case SimEventType::PegHit:
-            _stat_add("pegs_hit");
+            state.stats.pegs_hit += 1;
             pay(e.payout, true);
-            _stat_max("best_combo", static_cast<double>(e.combo));
+            state.stats.best_combo = std::max(state.stats.best_combo, static_cast<double>(e.combo));
             break;
         case SimEventType::Revive:
-            _stat_add("revives");
+            state.stats.revives += 1;
             break;
         case SimEventType::BallExit:
-            _stat_add("balls_spent");
+            state.stats.balls_spent += 1;
             if (e.ball) _shots.forget(*e.ball);
             break;
         case SimEventType::BucketCatch:
-            _stat_add("bucket_catches");
+            state.stats.bucket_catches += 1;
             pay(e.bonus, false);
             break;
         case SimEventType::LastCall:
@@ -63,7 +57,7 @@ void Main::_book(const SimEvent& e) {
             if (e.bonus > 0) _add_coins(e.bonus, true);
             break;
         case SimEventType::FullClear:
-            _stat_add("full_clears");
+            state.stats.full_clears += 1;
             pay(e.bonus, true);
             break;
         default:
@@ -71,174 +65,95 @@ void Main::_book(const SimEvent& e) {
     }
 }
 
-void Main::_feedback(const SimEvent& e) {
-    Ports::Fx* fx = _ports.fx;
-    Ports::GameAudio* audio = _ports.audio;
-    const auto play = [audio](Sound sound) {
-        if (audio) audio->play(sound);
-    };
-    const std::string green = color_of(PegType::Green);
-    const std::string orange = color_of(PegType::Orange);
+void Main::_react(const Reaction& reaction) {
+    if (_ports.feedback) _ports.feedback->react(reaction);
+}
 
+void Main::_feedback(const SimEvent& e) {
+    using Kind = ReactionKind;
     switch (e.type) {
-        case SimEventType::PegHit: {
+        case SimEventType::PegHit:
             if (!e.peg) break;
-            const PegType type = e.peg->type;
-            const bool special =
-                type == PegType::Orange || type == PegType::Purple || type == PegType::Green;
-            if (e.payout > 0 && fx) {
-                const std::string color = color_of(type);
-                const double scale = special ? 1.35 : from_minion(e) ? 0.8 : 1.0;
-                fx->float_text(e.peg->pos(), plus(e.payout),
-                               type == PegType::Blue ? "#FFE9A6" : color, scale);
-                fx->burst(e.peg->pos(), color, special ? 14 : from_minion(e) ? 3 : 6);
-                if (type == PegType::Purple) fx->shake(4);
-            }
-            if (audio) audio->peg_hit(e.combo, type);
+            if (_ports.feedback)
+                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(e.payout) : "",
+                        .peg = e.peg->type, .minion = from_minion(e), .combo = e.combo});
             if (_ports.hud) _ports.hud->pulse_combo();
             break;
-        }
         case SimEventType::Revive:
-            if (fx && e.peg) fx->ring(e.peg->pos(), color_of(e.peg->type));
-            play(Sound::Revive);
+            if (e.peg) _react({.kind = Kind::Revive, .at = e.peg->pos(), .peg = e.peg->type});
             break;
-        case SimEventType::BucketCatch: {
-            const Point top{sim->bucket.x, sim->bucket.y};
-            if (fx) {
-                if (e.bonus > 0) {
-                    fx->float_text(offset(top, 0, -16), plus(e.bonus), GOLD, 1.4);
-                } else if (e.refired) {
-                    fx->float_text(offset(top, 0, -16), "Refire!", GOLD, 1.2);
-                }
-                fx->burst(top, GOLD, 16);
-                fx->shake(3);
-            }
-            play(Sound::BucketCatch);
+        case SimEventType::BucketCatch:
+            _react({.kind = Kind::BucketCatch, .at = {sim->bucket.x, sim->bucket.y},
+                    .text = e.bonus > 0 ? plus(e.bonus) : "", .refired = e.refired});
             break;
-        }
         case SimEventType::PowerTriggered:
-            play(Sound::Power);
-            if (fx && e.ball) {
-                fx->float_text(offset(e.ball->pos(), 0, -20), std::string(Bridge::power_name(name_of(e.power))) + "!",
-                               green, 1.6);
-                fx->ring(e.ball->pos(), green);
-                fx->shake(5);
-            }
+            if (e.ball)
+                _react({.kind = Kind::PowerTriggered, .at = e.ball->pos(),
+                        .text = std::string(Bridge::power_name(name_of(e.power)))});
             break;
         case SimEventType::WallHit: {
             const double now = _ports.system->ticks_ms();
             if (now - _last_wall_ms > WALL_SOUND_MS) {
                 _last_wall_ms = now;
-                play(Sound::WallHit);
+                _react({.kind = Kind::WallHit});
             }
             break;
         }
         case SimEventType::Bomb:
-            if (fx && e.peg) {
-                const std::string red = color_of(PegType::Bomb);
-                fx->shockwave(e.peg->pos(), stats.bomb_radius, red);
-                fx->burst(e.peg->pos(), red, 22);
-                fx->burst(e.peg->pos(), "#FFD27A", 10);
-                fx->shake(6);
-            }
-            play(Sound::Bomb);
+            if (e.peg) _react({.kind = Kind::Bomb, .at = e.peg->pos(), .amount = stats.bomb_radius});
             break;
         case SimEventType::Bolt:
-            if (fx && e.from) {
-                std::vector<Point> targets;
+            if (e.from) {
+                Reaction bolt{.kind = Kind::Bolt, .at = e.from->pos()};
                 for (const Peg* peg : e.peg_list)
-                    if (peg) targets.push_back(peg->pos());
-                fx->lightning(e.from->pos(), targets);
-                fx->burst(e.from->pos(), color_of(PegType::Bolt), 8);
+                    if (peg) bolt.points.push_back(peg->pos());
+                _react(bolt);
             }
-            play(Sound::Bolt);
             break;
         case SimEventType::Portal:
-            if (fx && e.from && e.to) {
-                fx->portal_flash(e.from->pos(), e.to->pos());
-                fx->burst(e.to->pos(), color_of(PegType::Portal), 8);
-            }
-            play(Sound::Portal);
+            if (e.from && e.to) _react({.kind = Kind::Portal, .at = e.from->pos(), .to = e.to->pos()});
             break;
         case SimEventType::Rebound:
-            if (fx && e.ball) {
-                fx->float_text({e.ball->x, BOARD_H - 40}, "REBOUND!", "#9BE7FF", 1.3);
-                fx->burst({e.ball->x, BOARD_H - 10}, "#9BE7FF", 10);
-            }
-            play(Sound::Rebound);
+            if (e.ball) _react({.kind = Kind::Rebound, .at = e.ball->pos()});
             break;
         case SimEventType::LastCall:
-            if (!(e.bonus > 0) || !e.ball) break;
-            if (fx) _show_last_call(*e.ball, e.bonus);
-            play(Sound::LastCall);
+            if (e.bonus > 0 && e.ball) _react_last_call(*e.ball, e.bonus);
             break;
         case SimEventType::OrangeBoost:
             if (_ports.hud) _ports.hud->pulse_board();
-            if (audio) audio->orange_boost(e.mult);
+            _react({.kind = Kind::OrangeBoost, .amount = e.mult});
             break;
         case SimEventType::BoardReset:
             if (_ports.board_view) _ports.board_view->relight_wave();
-            play(Sound::BoardReset);
+            _react({.kind = Kind::BoardReset});
             break;
-        case SimEventType::CleanSweep: {
-            if (!(e.bonus > 0)) break;
-            const double x = std::clamp(sim->bucket.x, 140.0, 760.0);
-            const double y = sim->bucket.y;
-            if (fx) {
-                fx->float_text({x, y - 34}, "CLEAN SWEEP " + plus(e.bonus), green, 1.4);
-                fx->burst({x, y - 20}, green, 18);
-            }
-            play(Sound::Sweep);
+        case SimEventType::CleanSweep:
+            if (e.bonus > 0)
+                _react({.kind = Kind::CleanSweep, .at = {sim->bucket.x, sim->bucket.y}, .text = plus(e.bonus)});
             break;
-        }
         case SimEventType::LongShot:
-            if (fx) {
-                const Point from = e.from ? e.from->pos() : Point{};
-                const Point to = e.to ? e.to->pos() : Point{};
-                fx->streak(from, to);
-                fx->banner("LONG SHOT!", orange, 1.0);
-                if (e.bonus > 0) {
-                    const Point mid{(from.x + to.x) / 2, (from.y + to.y) / 2 - 14};
-                    fx->float_text(mid, plus(e.bonus), GOLD, 1.5);
-                }
-                fx->burst(to, orange, 18);
-                fx->shake(5);
-            }
-            play(Sound::LongShot);
+            _react({.kind = Kind::LongShot,
+                    .at = e.from ? e.from->pos() : Point{},
+                    .to = e.to ? e.to->pos() : Point{},
+                    .text = e.bonus > 0 ? plus(e.bonus) : ""});
             break;
         case SimEventType::Bumper: {
-            if (fx && e.peg) {
-                fx->burst(e.peg->pos(), "#E8EEFF", 5);
-                fx->ring(e.peg->pos(), "#E8EEFF");
-            }
+            if (!e.peg) break;
             const double now = _ports.system->ticks_ms();
-            if (now - _last_bumper_ms > BUMPER_SOUND_MS) {
-                _last_bumper_ms = now;
-                play(Sound::Bumper);
-            }
+            const bool heard = now - _last_bumper_ms > BUMPER_SOUND_MS;
+            if (heard) _last_bumper_ms = now;
+            _react({.kind = Kind::Bumper, .at = e.peg->pos(), .heard = heard});
             break;
         }
         case SimEventType::FullClear:
-            if (fx) {
-                if (e.bonus > 0) fx->float_text({BOARD_W / 2, BOARD_H * 0.4 + 56}, plus(e.bonus), GOLD, 1.8);
-                fx->banner("FULL CLEAR!", GOLD, 1.35);
-                for (int i = 0; i < FULL_CLEAR_BURSTS; ++i) {
-                    const double u = _ports.system->random_unit();
-                    const double v = _ports.system->random_unit();
-                    fx->burst({BOARD_W * (0.1 + 0.8 * u), BOARD_H * (0.15 + 0.6 * v)}, GOLD, 5);
-                }
-                fx->shake(8);
-            }
-            play(Sound::FullClear);
+            _react({.kind = Kind::FullClear, .text = e.bonus > 0 ? plus(e.bonus) : ""});
             break;
         case SimEventType::PegsVanish: {
             if (e.peg_list.empty()) break;
-            if (fx) {
-                const std::size_t shown = std::min<std::size_t>(e.peg_list.size(), 20);
-                for (std::size_t i = 0; i < shown; ++i)
-                    if (e.peg_list[i]) fx->puff(e.peg_list[i]->pos(), "#9AA3B8", 5);
-            }
-            play(Sound::Vanish);
+            Reaction vanish{.kind = Kind::PegsVanish};
+            for (const Peg* peg : e.peg_list)
+                if (peg) vanish.points.push_back(peg->pos());
+            _react(vanish);
             break;
         }
         default:
@@ -246,26 +161,26 @@ void Main::_feedback(const SimEvent& e) {
     }
 }
 
-void Main::_show_last_call(const Ball& ball, double bonus) {
+void Main::_react_last_call(const Ball& ball, double bonus) {
     // The multiplier shown is what the last paying hit was multiplied by; without
     // one, what the upgrade gives.
-    double n = std::max(1.0, static_cast<double>(stats.last_call_mult) - 1);
-    Point at{std::clamp(ball.x, 80.0, 820.0), BOARD_H - 60};
+    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(bonus),
+                  .amount = std::max(1.0, static_cast<double>(stats.last_call_mult) - 1)};
     const LastHit* last = ball.last_hit ? &*ball.last_hit : nullptr;
     if (last && last->payout > 0) {
-        n = std::floor(bonus / last->payout + 0.5);
-        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < sim->pegs.size())
-            at = offset(sim->pegs[static_cast<std::size_t>(last->peg)].pos(), 0, -18);
+        call.amount = std::floor(bonus / last->payout + 0.5);
+        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < sim->pegs.size()) {
+            call.at = sim->pegs[static_cast<std::size_t>(last->peg)].pos();
+            call.at_peg = true;
+        }
     }
-    char count[32];
-    std::snprintf(count, sizeof count, "%.0f", n);
-    _ports.fx->float_text(at, std::string("LAST CALL ×") + count + " " + plus(bonus), GOLD, 1.3);
-    _ports.fx->burst(offset(at, 0, 18), GOLD, 14);
+    _react(call);
 }
 
 void Main::_ring_orange_pegs() {
-    if (!_ports.fx) return;
-    const std::string orange = color_of(PegType::Orange);
+    if (!_ports.feedback) return;
+    Reaction ready{.kind = ReactionKind::OrangePegsReady};
     for (const Peg& peg : sim->pegs)
-        if (peg.type == PegType::Orange && !peg.lit) _ports.fx->ring(peg.pos(), orange);
+        if (peg.type == PegType::Orange && !peg.lit) ready.points.push_back(peg.pos());
+    _react(ready);
 }

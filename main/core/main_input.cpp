@@ -68,16 +68,16 @@ void Main::_fire(double angle) {
             if (_ports.hud) _ports.hud->show_hint(false);
         }
         _count_shot();
-        if (_ports.audio) _ports.audio->play(Sound::Fire);
+        _react({.kind = ReactionKind::Fired});
         return;
     }
     if (_ports.board_view) _ports.board_view->nudge_launcher();
     if (_ports.hud) _ports.hud->flash_blocked();
-    if (_ports.audio) _ports.audio->play(Sound::Blocked);
+    _react({.kind = ReactionKind::Blocked});
 }
 
 void Main::set_speed(std::int64_t speed) {
-    Bridge::s(_settings(), "speed", std::min(speed, stats.max_speed));
+    state.settings.speed = std::min(speed, stats.max_speed);
 }
 
 void Main::_cycle_speed() {
@@ -85,7 +85,7 @@ void Main::_cycle_speed() {
     for (const std::int64_t speed : {1, 2, 4})
         if (speed <= stats.max_speed) allowed.push_back(speed);
     if (allowed.empty()) allowed.push_back(1);
-    const auto found = std::find(allowed.begin(), allowed.end(), _speed());
+    const auto found = std::find(allowed.begin(), allowed.end(), state.settings.speed);
     const std::ptrdiff_t current = found == allowed.end() ? -1 : found - allowed.begin();
     if (allowed.size() == 1 && _ports.hud) _ports.hud->shake_speed();
     set_speed(allowed[static_cast<std::size_t>(current + 1) % allowed.size()]);
@@ -99,21 +99,21 @@ void Main::_hand_off(double real_dt) {
         _ports.board_view->show_aim(_aim_angle, can_fire, _preview);
     }
     if (_ports.hud) {
-        Ports::HudFrame frame;
+        HudFrame frame;
         frame.aim_blocked = _aim_angle.has_value() && !can_fire;
         frame.save_failed = _save_failures >= SAVE_FAILURES_SHOWN;
-        frame.coins = Bridge::gf(state, "coins");
+        frame.coins = state.wallet.coins;
         frame.cps = _cps.total();
-        frame.gems = Bridge::gf(state, "gems");
+        frame.gems = state.wallet.gems;
         frame.pending_gems = Bridge::pending_gems(state);
         frame.vault = Bridge::vault_opened(state);
         for (const auto& ball : sim->balls) frame.combo = std::max(frame.combo, ball->combo);
         frame.board_mult = sim->board_mult();
         frame.reset_in = sim->reset_in();
         frame.reset_interval = stats.reset_interval;
-        frame.speed = _speed();
+        frame.speed = state.settings.speed;
         frame.max_speed = stats.max_speed;
-        frame.sound = _setting_b("sound", true);
+        frame.sound = state.settings.sound;
         _ports.hud->update(frame);
     }
     _panel_timer += real_dt;

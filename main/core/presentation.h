@@ -1,5 +1,5 @@
-// What the controller asks of the presentation: the board view, the effects layer,
-// the sound, the HUD, the shop panel, the dialogs and the window. The app wires the
+// What the controller asks of the presentation: the board view, the effects and
+// sounds, the HUD, the shop panel, the dialogs and the window. The app wires the
 // real widgets in; tests wire recorders; any of them may be absent.
 #pragma once
 
@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "game/entities.h"
-#include "game/sounds.h"
+#include "game/hud_frame.h"
+#include "game/reaction.h"
 #include "main/core/layout.h"
 
 class Sim;
 
 namespace Ports {
-
-// Colours are "#RRGGBB" texts.
-using Color = std::string;
 
 class BoardView {
 public:
@@ -38,51 +36,15 @@ public:
     virtual void relight_wave() = 0;
 };
 
-// Board positions throughout.
-class Fx {
+// The effects and the sounds: every reaction the controller reports goes here;
+// how each looks and sounds is the presentation's business.
+class Feedback {
 public:
-    virtual ~Fx() = default;
-    virtual void float_text(Point pos, const std::string& text, const Color& color,
-                            double scale) = 0;
-    virtual void burst(Point pos, const Color& color, int count) = 0;
-    virtual void puff(Point pos, const Color& color, int count) = 0;
-    virtual void ring(Point pos, const Color& color) = 0;
-    virtual void shockwave(Point pos, double radius, const Color& color) = 0;
-    virtual void lightning(Point from, const std::vector<Point>& to) = 0;
-    virtual void portal_flash(Point from, Point to) = 0;
-    virtual void banner(const std::string& text, const Color& color, double scale) = 0;
-    virtual void streak(Point from, Point to) = 0;
-    virtual void shake(double amount) = 0;
+    virtual ~Feedback() = default;
+    virtual void react(const Reaction& reaction) = 0;
+    virtual void set_muted(bool muted) = 0;
     // Drops every effect in flight (a new board).
     virtual void clear() = 0;
-};
-
-class GameAudio {
-public:
-    virtual ~GameAudio() = default;
-    virtual void set_muted(bool muted) = 0;
-    // Any sound of the game's list (game/sounds.h).
-    virtual void play(Sound sound) = 0;
-    virtual void peg_hit(std::int64_t combo, PegType type) = 0;
-    virtual void orange_boost(double mult) = 0;
-};
-
-// The values the HUD shows, handed over every frame.
-struct HudFrame {
-    double coins = 0;
-    double cps = 0;
-    double gems = 0;
-    double pending_gems = 0;
-    bool vault = false;
-    std::int64_t combo = 0;
-    double board_mult = 1.0;
-    double reset_in = 0;
-    double reset_interval = 0;
-    std::int64_t speed = 1;
-    std::int64_t max_speed = 1;
-    bool sound = true;
-    bool aim_blocked = false;
-    bool save_failed = false;  // saving has failed several times in a row
 };
 
 class Hud {

@@ -17,12 +17,13 @@ using Json = nlohmann::ordered_json;
 constexpr double INF = std::numeric_limits<double>::infinity();
 const std::string FIXTURE = std::string(PEGFALL_TEST_FIXTURES) + "/economy_upgrades.json";
 
-Json state_with(double coins, Json upgrades = Json::object(), double prestiges = 0,
-                Json prestige_upgrades = Json::object()) {
-    return {{"coins", coins},
-            {"upgrades", std::move(upgrades)},
-            {"prestigeUpgrades", std::move(prestige_upgrades)},
-            {"prestiges", prestiges}};
+GameState state_with(double coins, Levels upgrades = {}, double prestiges = 0, Levels prestige_upgrades = {}) {
+    GameState state;
+    state.wallet.coins = coins;
+    state.upgrades = std::move(upgrades);
+    state.prestige_upgrades = std::move(prestige_upgrades);
+    state.prestiges = prestiges;
+    return state;
 }
 
 class EconomyTest : public testing::Test {
@@ -106,15 +107,15 @@ TEST_F(EconomyTest, PricesGrowPerLevelAndGemDiscountsCompound) {
     EXPECT_EQ(Economy::upgrade_cost(basic, 1), 12);  // ceil(11.5)
     EXPECT_EQ(Economy::upgrade_cost(basic, 2), 14);  // ceil(13.225)
 
-    EXPECT_EQ(Economy::discount_mult(Json::object()), 1);
+    EXPECT_EQ(Economy::discount_mult({}), 1);
     EXPECT_EQ(Economy::discount_mult({{"gCheaper", 2}}), 0.95 * 0.95);
-    EXPECT_EQ(Economy::discount_mult({{"gCheaper", "2"}}), 1);
+    EXPECT_EQ(Economy::discount_mult({{"gCheaper", NAN}}), 1);
 
     EXPECT_EQ(Economy::next_cost(state_with(0, {{"basic", 1}}, 0, {{"gCheaper", 2}}), "basic"),
               11);  // ceil(11.5 · 0.9025)
     EXPECT_EQ(Economy::next_cost(state_with(0, {{"basic", 2.7}}), "basic"), 14);
     EXPECT_EQ(Economy::next_cost(state_with(0, {{"basic", -1}}), "basic"), 10);
-    EXPECT_EQ(Economy::next_cost(state_with(0, {{"basic", "x"}}), "basic"), 10);
+    EXPECT_EQ(Economy::next_cost(state_with(0, {{"basic", NAN}}), "basic"), 10);
     EXPECT_EQ(Economy::next_cost(state_with(0), "nonexistent"), INF);
 }
 
@@ -129,7 +130,7 @@ TEST_F(EconomyTest, LevelLimitsAndCapsThatGrowWithReshapes) {
         {"halfCap", 9, 3},
     };
     for (const auto& c : cases) {
-        const auto prestiges = Economy::read_level(Json{{"prestiges", c.prestiges}}, "prestiges");
+        const auto prestiges = whole_level(c.prestiges);
         EXPECT_EQ(Economy::max_level_at(def(c.id), prestiges), c.limit) << c.id << " " << c.prestiges;
     }
 
@@ -153,7 +154,7 @@ TEST_F(EconomyTest, PrerequisitesHideAndReshapeGatesTease) {
         {"gatedFraction", 0, 0, false, true}, {"gatedFraction", 0, 1, true, false},
     };
     for (const auto& c : cases) {
-        const Json levels = {{"basic", c.basic_level}};
+        const Levels levels = {{"basic", c.basic_level}};
         const auto prestiges = static_cast<std::int64_t>(c.prestiges);
         EXPECT_EQ(Economy::is_upgrade_visible(def(c.id), levels, prestiges), c.visible)
             << c.id << " " << c.basic_level << " " << c.prestiges;
@@ -161,7 +162,7 @@ TEST_F(EconomyTest, PrerequisitesHideAndReshapeGatesTease) {
             << c.id << " " << c.basic_level << " " << c.prestiges;
     }
     // Visibility plays no part in the price, but a hidden upgrade cannot be bought.
-    Json state = state_with(100, {{"basic", 2}});
+    GameState state = state_with(100, {{"basic", 2}});
     EXPECT_EQ(Economy::next_cost(state, "afterBasic"), 1);
     EXPECT_FALSE(Economy::can_afford(state, "afterBasic"));
     EXPECT_FALSE(Economy::buy(state, "afterBasic"));
@@ -169,23 +170,22 @@ TEST_F(EconomyTest, PrerequisitesHideAndReshapeGatesTease) {
 }
 
 TEST_F(EconomyTest, BuyingPaysTheNextPriceAndRaisesTheLevel) {
-    Json state = state_with(12, {{"basic", 1.5}});
+    GameState state = state_with(12, {{"basic", 1.5}});
     ASSERT_TRUE(Economy::can_afford(state, "basic"));
     EXPECT_TRUE(Economy::buy(state, "basic"));
-    EXPECT_EQ(state["coins"], 0);
-    EXPECT_EQ(state["upgrades"]["basic"], 2);
-    EXPECT_TRUE(state["upgrades"]["basic"].is_number_integer());
+    EXPECT_EQ(state.wallet.coins, 0);
+    EXPECT_EQ(state.upgrades, (Levels{{"basic", 2}}));  // a whole level again
 
-    const Json before = state;
+    const GameState before = state;
     EXPECT_FALSE(Economy::buy(state, "basic"));  // 0 coins for a price of 14
     EXPECT_FALSE(Economy::buy(state, "nonexistent"));
     EXPECT_EQ(state, before);
 
-    Json fresh = {{"coins", 10}};  // no level map yet
+    GameState fresh = state_with(10);  // no levels yet
     EXPECT_TRUE(Economy::buy(fresh, "basic"));
-    EXPECT_EQ(fresh["upgrades"], (Json{{"basic", 1}}));
+    EXPECT_EQ(fresh.upgrades, (Levels{{"basic", 1}}));
 
-    Json no_coins = {{"coins", "lots"}, {"upgrades", Json::object()}};
+    GameState no_coins = state_with(NAN);
     EXPECT_FALSE(Economy::buy(no_coins, "unlimited"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/economy.h"
 #include "game/prestige.h"
+#include "game/save.h"
 #include "tests/scoped_catalogs.h"
 
 namespace {
@@ -15,25 +16,21 @@ using Json = nlohmann::ordered_json;
 const std::string FIXTURES = PEGFALL_TEST_FIXTURES;
 
 // A state as the game holds it, with the keys a reshape touches and a few it keeps.
-Json run_state() {
-    return {{"version", 1},
-            {"coins", 5000},
-            {"gems", 3},
-            {"runCoins", 400000},
-            {"gemsEarnedThisRun", 0},
-            {"lifetimeCoins", 900000},
-            {"prestiges", 0},
-            {"boardIndex", 5},
-            {"boardSeed", 123456789},
-            {"upgrades", {{"pegValue", 7}, {"minion", 3}}},
-            {"prestigeUpgrades", Json::object()},
-            {"equippedPower", "fever"},
-            {"boardChoice", 3},
-            {"stats", {{"shots", 40}}},
-            {"settings", {{"sound", true}, {"toggles", {{"mirror", false}}}}},
-            {"lastSeen", 1700000000000.0},
-            {"cps", 12.5},
-            {"unlocks", {{"pegs", true}, {"minions", true}, {"prestige", true}}}};
+GameState run_state() {
+    GameState state;
+    state.wallet = {5000, 3, 400000, 0, 900000};
+    state.prestiges = 0;
+    state.board_index = 5;
+    state.board_seed = 123456789;
+    state.upgrades = {{"pegValue", 7}, {"minion", 3}};
+    state.equipped_power = PowerId::Fever;
+    state.board_choice = 3;
+    state.stats.shots = 40;
+    state.settings.toggles = {{"mirror", false}};
+    state.last_seen = 1700000000000.0;
+    state.cps = 12.5;
+    state.unlocks = {true, true, true};
+    return state;
 }
 
 class PrestigeTest : public testing::Test {
@@ -82,61 +79,63 @@ TEST_F(PrestigeTest, NextGemShowsTheWayFromTheLastGemToTheNext) {
 }
 
 TEST_F(PrestigeTest, AReshapeStartsANewRunAndKeepsWhatLasts) {
-    const Json before = run_state();
-    const Json after = Prestige::do_prestige(before);
+    const GameState before = run_state();
+    const GameState after = Prestige::do_prestige(before);
     EXPECT_EQ(before, run_state());  // the given state is left as it was
 
-    EXPECT_EQ(after["gems"], 5);  // 3 held + 2 for 400000 run coins
-    EXPECT_EQ(after["coins"], 0);
-    EXPECT_EQ(after["runCoins"], 0);
-    EXPECT_EQ(after["gemsEarnedThisRun"], 0);
-    EXPECT_EQ(after["upgrades"], Json::object());
-    EXPECT_EQ(after["prestiges"], 1);
-    EXPECT_EQ(after["boardIndex"], 6);  // a board choice counts only with blueprints
-    EXPECT_NE(after["boardSeed"], before["boardSeed"]);
-    EXPECT_GE(after["boardSeed"].get<double>(), 0);
-    EXPECT_LE(after["boardSeed"].get<double>(), 4294967295.0);
+    EXPECT_EQ(after.wallet.gems, 5);  // 3 held + 2 for 400000 run coins
+    EXPECT_EQ(after.wallet.coins, 0);
+    EXPECT_EQ(after.wallet.run_coins, 0);
+    EXPECT_EQ(after.wallet.gems_earned_this_run, 0);
+    EXPECT_TRUE(after.upgrades.empty());
+    EXPECT_EQ(after.prestiges, 1);
+    EXPECT_EQ(after.board_index, 6);  // a board choice counts only with blueprints
+    EXPECT_NE(after.board_seed, before.board_seed);
+    EXPECT_GE(after.board_seed, 0);
+    EXPECT_LE(after.board_seed, 4294967295);
+    const Json file_before = Save::to_json(before);
+    const Json file_after = Save::to_json(after);
     for (const char* kept : {"version", "lifetimeCoins", "equippedPower", "boardChoice", "stats",
                              "settings", "lastSeen", "cps", "unlocks"}) {
-        EXPECT_EQ(after[kept], before[kept]) << kept;
+        EXPECT_EQ(file_after[kept], file_before[kept]) << kept;
     }
     Json keys_before = Json::array(), keys_after = Json::array();
-    for (const auto& [key, value] : before.items()) keys_before.push_back(key);
-    for (const auto& [key, value] : after.items()) keys_after.push_back(key);
+    for (const auto& [key, value] : file_before.items()) keys_before.push_back(key);
+    for (const auto& [key, value] : file_after.items()) keys_after.push_back(key);
     EXPECT_EQ(keys_after, keys_before);
 
     // The same state reshapes onto the same seed; the next reshape onto another.
-    EXPECT_EQ(Prestige::do_prestige(before)["boardSeed"], after["boardSeed"]);
-    EXPECT_NE(Prestige::do_prestige(after)["boardSeed"], after["boardSeed"]);
+    EXPECT_EQ(Prestige::do_prestige(before).board_seed, after.board_seed);
+    EXPECT_NE(Prestige::do_prestige(after).board_seed, after.board_seed);
 }
 
 TEST_F(PrestigeTest, GemUpgradesShapeTheNextRun) {
-    Json state = run_state();
-    state["prestigeUpgrades"] = {{"gStartCoins", 2}, {"gStartMinions", 1}, {"gBlueprints", 1}};
-    Json after = Prestige::do_prestige(state);
-    EXPECT_EQ(after["coins"], 10000);
-    EXPECT_EQ(after["upgrades"], (Json{{"minion", 2}}));
-    EXPECT_EQ(after["boardIndex"], 3);  // the chosen board, whatever the current index
-    EXPECT_EQ(after["prestigeUpgrades"], state["prestigeUpgrades"]);
+    GameState state = run_state();
+    state.prestige_upgrades = {{"gStartCoins", 2}, {"gStartMinions", 1}, {"gBlueprints", 1}};
+    GameState after = Prestige::do_prestige(state);
+    EXPECT_EQ(after.wallet.coins, 10000);
+    EXPECT_EQ(after.upgrades, (Levels{{"minion", 2}}));
+    EXPECT_EQ(after.board_index, 3);  // the chosen board, whatever the current index
+    EXPECT_EQ(after.prestige_upgrades, state.prestige_upgrades);
 
-    state["prestigeUpgrades"] = {{"gStartCoins", 1}, {"gStartMinions", 3}, {"gBlueprints", 1}};
-    state["boardChoice"] = nullptr;
+    state.prestige_upgrades = {{"gStartCoins", 1}, {"gStartMinions", 3}, {"gBlueprints", 1}};
+    state.board_choice = std::nullopt;
     after = Prestige::do_prestige(state);
-    EXPECT_EQ(after["coins"], 1000);
-    EXPECT_EQ(after["upgrades"], (Json{{"minion", 4}}));  // six, held to the shop's four
-    EXPECT_EQ(after["boardIndex"], 6);
+    EXPECT_EQ(after.wallet.coins, 1000);
+    EXPECT_EQ(after.upgrades, (Levels{{"minion", 4}}));  // six, held to the shop's four
+    EXPECT_EQ(after.board_index, 6);
 
-    state["boardChoice"] = -2.5;
-    EXPECT_EQ(Prestige::do_prestige(state)["boardIndex"], 0);
+    state.board_choice = -2.5;
+    EXPECT_EQ(Prestige::do_prestige(state).board_index, 0);
 }
 
 TEST_F(PrestigeTest, BuyingAGemUpgradePaysItsGrowingPrice) {
-    Json state = run_state();
-    state["gems"] = 3;
+    GameState state = run_state();
+    state.wallet.gems = 3;
     EXPECT_TRUE(Prestige::buy_prestige(state, "gCheaper"));  // 1 gem
     EXPECT_TRUE(Prestige::buy_prestige(state, "gCheaper"));  // 2 gems
-    EXPECT_EQ(state["gems"], 0);
-    EXPECT_EQ(state["prestigeUpgrades"]["gCheaper"], 2);
+    EXPECT_EQ(state.wallet.gems, 0);
+    EXPECT_EQ(state.prestige_upgrades.level("gCheaper"), 2);
 
     const struct {
         const char* id;
@@ -152,11 +151,11 @@ TEST_F(PrestigeTest, BuyingAGemUpgradePaysItsGrowingPrice) {
         {"nonexistent", 100, 0, 0, false},
     };
     for (const auto& c : cases) {
-        Json s = run_state();
-        s["gems"] = c.gems;
-        s["prestiges"] = c.prestiges;
-        s["prestigeUpgrades"] = {{c.id, c.level}};
-        const Json before = s;
+        GameState s = run_state();
+        s.wallet.gems = c.gems;
+        s.prestiges = c.prestiges;
+        s.prestige_upgrades = {{c.id, c.level}};
+        const GameState before = s;
         EXPECT_EQ(Prestige::buy_prestige(s, c.id), c.bought) << c.id << " " << c.gems;
         if (!c.bought) {
             EXPECT_EQ(s, before) << c.id;
@@ -165,26 +164,26 @@ TEST_F(PrestigeTest, BuyingAGemUpgradePaysItsGrowingPrice) {
 }
 
 TEST_F(PrestigeTest, LoyalMinionsArriveAtOnceUpToTheShopsLimit) {
-    Json state = run_state();
-    state["gems"] = 10;
-    state["upgrades"] = {{"minion", 1}};
+    GameState state = run_state();
+    state.wallet.gems = 10;
+    state.upgrades = {{"minion", 1}};
     EXPECT_TRUE(Prestige::buy_prestige(state, "gStartMinions"));
-    EXPECT_EQ(state["upgrades"]["minion"], 3);
+    EXPECT_EQ(state.upgrades.level("minion"), 3);
     EXPECT_TRUE(Prestige::buy_prestige(state, "gStartMinions"));
-    EXPECT_EQ(state["upgrades"]["minion"], 4);  // the fixture sells at most four
+    EXPECT_EQ(state.upgrades.level("minion"), 4);  // the fixture sells at most four
 
     Economy::set_catalog(UpgradeCatalog{});  // no minion in the shop: no limit
-    state["upgrades"] = Json::object();
+    state.upgrades = {};
     EXPECT_TRUE(Prestige::buy_prestige(state, "gStartMinions"));
-    EXPECT_EQ(state["upgrades"]["minion"], 2);
+    EXPECT_EQ(state.upgrades.level("minion"), 2);
 }
 
 TEST_F(PrestigeTest, TheVaultOpensWithItsFirstLevel) {
-    Json state = run_state();
+    GameState state = run_state();
     EXPECT_FALSE(Prestige::vault_opened(state));
-    state["prestigeUpgrades"] = {{"gVault", 0.5}};
+    state.prestige_upgrades = {{"gVault", 0.5}};
     EXPECT_FALSE(Prestige::vault_opened(state));
-    state["prestigeUpgrades"] = {{"gVault", 1}};
+    state.prestige_upgrades = {{"gVault", 1}};
     EXPECT_TRUE(Prestige::vault_opened(state));
     EXPECT_EQ(Prestige::VAULT_ID, "gVault");
 }
@@ -220,8 +219,8 @@ TEST_F(PrestigeTest, ReadsTheCatalogueAndFallsBackOnABadFile) {
     Prestige::set_catalog(Prestige::load_catalog(missing));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Prestige: could not load " + missing + "\n");
     EXPECT_EQ(Prestige::prestige_threshold(), 100000);
-    Json state = run_state();
-    state["gems"] = 1e9;
+    GameState state = run_state();
+    state.wallet.gems = 1e9;
     EXPECT_FALSE(Prestige::buy_prestige(state, "gCheaper"));
 }
 
@@ -262,23 +261,23 @@ TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
 TEST(ShippedPrestigeCatalogue, TheFirstReshapeTakenAtTheThresholdBuysAGemUpgrade) {
     const ScopedCatalogs shipped(Economy::load_catalog(SHIPPED + "/upgrades.json"),
                                   Prestige::load_catalog(SHIPPED + "/prestige.json"));
-    Json state = run_state();
-    state["gems"] = 0;
-    state["runCoins"] = Prestige::prestige_threshold();
-    ASSERT_TRUE(Prestige::can_prestige(state["runCoins"]));
-    Json after = Prestige::do_prestige(state);
+    GameState state = run_state();
+    state.wallet.gems = 0;
+    state.wallet.run_coins = Prestige::prestige_threshold();
+    ASSERT_TRUE(Prestige::can_prestige(state.wallet.run_coins));
+    GameState after = Prestige::do_prestige(state);
 
     // The cheapest gem upgrade on sale after one reshape, as the panel lists them.
     const PrestigeUpgradeDef* cheapest = nullptr;
     for (const PrestigeUpgradeDef& def : Prestige::prestige_upgrades()) {
-        if (Prestige::is_unlocked(def, after["prestiges"]) &&
+        if (Prestige::is_unlocked(def, Economy::reshapes(after)) &&
             (!cheapest || Prestige::prestige_cost(def, 0) < Prestige::prestige_cost(*cheapest, 0)))
             cheapest = &def;
     }
     ASSERT_NE(cheapest, nullptr);
     EXPECT_TRUE(Prestige::buy_prestige(after, cheapest->id))
-        << after["gems"] << " gems, " << cheapest->id << " costs " << Prestige::prestige_cost(*cheapest, 0);
-    EXPECT_EQ(after["prestigeUpgrades"][cheapest->id], 1);
+        << after.wallet.gems << " gems, " << cheapest->id << " costs " << Prestige::prestige_cost(*cheapest, 0);
+    EXPECT_EQ(after.prestige_upgrades.level(cheapest->id), 1);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 
     static GameState state_with_coins(double coins) {
         GameState state = Save::default_state(1700000000000, 77);
-        state["coins"] = coins;
+        state.wallet.coins = coins;
         return state;
     }
 
@@ -134,7 +134,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsMovedAsideAndTheBackupLoaded) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(found.state) << bad;
         EXPECT_TRUE(found.unreadable) << bad;
-        EXPECT_EQ((*found.state)["coins"], 5) << bad;
+        EXPECT_EQ(found.state->wallet.coins, 5) << bad;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("save.json.bak"), std::string::npos) << said;
 
@@ -155,8 +155,8 @@ TEST_F(SaveFileTest, ANumberBeyondADoubleIsNoReasonToSetTheSaveAside) {
     EXPECT_FALSE(found.unreadable);
     const auto& loaded = found.state;
     ASSERT_TRUE(loaded);
-    EXPECT_EQ((*loaded)["coins"], 0);
-    EXPECT_EQ((*loaded)["gems"], 2);
+    EXPECT_EQ(loaded->wallet.coins, 0);
+    EXPECT_EQ(loaded->wallet.gems, 2);
     EXPECT_EQ(names(), (std::vector<std::string>{"save.json"}));
     EXPECT_EQ(contents("save.json"), save);
 }
@@ -181,7 +181,7 @@ TEST_F(SaveFileTest, ABackupWithoutASaveIsLoaded) {
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(found.state);
     EXPECT_FALSE(found.unreadable);
-    EXPECT_EQ((*found.state)["coins"], 9);
+    EXPECT_EQ(found.state->wallet.coins, 9);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(SaveKill, EveryKillLeavesTheOldOrTheNewSave) {
         ASSERT_GT(reported, before);
         const auto saved = Save::deserialize(text_of(dir / "save.json"));
         ASSERT_TRUE(saved.has_value()) << "save.json is missing or broken:" << listing(dir);
-        const double on_disk = (*saved)["coins"].get<double>();
+        const double on_disk = saved->wallet.coins;
         // Reported is on disk; the one after it may have landed before its line was printed.
         ASSERT_TRUE(on_disk == reported || on_disk == reported + 1) << on_disk << " after " << reported;
         before = on_disk;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/base64.h"
+#include "game/economy.h"
 #include "game/json_text.h"
 #include "game/prestige.h"
 #include "game/rng.h"
@@ -23,8 +24,11 @@ class SaveTest : public ::testing::Test {
 GameState load(const std::string& text) {
     const auto state = Save::deserialize(text);
     EXPECT_TRUE(state) << text;
-    return state.value_or(GameState::object());
+    return state.value_or(GameState{});
 }
+
+// The state as the save file holds it.
+Json file_form(const GameState& state) { return Save::to_json(state); }
 
 std::vector<std::string> keys_of(const Json& object) {
     std::vector<std::string> keys;
@@ -47,14 +51,14 @@ TEST_F(SaveTest, AFreshStateListsItsKeysInOrderAndPrintsCompactly) {
 TEST_F(SaveTest, AVersionAloneLoadsAsAFreshStateWithARandomSeed) {
     const double before = Save::now_ms();
     const GameState state = load(R"({"version": 1})");
-    const GameState fresh = Save::default_state(state["lastSeen"].get<double>(), state["boardSeed"].get<std::int64_t>());
-    EXPECT_EQ(keys_of(state), keys_of(fresh));
-    EXPECT_EQ(state["upgrades"], Json::object());
-    EXPECT_GE(state["lastSeen"].get<double>(), before);
-    const auto seed = state["boardSeed"].get<std::int64_t>();
+    const GameState fresh = Save::default_state(state.last_seen, state.board_seed);
+    EXPECT_EQ(keys_of(file_form(state)), keys_of(file_form(fresh)));
+    EXPECT_TRUE(state.upgrades.empty());
+    EXPECT_GE(state.last_seen, before);
+    const auto seed = state.board_seed;
     EXPECT_TRUE(seed >= 0 && seed <= 4294967295) << seed;
     // A loaded state lists its whole counters before the real ones.
-    EXPECT_EQ(keys_of(state["stats"]),
+    EXPECT_EQ(keys_of(file_form(state)["stats"]),
               (std::vector<std::string>{"shots", "pegsHit", "ballsSpent", "bestCombo", "revives",
                                         "bucketCatches", "fullClears", "bestShot", "playTime"}));
 }
@@ -113,7 +117,7 @@ TEST_F(SaveTest, EachKeyIsValidatedOnItsOwn) {
     };
     for (const auto& c : cases) {
         const std::string file = std::string(R"({"version":1,)") + c.file + "}";
-        const GameState state = load(file);
+        const Json state = file_form(load(file));
         EXPECT_EQ(JsonText::dump(state.at(Json::json_pointer(c.path))), c.expect) << file;
     }
 }
@@ -143,10 +147,10 @@ TEST_F(SaveTest, LevelsAreHeldToWhatThePlayerCanOwnAfterTheirReshapes) {
     };
     for (const auto& c : cases) {
         const std::string file = std::string(R"({"version":1,)") + c.file + "}";
-        EXPECT_EQ(JsonText::dump(load(file)["upgrades"]), c.upgrades) << file;
+        EXPECT_EQ(JsonText::dump(file_form(load(file))["upgrades"]), c.upgrades) << file;
         const auto imported = Save::import_save(Base64::encode(file));
         ASSERT_TRUE(imported) << file;
-        EXPECT_EQ(JsonText::dump((*imported)["upgrades"]), c.upgrades) << file;
+        EXPECT_EQ(JsonText::dump(file_form(*imported)["upgrades"]), c.upgrades) << file;
     }
 }
 
@@ -172,16 +176,51 @@ TEST_F(SaveTest, ANumberBeyondADoubleTakesOnlyItsOwnKeysDefault) {
     };
     for (const auto& c : cases) {
         const std::string file = R"({"version":1,)" + c.file + "}";
-        const GameState state = load(file);
+        const Json state = file_form(load(file));
         EXPECT_EQ(JsonText::dump(state.at(Json::json_pointer(c.path))), c.expect) << file;
     }
 }
 
 TEST_F(SaveTest, KeysBeyondTheStateAreDroppedAndALoadedStateKeepsItsOrder) {
-    const GameState state = load(R"({"cheat":5,"version":1,"coins":3,"settings":{"speed":2,"extra":1}})");
+    const Json state = file_form(load(R"({"cheat":5,"version":1,"coins":3,"settings":{"speed":2,"extra":1}})"));
     EXPECT_FALSE(state.contains("cheat"));
-    EXPECT_EQ(keys_of(state), keys_of(Save::default_state(0, 0)));
+    EXPECT_EQ(keys_of(state), keys_of(file_form(Save::default_state(0, 0))));
     EXPECT_EQ(keys_of(state["settings"]), (std::vector<std::string>{"sound", "reducedMotion", "speed", "toggles"}));
+}
+
+// A later format gets its own reading; until then any version number reads as the
+// layout of version 1 and is written back as version 1.
+TEST_F(SaveTest, AnyVersionNumberReadsAsTheFirstLayoutAndIsWrittenAsVersionOne) {
+    const std::string keys = R"("coins":12,"upgrades":{"aim":2},"boardSeed":9,"lastSeen":5})";
+    const std::string first = Save::serialize(load(R"({"version":1,)" + keys));
+    for (const char* version : {"2", "99", "0", "-3", "1.5", "1e300"}) {
+        SCOPED_TRACE(version);
+        EXPECT_EQ(Save::serialize(load(std::string(R"({"version":)") + version + "," + keys)), first);
+    }
+    EXPECT_EQ(first.rfind(R"({"version":1,"coins":12,)", 0), 0u) << first;
+}
+
+// The coin levels keep the order of first purchase through saving and loading, and
+// a later purchase of a level already owned moves nothing.
+TEST_F(SaveTest, LevelsKeepTheOrderOfFirstPurchaseAcrossSaveAndLoad) {
+    GameState state = Save::default_state(0, 0);
+    state.wallet.coins = 1e6;
+    for (const char* id : {"minion", "pegValue", "aim", "pegValue", "minion"}) ASSERT_TRUE(Economy::buy(state, id)) << id;
+    state.upgrades.set("mystery", 3);  // an id this catalogue does not know is kept in its place
+    ASSERT_TRUE(Economy::buy(state, "bombCount"));
+    const std::string text = Save::serialize(state);
+    EXPECT_NE(text.find(R"("upgrades":{"minion":2,"pegValue":2,"aim":1,"mystery":3,"bombCount":1})"), std::string::npos)
+        << text;
+
+    GameState back = load(text);
+    EXPECT_EQ(back.upgrades, state.upgrades);
+    EXPECT_EQ(back.upgrades.level("pegValue"), 2);
+    EXPECT_EQ(back.upgrades.level("mystery"), 3);
+    ASSERT_TRUE(Economy::buy(back, "aim"));
+    std::vector<std::string> order;
+    for (const auto& [id, level] : back.upgrades.entries()) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<std::string>{"minion", "pegValue", "aim", "mystery", "bombCount"}));
+    EXPECT_EQ(load(Save::serialize(back)).upgrades, back.upgrades);
 }
 
 TEST_F(SaveTest, DeepNestingIsRefusedButTheSaveDepthIsFine) {
@@ -223,37 +262,36 @@ TEST_F(SaveTest, ImportRefusesOversizedAndDeeplyNestedTexts) {
 
 TEST_F(SaveTest, UnlocksAreEarnedOnceAndNeverLost) {
     GameState state = Save::default_state(0, 0);
-    state.erase("unlocks");
     EXPECT_TRUE(Save::update_unlocks(state).empty());
-    EXPECT_EQ(JsonText::dump(state["unlocks"]), R"({"pegs":false,"minions":false,"prestige":false})");
+    EXPECT_EQ(JsonText::dump(file_form(state)["unlocks"]), R"({"pegs":false,"minions":false,"prestige":false})");
 
-    state["upgrades"]["bombCount"] = 1;
-    state["runCoins"] = 50000;
+    state.upgrades.set("bombCount", 1);
+    state.wallet.run_coins = 50000;
     EXPECT_EQ(Save::update_unlocks(state), (std::vector<std::string>{"pegs", "prestige"}));
     EXPECT_TRUE(Save::update_unlocks(state).empty());
 
-    state["upgrades"] = Json::object();
-    state["runCoins"] = 0;
-    state["lifetimeCoins"] = 2500;
+    state.upgrades = {};
+    state.wallet.run_coins = 0;
+    state.wallet.lifetime_coins = 2500;
     EXPECT_EQ(Save::update_unlocks(state), (std::vector<std::string>{"minions"}));
-    EXPECT_EQ(JsonText::dump(state["unlocks"]), R"({"pegs":true,"minions":true,"prestige":true})");
-    EXPECT_EQ(JsonText::dump(Save::derive_unlocks(state)), R"({"pegs":false,"minions":true,"prestige":false})");
+    EXPECT_EQ(JsonText::dump(file_form(state)["unlocks"]), R"({"pegs":true,"minions":true,"prestige":true})");
+    EXPECT_EQ(Save::derive_unlocks(state), (Unlocks{false, true, false}));
 }
 
 TEST_F(SaveTest, UnlockThresholds) {
     struct Case {
         const char* keys;
-        const char* earned;
+        Unlocks earned;
     };
     const Case cases[] = {
-        {R"("lifetimeCoins":24999.9)", R"({"pegs":false,"minions":true,"prestige":false})"},
-        {R"("lifetimeCoins":25000)", R"({"pegs":true,"minions":true,"prestige":false})"},
-        {R"("upgrades":{"pegValue":4,"minion":1})", R"({"pegs":false,"minions":true,"prestige":false})"},
-        {R"("runCoins":49999,"prestiges":1)", R"({"pegs":false,"minions":false,"prestige":true})"},
+        {R"("lifetimeCoins":24999.9)", {false, true, false}},
+        {R"("lifetimeCoins":25000)", {true, true, false}},
+        {R"("upgrades":{"pegValue":4,"minion":1})", {false, true, false}},
+        {R"("runCoins":49999,"prestiges":1)", {false, false, true}},
     };
     for (const auto& c : cases) {
-        const Json state = Json::parse(std::string("{") + c.keys + "}");
-        EXPECT_EQ(JsonText::dump(Save::derive_unlocks(state)), c.earned) << c.keys;
+        const GameState state = load(std::string(R"({"version":1,)") + c.keys + "}");
+        EXPECT_EQ(Save::derive_unlocks(state), c.earned) << c.keys;
     }
 }
 
@@ -269,13 +307,13 @@ TEST_F(SaveTest, OfflineEarningsPayOnlyAfterAMinuteAndUpToTheCap) {
     };
     for (const auto& c : cases) {
         GameState state = Save::default_state(1000000, 0);
-        state["cps"] = 10;
+        state.cps = 10;
         const auto earned = Save::compute_offline(state, 1000000 + c.away_seconds * 1000, fresh);
         EXPECT_EQ(earned.seconds, c.seconds) << c.away_seconds;
         EXPECT_EQ(earned.coins, c.coins) << c.away_seconds;
     }
     GameState no_clock = Save::default_state(0, 0);
-    no_clock["lastSeen"] = "yesterday";
+    no_clock.last_seen = NAN;
     EXPECT_EQ(Save::compute_offline(no_clock, 1e12, fresh).seconds, 0);
 }
 
@@ -284,27 +322,26 @@ TEST_F(SaveTest, OfflineEarningsPayOnlyAfterAMinuteAndUpToTheCap) {
 void play(GameState& state, Rng& rng) {
     const char* ids[] = {"pegValue", "aim", "bombCount", "minion", "combo", "gMult", "gStartMinions"};
     const double earned = rng.next() * 1000 + rng.next() / 3;
-    for (const char* key : {"coins", "runCoins", "lifetimeCoins"}) {
-        state[key] = state[key].get<double>() + earned;
-    }
+    state.wallet.coins += earned;
+    state.wallet.run_coins += earned;
+    state.wallet.lifetime_coins += earned;
     const auto pick = static_cast<std::size_t>(rng.int_range(0, 6));
     if (pick >= 5) {
-        state["gems"] = state["gems"].get<double>() + 1000;
+        state.wallet.gems += 1000;
         Prestige::buy_prestige(state, ids[pick]);
     } else if (Economy::next_cost(state, ids[pick]) < INFINITY) {
-        Json& levels = state["upgrades"];
-        levels[ids[pick]] = levels.value(ids[pick], 0) + 1;
+        state.upgrades.set(ids[pick], static_cast<double>(state.upgrades.level(ids[pick]) + 1));
     }
-    state["stats"]["shots"] = state["stats"]["shots"].get<std::int64_t>() + 1;
-    state["stats"]["playTime"] = state["stats"]["playTime"].get<double>() + 1.0 / 60;
-    state["stats"]["bestShot"] = std::max(state["stats"]["bestShot"].get<double>(), earned);
-    state["cps"] = rng.next() * 50;
-    state["lastSeen"] = state["lastSeen"].get<double>() + std::floor(rng.next() * 20000);
-    if (rng.next() < 0.1) state["settings"]["toggles"]["aim"] = rng.next() < 0.5;
-    if (rng.next() < 0.1) state["equippedPower"] = rng.next() < 0.5 ? Json("fever") : Json(nullptr);
-    if (rng.next() < 0.05) state["boardChoice"] = rng.int_range(0, 7);
+    state.stats.shots += 1;
+    state.stats.play_time += 1.0 / 60;
+    state.stats.best_shot = std::max(state.stats.best_shot, earned);
+    state.cps = rng.next() * 50;
+    state.last_seen += std::floor(rng.next() * 20000);
+    if (rng.next() < 0.1) state.settings.toggles.set("aim", rng.next() < 0.5);
+    if (rng.next() < 0.1) state.equipped_power = rng.next() < 0.5 ? std::optional(PowerId::Fever) : std::nullopt;
+    if (rng.next() < 0.05) state.board_choice = static_cast<double>(rng.int_range(0, 7));
     if (rng.next() < 0.05) state = Prestige::do_prestige(state);
-    if (rng.next() < 0.05) state["settings"]["speed"] = rng.next() < 0.5 ? 2 : 4;
+    if (rng.next() < 0.05) state.settings.speed = rng.next() < 0.5 ? 2 : 4;
     Save::update_unlocks(state);
 }
 

@@ -39,13 +39,13 @@ constexpr int FRAMES_PER_SHOT = 30;  // two simulated seconds
 // on the board, rising over the hour, the powers taking turns. The crowd stays
 // small (the sanitised test build is slow), the variety large. The ids are the
 // shipped catalogues' own; the long-run test checks that they are.
-struct Levels {
-    Json upgrades;
-    Json gems;
+struct Purchases {
+    Levels upgrades;
+    Levels gems;
     const char* power;
 };
 
-inline Levels levels_at(int minute) {
+inline Purchases levels_at(int minute) {
     const int lv = 1 + minute / 6;  // 1 … 10
     const char* powers[] = {"fever", "split", "spooky", "fireball"};
     return {{{"pegValue", lv},
@@ -109,8 +109,8 @@ inline Levels levels_at(int minute) {
 }
 
 inline Stats stats_at(int minute) {
-    const Levels levels = levels_at(minute);
-    return Economy::compute_stats(levels.upgrades, levels.gems, levels.power);
+    const Purchases levels = levels_at(minute);
+    return Economy::compute_stats(levels.upgrades, levels.gems, power_from_name(levels.power));
 }
 
 // Every event's type and every one of its fields, bit for bit, with the whole of

@@ -110,10 +110,10 @@ TEST(SimLongRun, TheShippedCataloguesHoldEveryIdTheRunBuys) {
     // A misspelt id would read as level 0 and leave its rule out of the run unseen.
     const UpgradeCatalog upgrades = Economy::load_catalog(PEGFALL_SOURCE_DIR "/data/upgrades.json");
     const PrestigeCatalog gems = Prestige::load_catalog(PEGFALL_SOURCE_DIR "/data/prestige.json");
-    const SimGolden::Levels levels = SimGolden::levels_at(SimGolden::MINUTES - 1);
-    for (const auto& [id, level] : levels.upgrades.items())
+    const SimGolden::Purchases levels = SimGolden::levels_at(SimGolden::MINUTES - 1);
+    for (const auto& [id, level] : levels.upgrades.entries())
         EXPECT_NE(upgrades.find(id), nullptr) << id;
-    for (const auto& [id, level] : levels.gems.items()) EXPECT_NE(gems.find(id), nullptr) << id;
+    for (const auto& [id, level] : levels.gems.entries()) EXPECT_NE(gems.find(id), nullptr) << id;
 }
 
 TEST(SimLongRun, AnHourOfUpgradedPlayStaysSoundReplaysExactlyAndHashesAsRecorded) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/json_text.h"
+#include "game/save.h"
 #include "game/stats.h"
 
 namespace {
@@ -39,9 +40,15 @@ TEST(StatsGolden, EveryRecordedLevelSetGivesTheRecordedStats) {
             ASSERT_TRUE(expected.contains(key)) << key;
             expected[key] = value;
         }
-        const Stats stats = Economy::compute_stats(
-            member_or(c, "upgrades", Json::object()), member_or(c, "prestigeUpgrades", Json::object()),
-            member_or(c, "equippedPower", nullptr), member_or(c, "toggles", Json::object()));
+        // The levels read as pegfall-tool reads LEVELS.
+        const Json levels = {{"upgrades", member_or(c, "upgrades", Json::object())},
+                             {"prestigeUpgrades", member_or(c, "prestigeUpgrades", Json::object())},
+                             {"equippedPower", member_or(c, "equippedPower", nullptr)},
+                             {"toggles", member_or(c, "toggles", Json::object())}};
+        const std::optional<GameState> read = Save::read_stat_levels(JsonText::dump(levels));
+        ASSERT_TRUE(read) << c["name"];
+        const Stats stats = Economy::compute_stats(read->upgrades, read->prestige_upgrades, read->equipped_power,
+                                                   read->settings.toggles);
         const Json got = Economy::stats_to_json(stats);
         ASSERT_EQ(got.size(), expected.size());
         for (const auto& [key, value] : expected.items()) {

@@ -6,23 +6,42 @@
 
 #include <gtest/gtest.h>
 
+#include "game/json_text.h"
+#include "game/save.h"
 #include "tests/tool_run.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Stats stats_of(const char* upgrades, const char* gems = "{}", Json power = nullptr,
-               const char* toggles = "{}") {
-    return Economy::compute_stats(Json::parse(upgrades), Json::parse(gems), power,
-                                  Json::parse(toggles));
+// The stats of levels given in the game state's JSON shapes, read as pegfall-tool
+// reads LEVELS.
+Stats stats_of_json(const Json& upgrades, const Json& gems = Json::object(), const Json& power = nullptr,
+                    const Json& toggles = Json::object()) {
+    const Json levels = {{"upgrades", upgrades}, {"prestigeUpgrades", gems}, {"equippedPower", power}, {"toggles", toggles}};
+    const std::optional<GameState> state = Save::read_stat_levels(JsonText::dump(levels));
+    EXPECT_TRUE(state);
+    if (!state) return {};
+    return Economy::compute_stats(state->upgrades, state->prestige_upgrades, state->equipped_power,
+                                  state->settings.toggles);
+}
+
+Stats stats_of(const char* upgrades, const char* gems = "{}", Json power = nullptr, const char* toggles = "{}") {
+    return stats_of_json(Json::parse(upgrades), Json::parse(gems), power, Json::parse(toggles));
+}
+
+// The level a stored value counts as.
+std::int64_t level_of(const Json& levels, const char* id) {
+    const std::optional<GameState> state = Save::read_stat_levels(JsonText::dump(Json{{"upgrades", levels}}));
+    return state ? state->upgrades.level(id) : -1;
 }
 
 TEST(Stats, FreshGameIsTheDefaultRecordWithKeysInBuildOrder) {
-    const Stats fresh = Economy::compute_stats(Json::object(), Json::object());
+    const Stats fresh = Economy::compute_stats({}, {});
     EXPECT_EQ(fresh, Stats{});
     // Missing or malformed maps read as empty.
-    EXPECT_EQ(Economy::compute_stats(nullptr, Json::array(), 7, "x"), Stats{});
+    EXPECT_EQ(stats_of_json(nullptr, Json::array(), 7, "x"), Stats{});
+    EXPECT_FALSE(Save::read_stat_levels("[1]"));
 
     const Json j = Economy::stats_to_json(fresh);
     const char* keys[] = {
@@ -65,16 +84,19 @@ TEST(Stats, ReadLevelCountsOnlyFiniteNumbersAboveZeroAsTheirFloor) {
         {"list", Json::array({4}), 0},
         {"NaN", std::nan(""), 0},
         {"infinity", inf, 0},
-        {"absurd real", 1e300, Economy::MAX_READ_LEVEL},
-        {"absurd whole", std::numeric_limits<std::uint64_t>::max(), Economy::MAX_READ_LEVEL},
-        {"at the limit", Economy::MAX_READ_LEVEL, Economy::MAX_READ_LEVEL},
+        {"absurd real", 1e300, MAX_READ_LEVEL},
+        {"absurd whole", std::numeric_limits<std::uint64_t>::max(), MAX_READ_LEVEL},
+        {"at the limit", MAX_READ_LEVEL, MAX_READ_LEVEL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Economy::read_level(Json{{"a", c.value}}, "a"), c.level);
+        EXPECT_EQ(level_of(Json{{"a", c.value}}, "a"), c.level);
+        if (c.value.is_number()) {
+            EXPECT_EQ(whole_level(c.value.get<double>()), c.level);
+        }
     }
-    EXPECT_EQ(Economy::read_level(Json::object(), "a"), 0);
-    EXPECT_EQ(Economy::read_level(Json::array({1}), "a"), 0);
+    EXPECT_EQ(level_of(Json::object(), "a"), 0);
+    EXPECT_EQ(level_of(Json::array({1}), "a"), 0);
 }
 
 TEST(Stats, LevelsDriveEveryKeyAsWritten) {
@@ -246,9 +268,8 @@ TEST(Stats, AbsurdLevelsNeitherOverflowNorWrap) {
         huge[id] = 1e300;
     }
     const Stats s =
-        Economy::compute_stats(huge, Json{{"gExtraBall", std::numeric_limits<std::uint64_t>::max()},
-                                          {"gBallSize", 1e18}});
-    const std::int64_t cap = Economy::MAX_READ_LEVEL;
+        stats_of_json(huge, Json{{"gExtraBall", std::numeric_limits<std::uint64_t>::max()}, {"gBallSize", 1e18}});
+    const std::int64_t cap = MAX_READ_LEVEL;
     EXPECT_EQ(s.orange_count, 4 + cap);
     EXPECT_EQ(s.lucky_max, 50 + 10 * cap);
     EXPECT_EQ(s.bomb_count, 1 + cap);

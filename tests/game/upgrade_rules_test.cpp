@@ -35,10 +35,10 @@ protected:
 };
 
 // The record that one upgrade at `level` gives, with what it needs owned.
-Json stats_at(const UpgradeRule& rule, double level, const Json& toggles = Json::object()) {
-    Json levels = {{std::string(rule.id), level}};
-    if (!rule.needs.empty()) levels[std::string(rule.needs)] = 1;
-    return Economy::stats_to_json(Economy::compute_stats(levels, Json::object(), nullptr, toggles));
+Json stats_at(const UpgradeRule& rule, double level, const Toggles& toggles = {}) {
+    Levels levels = {{std::string(rule.id), level}};
+    if (!rule.needs.empty()) levels.set(rule.needs, 1);
+    return Economy::stats_to_json(Economy::compute_stats(levels, {}, std::nullopt, toggles));
 }
 
 bool in(std::span<const UpgradeRule> rules, std::string_view id) {
@@ -79,7 +79,7 @@ TEST_F(UpgradeRulesTest, RulesAndShippedCataloguesNameTheSameUpgrades) {
         EXPECT_TRUE(seen.insert(rule.id).second) << "two rules";
         EXPECT_NE(gems.find(rule.id), nullptr) << "not in data/prestige.json";
         const Json one = Economy::stats_to_json(
-            Economy::compute_stats(Json::object(), Json{{std::string(rule.id), 1}}));
+            Economy::compute_stats({}, Levels{{std::string(rule.id), 1}}));
         EXPECT_NE(one, fresh) << "level 1 changes nothing";
     }
     for (const std::string_view id : Economy::GEM_UPGRADES_WITHOUT_STATS) {
@@ -101,11 +101,11 @@ TEST_F(UpgradeRulesTest, AnUpgradeActsOnlyWithWhatItNeedsAndWhileSwitchedOn) {
         const double level = coins.find(rule.id)->max_level;
         if (!rule.needs.empty()) {
             const Json alone = Economy::stats_to_json(
-                Economy::compute_stats(Json{{std::string(rule.id), level}}, Json::object()));
+                Economy::compute_stats(Levels{{std::string(rule.id), level}}, {}));
             EXPECT_EQ(alone, fresh);
         }
         if (rule.toggleable) {
-            const Json off = stats_at(rule, level, Json{{std::string(rule.id), false}});
+            const Json off = stats_at(rule, level, Toggles{{std::string(rule.id), false}});
             EXPECT_EQ(off, stats_at(rule, 0));
             EXPECT_NE(off, stats_at(rule, level));
         }

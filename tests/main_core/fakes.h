@@ -18,8 +18,8 @@
 
 namespace fakes {
 
-// Calls are logged as one text each ("ring 450,360 #7FE3FF"), so a test compares
-// whole sequences.
+// Calls are logged as one text each ("place 0,0 1"), so a test compares whole
+// sequences.
 struct Log {
     std::vector<std::string> lines;
     void add(const std::string& line) { lines.push_back(line); }
@@ -38,47 +38,37 @@ inline std::string num(double v) {
 }
 inline std::string at(Point p) { return num(p.x) + "," + num(p.y); }
 
-struct Fx : Ports::Fx {
-    Log log;
-    void float_text(Point p, const std::string& text, const Ports::Color& c, double s) override {
-        log.add("text " + at(p) + " " + text + " " + c + " " + num(s));
-    }
-    void burst(Point p, const Ports::Color& c, int n) override {
-        log.add("burst " + at(p) + " " + c + " " + num(n));
-    }
-    void puff(Point p, const Ports::Color& c, int n) override {
-        log.add("puff " + at(p) + " " + c + " " + num(n));
-    }
-    void ring(Point p, const Ports::Color& c) override { log.add("ring " + at(p) + " " + c); }
-    void shockwave(Point p, double r, const Ports::Color& c) override {
-        log.add("shockwave " + at(p) + " " + num(r) + " " + c);
-    }
-    void lightning(Point from, const std::vector<Point>& to) override {
-        std::string line = "lightning " + at(from);
-        for (const Point& p : to) line += " " + at(p);
-        log.add(line);
-    }
-    void portal_flash(Point from, Point to) override {
-        log.add("portal_flash " + at(from) + " " + at(to));
-    }
-    void banner(const std::string& text, const Ports::Color& c, double s) override {
-        log.add("banner " + text + " " + c + " " + num(s));
-    }
-    void streak(Point from, Point to) override { log.add("streak " + at(from) + " " + at(to)); }
-    void shake(double amount) override { log.add("shake " + num(amount)); }
-    void clear() override { log.add("clear"); }
-};
+// A reaction as one line: its kind, then only the fields it set
+// ("peg_hit 100,200 \"+12\" blue minion combo 4").
+inline std::string describe(const Reaction& r) {
+    std::string line(name_of(r.kind));
+    if (r.at != Point{}) line += " " + at(r.at);
+    if (r.to != Point{}) line += " to " + at(r.to);
+    for (const Point& p : r.points) line += " " + at(p);
+    if (!r.text.empty()) line += " \"" + r.text + "\"";
+    if (r.kind == ReactionKind::PegHit || r.kind == ReactionKind::Revive || r.peg != PegType::Blue)
+        line += " " + std::string(name_of(r.peg));
+    if (r.minion) line += " minion";
+    if (r.refired) line += " refired";
+    if (r.at_peg) line += " at_peg";
+    if (!r.heard) line += " unheard";
+    if (r.combo != 0) line += " combo " + num(static_cast<double>(r.combo));
+    if (r.amount != 0) line += " amount " + num(r.amount);
+    return line;
+}
 
-struct Audio : Ports::GameAudio {
+struct Feedback : Ports::Feedback {
     Log log;
     bool muted = false;
+    void react(const Reaction& r) override { log.add(describe(r)); }
     void set_muted(bool m) override { muted = m; }
-    void play(Sound s) override { log.add(std::string(name_of(s))); }
-    void peg_hit(std::int64_t combo, PegType type) override {
-        log.add("peg_hit " + num(static_cast<double>(combo)) + " " + std::string(name_of(type)));
+    void clear() override { log.add("clear"); }
+    // Reactions of that kind.
+    std::size_t count(ReactionKind kind) const {
+        std::size_t n = 0;
+        for (const auto& l : log.lines) n += l.substr(0, l.find(' ')) == name_of(kind);
+        return n;
     }
-    void orange_boost(double mult) override { log.add("orange_boost " + num(mult)); }
-    std::size_t played(Sound s) const { return log.count(std::string(name_of(s))); }
 };
 
 struct BoardView : Ports::BoardView {
@@ -102,10 +92,10 @@ struct BoardView : Ports::BoardView {
 
 struct Hud : Ports::Hud {
     Log log;
-    Ports::HudFrame frame;
+    HudFrame frame;
     std::optional<bool> hint;
     void place(Point offset, double scale) override { log.add("place " + at(offset) + " " + num(scale)); }
-    void update(const Ports::HudFrame& f) override { frame = f; }
+    void update(const HudFrame& f) override { frame = f; }
     void set_sound(bool on) override { log.add(on ? "sound on" : "sound off"); }
     void show_hint(bool on) override { hint = on; }
     void pulse_combo() override { log.add("pulse_combo"); }
@@ -225,8 +215,7 @@ struct System : Ports::System {
 
 // A controller with every port recorded.
 struct Game {
-    Fx fx;
-    Audio audio;
+    Feedback feedback;
     BoardView view;
     Hud hud;
     Panel panel;
@@ -238,7 +227,7 @@ struct Game {
 
     // With the recording storage, or with `other` (a folder on disk).
     explicit Game(Ports::Storage* other = nullptr)
-        : main({&view, &fx, &audio, &hud, &panel, &dialogs, &window, other ? other : &storage, &system}) {}
+        : main({&view, &feedback, &hud, &panel, &dialogs, &window, other ? other : &storage, &system}) {}
 
     // A fresh state at the fake clock's time.
     GameState fresh() { return Save::default_state(system.now, 7); }
@@ -247,7 +236,7 @@ struct Game {
         main.start();
     }
     GameState& state() { return main.get_state(); }
-    GameState& play_stats() { return GameBridge::sub(main.get_state(), "stats"); }
+    PlayStats& play_stats() { return main.get_state().stats; }
     void emit(const SimEvent& e) { main.get_sim().event.emit(e); }
 };
 

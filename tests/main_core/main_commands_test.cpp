@@ -6,36 +6,34 @@
 
 namespace {
 
-using GameBridge::gf;
-using GameBridge::gi;
 
 TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = 4 * GameBridge::prestige_threshold();  // two gems
-    saved["coins"] = 5000;
+    saved.wallet.run_coins = 4 * GameBridge::prestige_threshold();  // two gems
+    saved.wallet.coins = 5000;
     g.start_with(saved);
     g.main.prestige();
     ASSERT_EQ(g.dialogs.opened.size(), 1u);
     EXPECT_EQ(g.dialogs.opened[0].title, "Reshape the board?");
     EXPECT_NE(g.dialogs.opened[0].body.find("[b]2 gems[/b]"), std::string::npos);
     ASSERT_TRUE(g.dialogs.press("Not yet"));
-    EXPECT_EQ(gi(g.state(), "prestiges"), 0);
+    EXPECT_EQ(g.state().prestiges, 0);
 
     g.main.prestige();
     const Sim* before = &g.main.get_sim();
     const int writes = g.storage.writes;
     ASSERT_TRUE(g.dialogs.press("Reshape"));
-    EXPECT_EQ(gi(g.state(), "prestiges"), 1);
-    EXPECT_EQ(gf(g.state(), "gems"), 2);
-    EXPECT_EQ(gi(g.state(), "board_index"), 1);
+    EXPECT_EQ(g.state().prestiges, 1);
+    EXPECT_EQ(g.state().wallet.gems, 2);
+    EXPECT_EQ(g.state().board_index, 1);
     EXPECT_NE(&g.main.get_sim(), before);
     EXPECT_EQ(g.view.sim, &g.main.get_sim());
     EXPECT_EQ(g.main.get_sim().board_index, 1);
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_EQ(g.panel.invalidations, 1);
-    EXPECT_EQ(g.audio.played(Sound::Prestige), 1u);
-    EXPECT_EQ(g.fx.log.lines.back(), "ring 450,360 #7FE3FF");
+    EXPECT_EQ(g.feedback.count(ReactionKind::Reshaped), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "reshaped");
 }
 
 TEST(MainCommands, TheReshapeDialogNamesOneGemInTheSingular) {
@@ -46,7 +44,7 @@ TEST(MainCommands, TheReshapeDialogNamesOneGemInTheSingular) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["runCoins"] = GameBridge::coins_for_gems(c.gems);
+        saved.wallet.run_coins = GameBridge::coins_for_gems(c.gems);
         g.start_with(saved);
         g.main.prestige();
         ASSERT_EQ(g.dialogs.opened.size(), 1u) << c.text;
@@ -64,23 +62,24 @@ TEST(MainCommands, NoReshapeDialogBeforeTheFirstGem) {
 TEST(MainCommands, ARefusedPurchaseChangesNothingAndIsSilent) {
     fakes::Game g;
     g.main.start();
+    g.feedback.log.clear();
     const GameState before = g.state();
     g.main.buy("pegValue");
     g.main.buy("noSuchUpgrade");
     g.main.buy_prestige("gMult");
     EXPECT_EQ(g.state(), before);
-    EXPECT_TRUE(g.audio.log.lines.empty());
+    EXPECT_TRUE(g.feedback.log.lines.empty());
 }
 
 TEST(MainCommands, HiringAMinionAnnouncesIt) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["coins"] = 1e6;
+    saved.wallet.coins = 1e6;
     g.start_with(saved);
     g.main.buy("minion");
     ASSERT_EQ(g.main.get_sim().minions.size(), 1u);
     const double x = g.main.get_sim().minions.back().x;
-    EXPECT_EQ(g.fx.log.lines.back(), "text " + fakes::at({x, 56}) + " New minion! #BFF4FF 1.1");
+    EXPECT_EQ(g.feedback.log.lines.back(), "new_minion " + fakes::at({x, 0}));
     EXPECT_EQ(g.main.get_stats().minion_count, 1);
 }
 
@@ -92,17 +91,18 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
         if (def.id == GameBridge::vault_id()) vault = &def;
     ASSERT_NE(vault, nullptr);
     GameState saved = g.fresh();
-    saved["prestiges"] = vault->min_prestige;
-    saved["gems"] = GameBridge::prestige_cost(*vault, 0);
-    saved["unlocks"]["prestige"] = true;
+    saved.prestiges = vault->min_prestige;
+    saved.wallet.gems = GameBridge::prestige_cost(*vault, 0);
+    saved.unlocks.prestige = true;
     g.start_with(saved);
+    g.feedback.log.clear();
     const int writes = g.storage.writes;
     g.main.buy_prestige("gVault");
     EXPECT_EQ(g.storage.writes, writes + 1);
     EXPECT_TRUE(GameBridge::vault_opened(g.storage.saved.value()));
     EXPECT_EQ(g.dialogs.endings, 1);
     EXPECT_TRUE(g.storage.marker);
-    EXPECT_EQ(g.audio.log.lines, (std::vector<std::string>{"prestige", "jackpot"}));
+    EXPECT_EQ(g.feedback.log.lines, (std::vector<std::string>{"vault_opened"}));
     ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
     EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
     EXPECT_EQ(g.dialogs.ending_rows[1],
@@ -113,14 +113,14 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     // Reopened from the panel: no second celebration.
     g.main.show_ending();
     EXPECT_EQ(g.dialogs.endings, 2);
-    EXPECT_EQ(g.audio.played(Sound::Jackpot), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::VaultOpened), 1u);
 }
 
 TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {
     for (const bool seen : {false, true}) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["prestigeUpgrades"]["gVault"] = 1;
+        saved.prestige_upgrades.set("gVault", 1);
         g.storage.marker = seen;
         g.start_with(saved);
         EXPECT_EQ(g.dialogs.endings, seen ? 0 : 1);
@@ -130,24 +130,24 @@ TEST(MainCommands, AnOpenVaultShowsTheEndingAtStartUpUntilItHasBeenSeen) {
 TEST(MainCommands, HardResetErasesEverythingAndShowsTheHintAgain) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["gems"] = 40;
-    saved["stats"]["shots"] = 12;
-    saved["prestigeUpgrades"]["gVault"] = 1;
+    saved.wallet.gems = 40;
+    saved.stats.shots = 12;
+    saved.prestige_upgrades.set("gVault", 1);
     g.storage.marker = true;
     g.start_with(saved);
     EXPECT_EQ(g.hud.hint, false);
     g.main.hard_reset();
     ASSERT_TRUE(g.dialogs.press("Cancel"));
-    EXPECT_EQ(gf(g.state(), "gems"), 40);
+    EXPECT_EQ(g.state().wallet.gems, 40);
     g.main.hard_reset();
     EXPECT_EQ(g.dialogs.opened.back().title, "Hard reset?");
     ASSERT_TRUE(g.dialogs.press("Erase everything"));
-    EXPECT_EQ(gf(g.state(), "gems"), 0);
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.state().wallet.gems, 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
     EXPECT_FALSE(g.storage.marker);
     EXPECT_EQ(g.hud.hint, true);
     EXPECT_TRUE(g.main.hint_shown());
-    EXPECT_EQ(gf(*g.storage.saved, "gems"), 0);
+    EXPECT_EQ(g.storage.saved->wallet.gems, 0);
 }
 
 // The fire key and Enter must not wipe a run: only the buttons that do are marked
@@ -155,9 +155,9 @@ TEST(MainCommands, HardResetErasesEverythingAndShowsTheHintAgain) {
 TEST(MainCommands, OnlyTheButtonsThatWipeProgressAreDestructive) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = GameBridge::prestige_threshold();
-    saved["cps"] = 10;
-    saved["lastSeen"] = g.system.now - 3600 * 1000;
+    saved.wallet.run_coins = GameBridge::prestige_threshold();
+    saved.cps = 10;
+    saved.last_seen = g.system.now - 3600 * 1000;
     g.start_with(saved);
     g.main.prestige();
     g.main.hard_reset();
@@ -177,26 +177,26 @@ TEST(MainCommands, OnlyTheButtonsThatWipeProgressAreDestructive) {
 TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["coins"] = 1234.5;
-    saved["settings"]["sound"] = false;
+    saved.wallet.coins = 1234.5;
+    saved.settings.sound = false;
     g.start_with(saved);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     g.system.now += 1000;
     const std::string text = g.main.export_save();
-    EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now);
+    EXPECT_EQ(g.state().last_seen, g.system.now);
 
     const GameState before = g.state();
     EXPECT_FALSE(g.main.import_save("not a save"));
     EXPECT_FALSE(g.main.import_save(""));
     EXPECT_EQ(g.state(), before);
 
-    g.state()["coins"] = 1;
-    g.state()["settings"]["sound"] = true;
-    g.audio.muted = false;
+    g.state().wallet.coins = 1;
+    g.state().settings.sound = true;
+    g.feedback.muted = false;
     const Sim* old = &g.main.get_sim();
     EXPECT_TRUE(g.main.import_save("  " + text + "\n"));
-    EXPECT_EQ(gf(g.state(), "coins"), 1234.5);
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_EQ(g.state().wallet.coins, 1234.5);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_NE(&g.main.get_sim(), old);
     EXPECT_EQ(g.panel.invalidations, 1);
 }
@@ -204,13 +204,13 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
 TEST(MainCommands, ImportingAnOlderSaveClampsTheSpeedToWhatItAllows) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["prestigeUpgrades"]["gSpeed"] = 2;
-    saved["settings"]["speed"] = 4;
+    saved.prestige_upgrades.set("gSpeed", 2);
+    saved.settings.speed = 4;
     g.start_with(saved);
     GameState older = g.fresh();
-    older["settings"]["speed"] = 4;
+    older.settings.speed = 4;
     EXPECT_TRUE(g.main.import_save(Save::export_save(older)));
-    EXPECT_EQ(gi(g.state()["settings"], "speed"), 1);
+    EXPECT_EQ(g.state().settings.speed, 1);
 }
 
 TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
@@ -221,12 +221,12 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["cps"] = c.cps;
-        saved["lastSeen"] = g.system.now - c.away_s * 1000;
+        saved.cps = c.cps;
+        saved.last_seen = g.system.now - c.away_s * 1000;
         g.start_with(saved);
-        EXPECT_NEAR(gf(g.state(), "coins"), c.coins, 1e-9) << c.away_s;
-        EXPECT_NEAR(gf(g.state(), "lifetime_coins"), c.coins, 1e-9) << c.away_s;
-        EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.away_s;
+        EXPECT_NEAR(g.state().wallet.coins, c.coins, 1e-9) << c.away_s;
+        EXPECT_NEAR(g.state().wallet.lifetime_coins, c.coins, 1e-9) << c.away_s;
+        EXPECT_EQ(g.state().last_seen, g.system.now) << c.away_s;
         EXPECT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.away_s;
         EXPECT_EQ(g.main.get_cps_total(), 0);
         if (c.coins > 0) {
@@ -244,29 +244,29 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
 TEST(MainCommands, CoinsThatWouldOverflowStayAtTheLargestFiniteValue) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["coins"] = 1e308;
-    saved["cps"] = 1e306;
-    saved["lastSeen"] = g.system.now - 3600 * 1000;
+    saved.wallet.coins = 1e308;
+    saved.cps = 1e306;
+    saved.last_seen = g.system.now - 3600 * 1000;
     g.start_with(saved);
-    for (const char* key : {"coins", "run_coins", "lifetime_coins"}) {
-        EXPECT_EQ(gf(g.state(), key), std::numeric_limits<double>::max()) << key;
+    for (const double Wallet::*balance : {&Wallet::coins, &Wallet::run_coins, &Wallet::lifetime_coins}) {
+        EXPECT_EQ(g.state().wallet.*balance, std::numeric_limits<double>::max());
     }
     ASSERT_TRUE(g.storage.saved.has_value());
     const auto reloaded = Save::deserialize(Save::serialize(*g.storage.saved));
     ASSERT_TRUE(reloaded.has_value());
-    EXPECT_EQ(gf(*reloaded, "coins"), std::numeric_limits<double>::max());
+    EXPECT_EQ(reloaded->wallet.coins, std::numeric_limits<double>::max());
 }
 
 TEST(MainCommands, ResumingChecksForOfflineEarningsAgain) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["cps"] = 2;
+    saved.cps = 2;
     g.start_with(saved);
     g.main.on_board_input({PointerEvent::Kind::Press, true, {450, 400}});
     g.main.on_focus(Main::Focus::Paused);
     g.system.now += 3600 * 1000;
     g.main.on_focus(Main::Focus::Resumed);
-    EXPECT_EQ(gf(g.state(), "coins"), 3600);  // 2 per second at half rate
+    EXPECT_EQ(g.state().wallet.coins, 3600);  // 2 per second at half rate
     EXPECT_EQ(g.dialogs.opened.size(), 1u);
 }
 
@@ -274,24 +274,23 @@ TEST(MainCommands, SettingsTogglesReachTheirViews) {
     fakes::Game g;
     g.main.start();
     g.main.toggle_sound();
-    EXPECT_TRUE(g.audio.muted);
+    EXPECT_TRUE(g.feedback.muted);
     EXPECT_EQ(g.hud.log.lines.back(), "sound off");
-    EXPECT_FALSE(GameBridge::gb(g.state()["settings"], "sound", true));
+    EXPECT_FALSE(g.state().settings.sound);
     g.main.toggle_reduced_motion();
     EXPECT_TRUE(g.view.reduced);
-    EXPECT_TRUE(g.state()["settings"]["reducedMotion"].get<bool>());
-    EXPECT_FALSE(g.state()["settings"].contains("reduced_motion"));
+    EXPECT_TRUE(g.state().settings.reduced_motion);
 }
 
 TEST(MainCommands, PowersTogglesAndBoardChoiceReachTheStats) {
     fakes::Game g;
     g.main.start();
     GameState saved = g.fresh();
-    saved["upgrades"]["green"] = 1;
-    saved["upgrades"]["powerSplit"] = 1;
+    saved.upgrades.set("green", 1);
+    saved.upgrades.set("powerSplit", 1);
     g.main.import_save(Save::export_save(saved));
     g.main.equip_power("split");
-    EXPECT_EQ(GameBridge::g(g.state(), "equipped_power"), "split");
+    EXPECT_EQ(g.state().equipped_power, PowerId::Split);
     EXPECT_EQ(g.main.get_stats().equipped_power, PowerId::Split);
     EXPECT_EQ(g.main.get_sim().stats, g.main.get_stats());
     g.main.set_board_choice(3);
@@ -310,7 +309,7 @@ TEST(MainCommands, AHeadlessControllerRunsWithNothingWired) {
     main.show_ending();
     main.on_viewport_resized(1, 1);
     main.on_focus(Main::Focus::CloseRequested);
-    EXPECT_EQ(GameBridge::gi(GameBridge::sub(main.get_state(), "stats"), "shots"), 1);
+    EXPECT_EQ(main.get_state().stats.shots, 1);
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "fakes.h"
+#include "game/json_text.h"
 
 namespace {
 
-using GameBridge::gf;
-using GameBridge::sub;
 
 // Balls and pegs the tests' events refer to; the controller only reads them.
 struct Things {
@@ -38,12 +37,12 @@ TEST(MainFrame, TheFrameIsClampedBeforeTheSpeedAndTheTimersRunOnRealTime) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["prestigeUpgrades"]["gSpeed"] = c.gem_speed;
-        saved["settings"]["speed"] = c.stored_speed;
+        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
+        saved.settings.speed = c.stored_speed;
         g.start_with(saved);
         g.main.update(c.frame);
         EXPECT_NEAR(g.main.get_sim().time, c.sim_time, 1e-9) << c.frame << " at " << c.stored_speed;
-        EXPECT_NEAR(gf(g.play_stats(), "play_time"), 0.05, 1e-12);
+        EXPECT_NEAR(g.play_stats().play_time, 0.05, 1e-12);
     }
 }
 
@@ -59,14 +58,14 @@ std::vector<double> hidden_minute() {
 TEST(MainFrame, AMinuteHiddenPlaysAWholeMinuteAtTheGameSpeed) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["prestigeUpgrades"]["gSpeed"] = 1;
-    saved["settings"]["speed"] = 2;
+    saved.prestige_upgrades.set("gSpeed", 1);
+    saved.settings.speed = 2;
     g.start_with(saved);
     g.main.on_focus(Main::Focus::Paused);
     const int writes = g.storage.writes;
     for (double dt : hidden_minute()) g.main.advance(dt);
     g.main.on_focus(Main::Focus::Resumed);
-    EXPECT_NEAR(gf(g.play_stats(), "play_time"), 60, 1e-9);
+    EXPECT_NEAR(g.play_stats().play_time, 60, 1e-9);
     EXPECT_NEAR(g.main.get_sim().time, 120, 1.01 / 120);  // in whole sub-steps
     // Saves every ten seconds, as when shown (the timer starts afresh at each save).
     EXPECT_GE(g.storage.writes - writes, 5);
@@ -87,18 +86,18 @@ TEST(MainFrame, AStallIsPlayedUpToTheCatchUpAndLongerIsLeftToTheWelcomeBack) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["cps"] = 10;
+        saved.cps = 10;
         g.start_with(saved);
         g.system.now += c.wall_gap * 1000;
         g.main.advance(c.frame);
         EXPECT_NEAR(g.main.get_sim().time, c.played, 1.01 / 120) << c.what;
-        EXPECT_NEAR(gf(g.play_stats(), "play_time"), c.played, 1e-9) << c.what;
-        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.what;
+        EXPECT_NEAR(g.play_stats().play_time, c.played, 1e-9) << c.what;
+        EXPECT_EQ(g.state().wallet.coins, c.coins) << c.what;
         ASSERT_EQ(g.dialogs.opened.size(), c.coins > 0 ? 1u : 0u) << c.what;
         if (c.coins > 0) {
             EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!") << c.what;
         }
-        EXPECT_EQ(gf(g.state(), "last_seen"), g.system.now) << c.what;
+        EXPECT_EQ(g.state().last_seen, g.system.now) << c.what;
     }
 }
 
@@ -107,13 +106,13 @@ TEST(MainFrame, AStallIsPlayedUpToTheCatchUpAndLongerIsLeftToTheWelcomeBack) {
 TEST(MainFrame, TimeAwayIsPaidOnceWhenTheReturnComesBeforeTheFrame) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["cps"] = 2;
+    saved.cps = 2;
     g.start_with(saved);
     g.main.on_focus(Main::Focus::Paused);
     g.system.now += 3600 * 1000;
     g.main.on_focus(Main::Focus::Resumed);
     g.main.advance(0.016);
-    EXPECT_EQ(gf(g.state(), "coins"), 3600);
+    EXPECT_EQ(g.state().wallet.coins, 3600);
     EXPECT_EQ(g.dialogs.opened.size(), 1u);
 }
 
@@ -146,9 +145,9 @@ TEST(MainFrame, MinionAndSweepIncomeIsIdleIncomeAndEveryCoinCountsTowardTheTotal
     for (double v : bad) g.emit(SimEvent::peg_hit(t.blue, t.player, v, 1, true));
     g.main.update(1.0);
     EXPECT_EQ(g.main.get_cps_total(), 40);
-    EXPECT_EQ(gf(g.state(), "cps"), 16);
-    for (const char* key : {"coins", "run_coins", "lifetime_coins"})
-        EXPECT_EQ(gf(g.state(), key), 40) << key;
+    EXPECT_EQ(g.state().cps, 16);
+    for (const double Wallet::*balance : {&Wallet::coins, &Wallet::run_coins, &Wallet::lifetime_coins})
+        EXPECT_EQ(g.state().wallet.*balance, 40);
 }
 
 TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
@@ -164,8 +163,8 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
     g.emit(SimEvent::full_clear(0, 90, t.player));
     g.emit(SimEvent::revive(t.blue));
     g.emit(SimEvent::ball_exit(t.player, ExitReason::Bottom));
-    const GameState& stats = g.play_stats();
-    EXPECT_EQ(gf(stats, "best_shot"), 45);
+    EXPECT_EQ(g.play_stats().best_shot, 45);
+    const nlohmann::ordered_json stats = Save::to_json(g.state())["stats"];
     const struct {
         const char* key;
         std::int64_t value;
@@ -173,8 +172,7 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
                     {"bucketCatches", 1},   {"fullClears", 1}, {"revives", 1},
                     {"ballsSpent", 1}};
     for (const auto& c : counters) {
-        ASSERT_TRUE(stats[c.key].is_number_integer()) << c.key;
-        EXPECT_EQ(stats[c.key].get<std::int64_t>(), c.value) << c.key;
+        EXPECT_EQ(JsonText::dump(stats[c.key]), std::to_string(c.value)) << c.key;  // whole in the file
     }
 }
 
@@ -188,8 +186,10 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     g.main.update(0.5);
     ASSERT_EQ(g.panel.unlocked.size(), 1u);
     EXPECT_EQ(g.panel.unlocked[0], std::vector<std::string>{"minions"});
-    EXPECT_EQ(g.audio.played(Sound::Unlock), 1u);
-    EXPECT_EQ(g.fx.log.lines.back(), "banner Minions unlocked! #FFD54A 0.7");
+    EXPECT_EQ(g.feedback.count(ReactionKind::Unlocked), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::TabUnlocked), 1u);
+    EXPECT_EQ(g.feedback.log.lines.back(), "unlocked");
+    EXPECT_EQ(g.feedback.log.lines.end()[-2], "tab_unlocked \"Minions\"");
 
     const int writes = g.storage.writes;
     g.system.now += 5000;
@@ -197,7 +197,7 @@ TEST(MainFrame, UnlocksAreCheckedEachSecondAndTheStateIsSavedEveryTenSeconds) {
     EXPECT_EQ(g.storage.writes, writes);
     g.main.update(1.0);
     EXPECT_EQ(g.storage.writes, writes + 1);
-    EXPECT_EQ(gf(*g.storage.saved, "lastSeen"), g.system.now);
+    EXPECT_EQ(g.storage.saved->last_seen, g.system.now);
 }
 
 TEST(MainFrame, LosingFocusSavesAndDropsTheAim) {
@@ -211,7 +211,7 @@ TEST(MainFrame, LosingFocusSavesAndDropsTheAim) {
     EXPECT_FALSE(g.main.aim_angle());
     // The release that follows is no shot.
     g.main.on_board_input({PointerEvent::Kind::Release, true, {450, 400}});
-    EXPECT_EQ(gf(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 namespace {
 
-using GameBridge::gf;
-using GameBridge::gi;
 using Kind = PointerEvent::Kind;
 
 TEST(MainLayout, TheWindowSplitsIntoBoardAndSideArea) {
@@ -64,8 +62,8 @@ TEST(MainInput, PointerAimsInBoardUnitsAndReleaseFires) {
     EXPECT_TRUE(g.view.can_fire);
     EXPECT_GT(g.view.preview_points, 1u);
     EXPECT_TRUE(g.main.on_board_input({Kind::Release, true, {0, 0}}));
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
-    EXPECT_EQ(g.audio.played(Sound::Fire), 1u);
+    EXPECT_EQ(g.play_stats().shots, 1);
+    EXPECT_EQ(g.feedback.count(ReactionKind::Fired), 1u);
     EXPECT_EQ(g.hud.hint, false);  // the first shot hides the hint for good
 }
 
@@ -82,22 +80,22 @@ TEST(MainInput, PointerEventsFarOutsideTheBoardDoNoHarm) {
     EXPECT_FALSE(g.main.on_board_input({Kind::Motion, true, {-1, -1}}));
     EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {-1, -1}}));
     g.main.update(0.016);
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
 }
 
 TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
     fakes::Game g;
     g.main.start();
     EXPECT_FALSE(g.main.on_key_action("fire", true));  // an echo of a held key
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
     EXPECT_TRUE(g.main.on_key_action("fire", false));
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
+    EXPECT_EQ(g.play_stats().shots, 1);
     // The ball is still in play: the next shot is refused.
     EXPECT_TRUE(g.main.on_key_action("fire", false));
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 1);
+    EXPECT_EQ(g.play_stats().shots, 1);
     EXPECT_EQ(g.view.log.count("nudge"), 1u);
     EXPECT_EQ(g.hud.log.count("flash_blocked"), 1u);
-    EXPECT_EQ(g.audio.played(Sound::Blocked), 1u);
+    EXPECT_EQ(g.feedback.count(ReactionKind::Blocked), 1u);
     EXPECT_FALSE(g.main.on_key_action("jump", false));
 }
 
@@ -115,7 +113,7 @@ TEST(MainInput, CancelDropsTheAimWithoutAShotAndIsIgnoredOtherwise) {
     EXPECT_FALSE(g.main.get_input().is_down());
     EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {700, 400}}));  // the release fires nothing
     g.main.update(0.016);
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
     EXPECT_EQ(g.main.get_sim().active_player_balls(), 0);
     EXPECT_EQ(g.main.get_input().last_angle(), 0);
     EXPECT_FALSE(g.main.on_key_action("ui_cancel", false));
@@ -124,18 +122,19 @@ TEST(MainInput, CancelDropsTheAimWithoutAShotAndIsIgnoredOtherwise) {
 TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["runCoins"] = GameBridge::prestige_threshold();
+    saved.wallet.run_coins = GameBridge::prestige_threshold();
     g.start_with(saved);
     g.main.prestige();
     ASSERT_TRUE(g.dialogs.is_open());
+    g.feedback.log.clear();
     g.main._fire(0);
     EXPECT_FALSE(g.main.on_key_action("fire", false));
     EXPECT_FALSE(g.main.on_key_action("speed_2", false));
     EXPECT_FALSE(g.main.on_board_input({Kind::Press, true, {450, 400}}));
     EXPECT_FALSE(g.main.on_board_input({Kind::Release, true, {450, 400}}));
-    EXPECT_EQ(gi(g.play_stats(), "shots"), 0);
+    EXPECT_EQ(g.play_stats().shots, 0);
     EXPECT_EQ(g.main.get_sim().active_player_balls(), 0);
-    EXPECT_EQ(g.audio.log.lines.size(), 0u);
+    EXPECT_EQ(g.feedback.log.lines.size(), 0u);
 }
 
 TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
@@ -152,12 +151,12 @@ TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
     for (const auto& c : cases) {
         fakes::Game g;
         GameState saved = g.fresh();
-        saved["prestigeUpgrades"]["gSpeed"] = c.gem_speed;
+        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
         g.start_with(saved);
-        g.state()["settings"]["speed"] = c.stored;
+        g.state().settings.speed = c.stored;
         const int refreshes = g.panel.refreshes;
         g.main._cycle_speed();
-        EXPECT_EQ(gi(g.state()["settings"], "speed"), c.next) << c.gem_speed << "/" << c.stored;
+        EXPECT_EQ(g.state().settings.speed, c.next) << c.gem_speed << "/" << c.stored;
         EXPECT_EQ(g.hud.log.count("shake_speed"), c.shakes ? 1u : 0u);
         EXPECT_EQ(g.panel.refreshes, refreshes + 1);
     }
@@ -166,12 +165,12 @@ TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
 TEST(MainSpeed, SpeedKeysAreCappedAtTheAllowedMaximum) {
     fakes::Game g;
     GameState saved = g.fresh();
-    saved["prestigeUpgrades"]["gSpeed"] = 1;
+    saved.prestige_upgrades.set("gSpeed", 1);
     g.start_with(saved);
     EXPECT_FALSE(g.main.on_key_action("speed_4", false));
-    EXPECT_EQ(gi(g.state()["settings"], "speed"), 2);
+    EXPECT_EQ(g.state().settings.speed, 2);
     g.main.on_key_action("speed_1", false);
-    EXPECT_EQ(gi(g.state()["settings"], "speed"), 1);
+    EXPECT_EQ(g.state().settings.speed, 1);
     g.main.update(0.016);
     EXPECT_EQ(g.hud.frame.speed, 1);
     EXPECT_EQ(g.hud.frame.max_speed, 2);

@@ -14,7 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using GameBridge::gf;
 
 // A data folder of the test's own, filled from a fixture folder of saves.
 class SaveFolder {
@@ -60,7 +59,7 @@ TEST(MainSave, AnUnreadableSaveIsToldOnceWithTheBackupsTimeOrTheNewGame) {
         g.main.start();
         ::testing::internal::GetCapturedStderr();
 
-        EXPECT_EQ(gf(g.state(), "coins"), c.coins) << c.body;
+        EXPECT_EQ(g.state().wallet.coins, c.coins) << c.body;
         ASSERT_EQ(g.dialogs.opened.size(), 1u) << c.body;
         EXPECT_EQ(g.dialogs.opened[0].title, "Save problem");
         EXPECT_EQ(g.dialogs.opened[0].body, c.body);
@@ -78,8 +77,8 @@ TEST(MainSave, AnUnreadableSaveIsToldOnceWithTheBackupsTimeOrTheNewGame) {
 TEST(MainSave, TheNoticeOfTheBackupStandsOverItsWelcomeBack) {
     fakes::Game g;
     GameState backup = g.fresh();
-    backup["cps"] = 4;
-    backup["lastSeen"] = g.system.now - 3600 * 1000;
+    backup.cps = 4;
+    backup.last_seen = g.system.now - 3600 * 1000;
     g.storage.unreadable = true;
     g.start_with(backup);
     ASSERT_EQ(g.dialogs.opened.size(), 2u);
@@ -117,7 +116,7 @@ TEST(MainSave, SavesThatKeepFailingAreRetriedAndShownUntilOneIsWritten) {
         EXPECT_EQ(g.storage.writes, s.writes) << s.at;
         EXPECT_EQ(g.hud.frame.save_failed, s.shown) << s.at;
     }
-    EXPECT_EQ(gf(*g.storage.saved, "lastSeen"), g.system.now);
+    EXPECT_EQ(g.storage.saved->last_seen, g.system.now);
 }
 
 TEST(MainSave, TheDiskSaysWhetherTheSaveWasWrittenAndTellsTheFirstFailure) {
@@ -134,6 +133,18 @@ TEST(MainSave, TheDiskSaysWhetherTheSaveWasWrittenAndTellsTheFirstFailure) {
     EXPECT_EQ(said, "Save: could not write " + (folder.dir / "taken" / "pegfall" / "save.json").string() + "\n");
     EXPECT_TRUE(open.write_save(state));
     EXPECT_TRUE(open.load_save().state);
+
+    // A folder stored elsewhere as a whole (the browser's) that cannot be stored: the
+    // file is written, the save is not kept, and the player is to be told.
+    bool storable = false;
+    DiskStorage unstored(folder.dir.string(), [&storable] { return storable; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(unstored.write_save(state));
+    EXPECT_FALSE(unstored.write_save(state));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Save: " + (folder.dir / "save.json").string() + " was written but could not be stored\n");
+    storable = true;
+    EXPECT_TRUE(unstored.write_save(state));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ using Play = MappedGame;
 // and the shots pay for the first Peg Value level.
 TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
-    const double gift = 2 * GameBridge::next_cost(GameBridge::default_save(), "combo");
+    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
     std::ofstream(game->data / "save.json")
         << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
                .dump();
@@ -51,14 +51,13 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     }
     const json shot_ten = save_now();
     const double coins = shot_ten["coins"];
-    EXPECT_GE(coins, gift + GameBridge::next_cost(GameBridge::default_save(), "pegValue"));
+    EXPECT_GE(coins, gift + GameBridge::next_cost(Save::default_state(), "pegValue"));
     EXPECT_EQ(shot_ten["lifetimeCoins"], coins);
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
 
     // Three levels bought with the gift and what the shots earned, each from the top
-    // row that can be afforded as the price order shows them now.
-    // The rows move as the prices and the coins change: a press that bought nothing
-    // is made again.
+    // row that can be afforded as the price order shows them now. The rows move as
+    // the prices and the coins change: a press that bought nothing is made again.
     for (int bought = 1; bought <= 3; ++bought) {
         json after;
         ASSERT_TRUE(press_until([](const Control& c) { return c.variation == "BuyButton" && c.enabled; },
@@ -84,7 +83,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     })) << game->log();
     const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
     ASSERT_TRUE(read_back) << "not an export: " << clipboard;
-    const json exported = json::parse(read_back->dump()), kept = save_now();
+    const json exported = json::parse(Save::serialize(*read_back)), kept = save_now();
     EXPECT_GE(exported["coins"].get<double>(), ahead["coins"].get<double>());
     EXPECT_LE(exported["coins"].get<double>(), kept["coins"].get<double>());
     EXPECT_EQ(exported["upgrades"], kept["upgrades"]);

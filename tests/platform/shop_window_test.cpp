@@ -26,7 +26,7 @@ protected:
 TEST_F(ShopWindow, ClickingABuyButtonSavesTheLevel) {
     Session game("shop-window");
     // Coins for Peg Value's first level and nothing else: its button is the only one lit.
-    const std::string price = json(GameBridge::next_cost(GameBridge::default_save(), "pegValue")).dump();
+    const std::string price = json(GameBridge::next_cost(Save::default_state(), "pegValue")).dump();
     std::ofstream(game.data / "save.json") << R"({"version":1,"coins":)" << price << R"(,"lifetimeCoins":)"
                                            << price << R"(,"runCoins":)" << price << "}";
     game.start();

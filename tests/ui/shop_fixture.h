@@ -90,7 +90,7 @@ public:
     }
     void prestige() override { calls.push_back("prestige"); }
     void equip_power(const std::string& power) override {
-        state["equippedPower"] = power;
+        state.equipped_power = power_from_name(power);
         recompute();
     }
     void toggle_upgrade(const std::string& id) override {
@@ -101,15 +101,13 @@ public:
         GB::set_board_choice(state, pattern ? std::optional<double>(static_cast<double>(*pattern)) : std::nullopt);
     }
     void toggle_sound() override {
-        GB::Json& settings = GB::sub(state, "settings");
-        GB::s(settings, "sound", !GB::gb(settings, "sound", true));
+        state.settings.sound = !state.settings.sound;
     }
     void toggle_reduced_motion() override {
-        GB::Json& settings = GB::sub(state, "settings");
-        GB::s(settings, "reduced_motion", !GB::gb(settings, "reduced_motion", false));
+        state.settings.reduced_motion = !state.settings.reduced_motion;
     }
     void set_speed(std::int64_t speed) override {
-        GB::s(GB::sub(state, "settings"), "speed", std::min(speed, stats.max_speed));
+        state.settings.speed = std::min(speed, stats.max_speed);
     }
     std::string export_save() override { return GB::export_save(state); }
     bool import_save(std::string_view text) override {
@@ -159,16 +157,16 @@ struct ShopFixture {
             frame(0.1);
         }
     }
-    void set_coins(double coins) { game.state["coins"] = coins; }
+    void set_coins(double coins) { game.state.wallet.coins = coins; }
     void set_level(const std::string& id, double lv) {
-        game.state["upgrades"][id] = lv;
+        game.state.upgrades.set(id, lv);
         game.recompute();
     }
     void set_gem_level(const std::string& id, double lv) {
-        game.state["prestigeUpgrades"][id] = lv;
+        game.state.prestige_upgrades.set(id, lv);
         game.recompute();
     }
-    void unlock(const std::string& tab) { game.state["unlocks"][tab] = true; }
+    void unlock(const std::string& tab) { *game.state.unlocks.find(tab) = true; }
 
     // Scrolls the page to the widget, as the player would.
     void scroll_to(kit::Widget& w) {

@@ -49,12 +49,12 @@ TEST(ShopLayout, CardsHoldTheirContentAndBuyButtonsLineUpAtEveryPanelWidth) {
     for (const Case& c : cases) {
         FakeShop game;
         GameState& s = game.state;
-        s["prestiges"] = c.prestiges;
-        s["coins"] = 150000.0;
-        s["gems"] = 40.0;
-        for (const auto& def : GB::upgrades()) s["upgrades"][def.id] = std::min(c.level, def.max_level);
-        for (const auto& [id, level] : c.more) s["upgrades"][id] = level;
-        for (const char* tab : {"pegs", "minions", "prestige"}) s["unlocks"][tab] = true;
+        s.prestiges = c.prestiges;
+        s.wallet.coins = 150000.0;
+        s.wallet.gems = 40.0;
+        for (const auto& def : GB::upgrades()) s.upgrades.set(def.id, std::min(c.level, def.max_level));
+        for (const auto& [id, level] : c.more) s.upgrades.set(id, level);
+        s.unlocks = {true, true, true};
         game.recompute();
         for (const double width : {300.0, 420.0}) {
             kit::Root root{&UiTheme::build()};

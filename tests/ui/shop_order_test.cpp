@@ -26,25 +26,25 @@ TEST(ShopOrder, AffordableRowsComeCheapestFirstAndTheRestKeepTheirOrder) {
     const std::vector<RowDef> shop = {coin("pegValue"), coin("aim"), coin("ballCap"), coin("bucketWidth"),
                                       coin("lowGravity")};
     const std::vector<Case> cases = {
-        {"equal prices keep their order", [](GameState& s) { s["coins"] = 40.0; }, shop, RowKind::coin,
+        {"equal prices keep their order", [](GameState& s) { s.wallet.coins = 40.0; }, shop, RowKind::coin,
          {"pegValue", "aim", "bucketWidth"}, {"ballCap", "lowGravity"}},
         {"nothing affordable", [](GameState&) {}, shop, RowKind::coin, {},
          {"pegValue", "aim", "ballCap", "bucketWidth", "lowGravity"}},
         {"capped and hidden rows never count",
          [](GameState& s) {
-             s["coins"] = 1e12;
-             s["upgrades"]["ballCap"] = 3;
+             s.wallet.coins = 1e12;
+             s.upgrades.set("ballCap", 3);
          },
          {coin("ballCap"), coin("lowGravity"), coin("bucketWidth")}, RowKind::coin, {"bucketWidth"},
          {"ballCap", "lowGravity"}},
         {"gems, the reshape gate and the wrong kind",
-         [](GameState& s) { s["gems"] = 12.0; },
+         [](GameState& s) { s.wallet.gems = 12.0; },
          {gem("gCheaper"), gem("gSpeed"), gem("gBlueprints"), coin("pegValue")}, RowKind::gem,
          {"gSpeed", "gCheaper"}, {"gBlueprints", "pegValue"}},
         {"a gem upgrade at its maximum",
          [](GameState& s) {
-             s["gems"] = 1000.0;
-             s["prestigeUpgrades"]["gSpeed"] = 2;
+             s.wallet.gems = 1000.0;
+             s.prestige_upgrades.set("gSpeed", 2);
          },
          {gem("gSpeed"), gem("gCheaper")}, RowKind::gem, {"gCheaper"}, {"gSpeed"}},
     };
@@ -69,7 +69,7 @@ TEST(ShopOrder, BoughtRowStaysPutForTheHoldAndWhileTheButtonIsDown) {
     EXPECT_EQ(f.panel->affordable_rows()->children()[1].get(), f.row("aim"));  // same price: registration order
 
     f.click(peg->buy_button());
-    EXPECT_EQ(f.game.state["upgrades"]["pegValue"], 1);
+    EXPECT_EQ(f.game.state.upgrades.level("pegValue"), 1);
     f.play(0.3);
     EXPECT_EQ(peg->parent(), f.panel->affordable_rows());
     f.held = true;
@@ -123,7 +123,7 @@ TEST(ShopPowerPicker, GreenPegShowsThePickerWithFeverUntilAnotherIsChosen) {
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(f.button("Fever")->variation, "ChipActive");
     f.click(*split);
-    EXPECT_EQ(f.game.state["equippedPower"], "split");
+    EXPECT_EQ(f.game.state.equipped_power, PowerId::Split);
     EXPECT_EQ(split->variation, "ChipActive");
     EXPECT_EQ(f.button("Fever")->variation, "ChipButton");
 }

@@ -37,14 +37,14 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     kit::Button& reshape = *f.button("Reshape the board");
     kit::Label& payout = *f.label("Not yet");
 
-    f.game.state["runCoins"] = 50000.0;
+    f.game.state.wallet.run_coins = 50000.0;
     f.play(0.1);
     EXPECT_TRUE(reshape.disabled);
     EXPECT_EQ(payout.text(), "Not yet: reshape unlocks at 100K coins this run");
     EXPECT_EQ(payout.size_override, 15);
     EXPECT_EQ(payout.color_override, platform::hex("#9aa6d6"));
 
-    f.game.state["runCoins"] = 100000.0;
+    f.game.state.wallet.run_coins = 100000.0;
     f.play(0.1);
     EXPECT_FALSE(reshape.disabled);
     EXPECT_EQ(payout.text(), "Reshape now: +1 gem");
@@ -57,17 +57,17 @@ TEST(ShopPrestige, ReshapeSectionBelowAtAndPastTheThreshold) {
     f.click(reshape);
     EXPECT_EQ(f.game.calls, std::vector<std::string>{"prestige"});
 
-    f.game.state["gemsEarnedThisRun"] = 1;  // the run's gem is taken already
+    f.game.state.wallet.gems_earned_this_run = 1;  // the run's gem is taken already
     f.play(0.1);
     EXPECT_TRUE(reshape.disabled);
     ASSERT_NE(f.label("Earn more"), nullptr);
     EXPECT_EQ(f.label("Earn more")->text(), "Earn more this run for the next gem (100K so far).");
 
-    f.game.state["gemsEarnedThisRun"] = 0;
-    f.game.state["runCoins"] = 250000.0;
+    f.game.state.wallet.gems_earned_this_run = 0;
+    f.game.state.wallet.run_coins = 250000.0;
     f.play(0.1);
     EXPECT_NE(f.label("Next gem at 400K · 250K earned this run"), nullptr);
-    f.game.state["runCoins"] = GameBridge::coins_for_gems(2);
+    f.game.state.wallet.run_coins = GameBridge::coins_for_gems(2);
     f.play(0.1);
     EXPECT_EQ(payout.text(), "Reshape now: +2 gems");
 }
@@ -81,8 +81,8 @@ TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
     EXPECT_FALSE(header->parent()->visible);
 
     f.set_gem_level("gBlueprints", 1);
-    f.game.state["prestiges"] = 2;
-    f.game.state["boardIndex"] = 2;
+    f.game.state.prestiges = 2;
+    f.game.state.board_index = 2;
     f.panel->invalidate();
     const auto name = [](int i) { return std::string(GB::pattern_name(i)); };
     kit::Button& cycle = *f.button("Cycle\nnext in order");
@@ -102,12 +102,12 @@ TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
     EXPECT_NE(f.label("Your next reshape moves on to the next pattern in order."), nullptr);
 
     f.click(first);
-    EXPECT_EQ(f.game.state["boardChoice"], 0);
+    EXPECT_EQ(f.game.state.board_choice, 0);
     EXPECT_EQ(first.variation, "ChipActive");
     EXPECT_EQ(cycle.variation, "ChipButton");
     EXPECT_NE(f.label("Your next reshape builds " + name(0) + "."), nullptr);
     f.click(cycle);
-    EXPECT_TRUE(f.game.state["boardChoice"].is_null());
+    EXPECT_FALSE(f.game.state.board_choice);
     EXPECT_EQ(cycle.variation, "ChipActive");
     EXPECT_EQ(first.variation, "ChipButton");
 }
@@ -115,7 +115,7 @@ TEST(ShopPrestige, BoardPickerShowsSeenPatternsAndTheChoice) {
 TEST(ShopPrestige, VaultCardLockedReadyAndOpened) {
     ShopFixture f;
     f.unlock("prestige");
-    f.game.state["gems"] = 100.0;
+    f.game.state.wallet.gems = 100.0;
     f.panel->select_tab("prestige");
     auto card = [&] { return f.label("THE FINAL PRIZE")->parent()->parent(); };
     EXPECT_NE(f.button("Locked · 500 gems"), nullptr);
@@ -123,7 +123,7 @@ TEST(ShopPrestige, VaultCardLockedReadyAndOpened) {
     EXPECT_NE(f.label("100 / 500 gems"), nullptr);
     EXPECT_EQ(card()->variation, "VaultCard");
 
-    f.game.state["gems"] = 500.0;
+    f.game.state.wallet.gems = 500.0;
     f.play(0.1);
     kit::Button* open = f.button("Open the Vault · 500 gems");
     ASSERT_NE(open, nullptr);
@@ -134,7 +134,7 @@ TEST(ShopPrestige, VaultCardLockedReadyAndOpened) {
     EXPECT_FALSE(GB::vault_opened(f.game.state));
     EXPECT_EQ(f.button("Open the Vault · 500 gems"), open);
 
-    f.game.state["prestiges"] = 5;
+    f.game.state.prestiges = 5;
     f.play(0.1);
     f.click(*f.button("Open the Vault"));
     ASSERT_TRUE(GB::vault_opened(f.game.state));
@@ -150,10 +150,10 @@ TEST(ShopPrestige, VaultCardLockedReadyAndOpened) {
 
 TEST(ShopStats, TableShowsTheStateAndTheSpeedButtonsFollowTheTimeWarp) {
     ShopFixture f;
-    f.game.state["coins"] = 1234.0;
-    f.game.state["boardIndex"] = 10;
-    f.game.state["stats"]["bestCombo"] = 12;
-    f.game.state["stats"]["playTime"] = 65.0;
+    f.game.state.wallet.coins = 1234.0;
+    f.game.state.board_index = 10;
+    f.game.state.stats.best_combo = 12;
+    f.game.state.stats.play_time = 65.0;
     f.game.cps_total = 42;
     f.panel->select_tab("stats");
     auto value_of = [&](const char* caption) {
@@ -211,7 +211,7 @@ TEST(ShopStats, TableShowsTheStateAndTheSpeedButtonsFollowTheTimeWarp) {
 
 TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
     ShopFixture f;
-    f.game.state["coins"] = 777.0;
+    f.game.state.wallet.coins = 777.0;
     f.panel->select_tab("stats");
     auto areas = [&] {
         std::vector<kit::TextArea*> out;
@@ -239,12 +239,12 @@ TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
     EXPECT_NE(f.label("That save string could not be read."), nullptr);
     EXPECT_EQ(pasted.text(), "not a save");
 
-    f.game.state["coins"] = 5.0;
+    f.game.state.wallet.coins = 5.0;
     f.panel->refresh();
     pasted.set_text(" " + good + "\n");
     f.click(*f.button("Import"));
     f.frame();
-    EXPECT_EQ(f.game.state["coins"], 777.0);
+    EXPECT_EQ(f.game.state.wallet.coins, 777.0);
     ASSERT_NE(f.label("Save imported."), nullptr);
     EXPECT_TRUE(f.label("Save imported.")->visible);
     EXPECT_TRUE(areas()[1]->text().empty());
@@ -264,8 +264,8 @@ TEST(ShopPrestige, BoardChipsKeepTheirLockAndTextInsideAtANarrowPanel) {
         ShopFixture f(c.width, 800);
         f.unlock("prestige");
         f.set_gem_level("gBlueprints", 1);
-        f.game.state["prestiges"] = 2;
-        f.game.state["boardIndex"] = 2;
+        f.game.state.prestiges = 2;
+        f.game.state.board_index = 2;
         f.panel->select_tab("prestige");
         f.frame();
         for (int i = 0; i < GB::pattern_count(); ++i) {

@@ -67,7 +67,7 @@ TEST(ShopTabs, PrestigeDotShowsWhileAReshapeWouldPayExceptOnItsTab) {
     f.panel->select_tab("prestige");
     f.panel->select_tab("upgrades");
     EXPECT_FALSE(f.panel->has_new_dot("prestige"));
-    f.game.state["runCoins"] = 100000.0;
+    f.game.state.wallet.run_coins = 100000.0;
     f.panel->refresh();
     EXPECT_TRUE(f.panel->has_new_dot("prestige"));
     f.panel->select_tab("stats");
@@ -83,9 +83,10 @@ TEST(ShopTabs, ImportWithFewerUnlocksHidesTabsAndFallsBackToShop) {
     f.panel->select_tab("minions");
     ASSERT_EQ(f.panel->current_tab(), "minions");
 
-    GameState fresh = Save::default_state(0, 7);
-    fresh["unlocks"] = {{"pegs", true}, {"minions", "yes"}, {"prestige", 1}};  // only booleans count
-    f.game.replace_state(fresh);
+    // Only booleans count as unlocked in a loaded save.
+    const auto fresh = Save::deserialize(R"({"version":1,"unlocks":{"pegs":true,"minions":"yes","prestige":1}})");
+    ASSERT_TRUE(fresh);
+    f.game.replace_state(*fresh);
     f.frame();
     EXPECT_EQ(f.panel->current_tab(), "upgrades");
     EXPECT_TRUE(f.panel->is_tab_visible("pegs"));
@@ -127,7 +128,7 @@ TEST(ShopMarkers, OnlyUpgradesThatAppearLaterOrWhoseCapRisesAreNew) {
     f.set_level("pegValue", 6);
     f.play(0.1);
     EXPECT_EQ(f.row("pegValue")->buy_button().text, "Capped");
-    f.game.state["runCoins"] = 100000.0;
+    f.game.state.wallet.run_coins = 100000.0;
     f.game.reshape();
     EXPECT_EQ(f.panel->new_ids(), (std::set<std::string>{"ballCap", "minion", "minionAim", "mirror", "pegValue"}));
     EXPECT_TRUE(f.row("ballCap")->is_new());
@@ -141,7 +142,7 @@ TEST(ShopMarkers, ANegativeReshapeCountLocksNothingThatAFirstRunHas) {
     ShopFixture f;
     f.unlock("prestige");
     GameState state = f.game.state;
-    state["prestiges"] = -1;
+    state.prestiges = -1;
     f.game.replace_state(state);
     for (const char* id : {"pegValue", "aim", "ballCap"}) {
         EXPECT_NE(f.row(id), nullptr) << id;
@@ -189,8 +190,8 @@ TEST(ShopRefresh, StatsPageChangesInPlaceWhilePlaying) {
     f.panel->select_tab("stats");
     const int builds = f.panel->rebuild_count();
     for (int i = 1; i <= 20; ++i) {
-        f.game.state["coins"] = 1500.0 * i;
-        f.game.state["stats"]["shots"] = i;
+        f.game.state.wallet.coins = 1500.0 * i;
+        f.game.state.stats.shots = i;
         f.play(0.1);
     }
     EXPECT_EQ(f.panel->rebuild_count(), builds);
@@ -204,8 +205,8 @@ TEST(ShopRefresh, SteadyPagesMakeNoWidgets) {
     f.set_level("green", 1);
     f.set_level("minion", 2);
     f.set_gem_level("gBlueprints", 1);
-    f.game.state["gems"] = 20.0;
-    f.game.state["prestiges"] = 2;
+    f.game.state.wallet.gems = 20.0;
+    f.game.state.prestiges = 2;
     f.panel->invalidate();
     for (const auto& tab : ShopPanel::TABS) {
         SCOPED_TRACE(tab.id);
@@ -257,7 +258,7 @@ TEST(ShopFrame, PointingHandOverEveryButtonSwitchAndChipThatAClickWouldPress) {
     f.set_level("aim", 1);
     f.set_level("lowGravity", 1);  // owned: its switch shows
     f.set_gem_level("gBlueprints", 1);
-    f.game.state["prestiges"] = 2;
+    f.game.state.prestiges = 2;
     f.panel->invalidate();
     using platform::Cursor;
     const auto chip = [&f](int pattern) -> kit::Widget* {

@@ -62,8 +62,8 @@ TEST(UpgradeRow, LevelCapAndPriceTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " at " + std::to_string(c.level));
         RowHost host;
-        host.state["upgrades"][c.id] = c.level;
-        host.state["prestiges"] = c.prestiges;
+        host.state.upgrades.set(c.id, c.level);
+        host.state.prestiges = c.prestiges;
         UpgradeRow& row = host.coin(c.id);
         EXPECT_EQ(row.level_label().text(), c.level_text);
         EXPECT_EQ(row.level_label().visible, *c.level_text != 0);
@@ -86,7 +86,7 @@ TEST(UpgradeRow, AnUpgradeWithoutAnyLimitCountsItsLevelsAlone) {
     UpgradeDef endless = *Economy::find_upgrade("pegValue");
     endless.cap.reset();
     RowHost host;
-    host.state["upgrades"]["pegValue"] = 3;
+    host.state.upgrades.set("pegValue", 3);
     UpgradeRow& row = host.add(UpgradeRow::create(endless));
     EXPECT_EQ(row.level_label().text(), "Lv 3");
     EXPECT_EQ(row.buy_button().text, "80");
@@ -101,15 +101,15 @@ TEST(UpgradeRow, CoinAndGemPricesEnableTheButtonOnceAffordable) {
     EXPECT_EQ(gem.buy_button().variation, "GemButton");
     EXPECT_EQ(coin.buy_button().variation, "BuyButton");
     EXPECT_FALSE(gem.effect_line().visible);
-    host.state["gems"] = 11.0;
-    host.state["coins"] = 9.0;
+    host.state.wallet.gems = 11.0;
+    host.state.wallet.coins = 9.0;
     host.refresh(gem);
     host.refresh(coin);
     EXPECT_EQ(gem.buy_button().text, "12 gems");
     EXPECT_TRUE(gem.buy_button().disabled);
     EXPECT_TRUE(coin.buy_button().disabled);
-    host.state["gems"] = 12.0;
-    host.state["coins"] = 10.0;
+    host.state.wallet.gems = 12.0;
+    host.state.wallet.coins = 10.0;
     host.refresh(gem);
     host.refresh(coin);
     EXPECT_FALSE(gem.buy_button().disabled);
@@ -124,7 +124,7 @@ TEST(UpgradeRow, SwitchAppearsOnWithoutSlidingThenSlidesOffAndDimsTheEffect) {
     EXPECT_FALSE(row.switch_button()->visible);
     EXPECT_EQ(host.coin("aim").switch_button(), nullptr);
 
-    host.state["upgrades"]["lowGravity"] = 1;
+    host.state.upgrades.set("lowGravity", 1);
     host.refresh(row);
     EXPECT_TRUE(row.switch_button()->visible);
     EXPECT_TRUE(row.switch_on());
@@ -142,7 +142,7 @@ TEST(UpgradeRow, SwitchAppearsOnWithoutSlidingThenSlidesOffAndDimsTheEffect) {
     EXPECT_DOUBLE_EQ(row.knob(), 0);
 
     // Maxed: the row dims to 0.6 around a switch that stays at full strength.
-    host.state["upgrades"]["lowGravity"] = 8;
+    host.state.upgrades.set("lowGravity", 8);
     host.refresh(row);
     EXPECT_DOUBLE_EQ(row.opacity, 1);
     EXPECT_DOUBLE_EQ(row.main_column().opacity, 0.6);
