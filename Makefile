@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 
-.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test
+.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test web-check package
 
 all: test
 
@@ -30,6 +30,11 @@ bench: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall-bench
 	$(RELEASE_DIR)/bench/pegfall-bench
 
+# The game as a Debian package: build/release/pegfall_VERSION_ARCH.deb.
+package: configure-release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall
+	cd $(RELEASE_DIR) && cpack -G DEB
+
 clean:
 	rm -rf build
 
@@ -45,6 +50,11 @@ web: configure-release
 	  -DCMAKE_PREFIX_PATH=$(WEB_DEPS) -DCMAKE_FIND_ROOT_PATH=$(WEB_DEPS) \
 	  -DPEGFALL_WEB_SITE=$(CURDIR)/build/web/site -DPEGFALL_WEB_ICON=$(CURDIR)/$(RELEASE_DIR)/main/app/pegfall.png >/dev/null
 	@. scripts/web-env && cmake --build $(WEB_DIR) -j $(JOBS) --target pegfall-site
+
+# The site played in headless Chromium: touch, shop, reload, clipboard, a second
+# tab and a phone's rotate overlay (web/check/play.js).
+web-check: web
+	scripts/web-check
 
 # The game library's tests built for WebAssembly and run under node.
 WEB_TEST_DIR := build/web/test

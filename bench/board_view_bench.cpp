@@ -16,6 +16,7 @@
 #include "platform/canvas_impl.h"
 #include "platform/offscreen.h"
 #include "render/board_view.h"
+#include "tests/game/sim_flood.h"
 
 namespace {
 
@@ -105,5 +106,29 @@ void BM_BoardViewFrameWithSim(benchmark::State& state) {
     state.SetLabel("target < 3 ms");
 }
 BENCHMARK(BM_BoardViewFrameWithSim)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The late-game flood (tests/game/sim_flood.h): one frame at game speed 4 with
+// 1,500 live balls, then the board view drawing them, no rasterising.
+void BM_FloodBoardViewFrame(benchmark::State& state) {
+    FloodSim flood;
+    std::unique_ptr<BoardView> view = make_board_view();
+    platform::OffscreenCanvas off(900, 720);
+    off.canvas().impl().submit = false;
+    view->sim = &flood.sim;
+    view->place({0, 0}, 1);
+    double balls = 0;
+    for (auto _ : state) {
+        flood.frame();
+        view->update(1.0 / 60);
+        auto& canvas = off.canvas();
+        canvas.begin_frame(platform::BLACK);
+        view->draw(canvas);
+        canvas.end_frame();
+        balls += static_cast<double>(flood.sim.balls.size());
+    }
+    state.counters["balls"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = off.canvas().draw_calls();
+}
+BENCHMARK(BM_FloodBoardViewFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/sim.h"
 #include "game/stats.h"
+#include "tests/game/sim_flood.h"
 
 namespace {
 
@@ -49,3 +50,22 @@ void BM_BusiestFrameAtSpeed4(benchmark::State& state, const char* power) {
 
 BENCHMARK_CAPTURE(BM_BusiestFrameAtSpeed4, split, "split")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BusiestFrameAtSpeed4, fireball, "fireball")->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The late-game flood (tests/game/sim_flood.h): 1,500 live balls, 165 pegs, twelve
+// minions, fever, one frame at game speed 4.
+void BM_FloodSimFrame(benchmark::State& state) {
+    FloodSim flood;
+    double balls = 0;
+    for (auto _ : state) {
+        flood.frame();
+        balls += static_cast<double>(flood.sim.balls.size());
+    }
+    state.counters["balls"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
+    state.counters["pegs"] = static_cast<double>(flood.sim.pegs.size());
+    state.counters["minions"] = static_cast<double>(flood.sim.minions.size());
+}
+BENCHMARK(BM_FloodSimFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -79,10 +79,12 @@ std::vector<Point> _thin(const std::vector<Point>& pts, std::int64_t n, Rng& rng
     return out;
 }
 
-std::vector<Point> _densify(const std::vector<Point>& base, std::int64_t want, Rng& rng) {
+std::vector<Point> _densify(const std::vector<Point>& base, std::int64_t want, Rng& rng, std::int64_t beat) {
     if (count(base) >= want) return _thin(base, want, rng);
     std::vector<Point> out = poisson_fill(base, FILL_SPACING, want, rng);
-    if (count(out) < want) out = poisson_fill(out, MIN_PEG_DIST, want, rng, FIELD_FULL_MISSES);
+    // Only the last top-up may give up: the closer one after it adds points the
+    // wider one has no room for.
+    if (count(out) < want) out = _poisson_fill_to_beat(out, MIN_PEG_DIST, want, rng, FIELD_FULL_MISSES, beat);
     return out;
 }
 
@@ -111,8 +113,10 @@ std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_valu
         board = _densify(board, want, rng);
         for (const double k : _retry_scales()) {
             if (count(board) >= want) break;
+            // A denser layout only counts if it ends with more points than the board,
+            // and its generator serves it alone, so its top-up may give up early.
             Layout denser = _layout(pattern, seed, k);
-            std::vector<Point> candidate = _densify(denser.points, want, denser.rng);
+            std::vector<Point> candidate = _densify(denser.points, want, denser.rng, count(board));
             if (count(candidate) > count(board)) board = std::move(candidate);
             if (!is_k_scaled(pattern)) break;
         }

@@ -30,6 +30,9 @@ std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_valu
 // Restores every peg (radius, hit points, not lit, not removed) and chooses the
 // kinds, drawing n - 1 values from the caller's generator.
 void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng);
+// The same with the caller's buffer for the shuffled order, so that a board reset
+// in play need not allocate.
+void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng, std::vector<std::size_t>& order);
 
 // The pattern the board index builds: "Lattice", "Rings", … (cycles every 8).
 std::string_view pattern_name(std::int64_t board_index);

@@ -2,9 +2,13 @@
 // leave room. A grid with cells as wide as the spacing lets each dart be tested
 // against the points of the 3 x 3 cells around it only.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 #include "game/board.h"
+#include "game/board_layout.h"
 #include "game/board_patterns.h"
 
 namespace Board {
@@ -15,6 +19,8 @@ constexpr double MIN_CELL = 0.000001;
 // Buckets per axis at most: a tiny spacing makes billions of cells, so several
 // neighbouring cells then share a bucket and each point remembers its own cell.
 constexpr std::int64_t MAX_BUCKETS_PER_AXIS = 64;
+// Misses in a row after which the field is looked at for room left.
+constexpr std::int64_t LOOK_FOR_ROOM_AFTER = 256;
 
 struct CellRange {
     std::int64_t first = 0;  // the lowest cell a dart's neighbourhood can reach
@@ -52,6 +58,11 @@ struct FillGrid {
           xs(PEG_X_MIN, PEG_X_MAX, cell),
           ys(PEG_Y_MIN, PEG_Y_MAX, cell),
           heads(static_cast<std::size_t>(xs.buckets * ys.buckets), -1) {}
+
+    // Whether `pred` holds for some point entered in the cells that a rectangle
+    // widened by the spacing touches.
+    template <typename Pred>
+    bool any_near(double left, double right, double top, double bottom, Pred pred) const;
 };
 
 // The cell of a coordinate, or false where no dart's neighbourhood reaches it
@@ -77,6 +88,27 @@ bool _grid_add(FillGrid& grid, Point p) {
     grid.heads[bucket] = static_cast<std::int32_t>(grid.entries.size());
     grid.entries.push_back(e);
     return true;
+}
+
+template <typename Pred>
+bool FillGrid::any_near(double left, double right, double top, double bottom, Pred pred) const {
+    const auto cells = [&](double lo, double hi, const CellRange& range) {
+        const double first = std::max(std::floor((lo - cell) / cell), static_cast<double>(range.first));
+        const double last = std::min(std::floor((hi + cell) / cell), static_cast<double>(range.last()));
+        return std::pair{static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
+    };
+    const auto [cx0, cx1] = cells(left, right, xs);
+    const auto [cy0, cy1] = cells(top, bottom, ys);
+    for (std::int64_t by = ys.bucket_of(cy0); by <= ys.bucket_of(cy1); ++by) {
+        for (std::int64_t bx = xs.bucket_of(cx0); bx <= xs.bucket_of(cx1); ++bx) {
+            for (std::int32_t i = heads[static_cast<std::size_t>(by * xs.buckets + bx)]; i >= 0;) {
+                const Entry& e = entries[static_cast<std::size_t>(i)];
+                i = e.next;
+                if (pred(e.p)) return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Whether a point of the 3 x 3 cells around p's cell lies closer than the spacing.
@@ -106,78 +138,169 @@ bool crowded(const FillGrid& grid, Point p) {
 // A fine raster of the peg field marking the squares that lie wholly within the
 // spacing of some point: a dart landing there misses for certain, without a look
 // at the grid. A nearly full field throws tens of thousands of darts, almost all
-// of them into such squares. Each point marks its squares row by row as it
-// enters; the margin of the squares and the slack of the radius lie far beyond
-// any rounding of a dart's position or of the distance test.
+// of them into such squares, and once every square is marked no dart can be kept
+// at all. A dart's square comes straight from the bits of its two draws (the top
+// bits of x pick the column, those of y the row), so finding it takes integer
+// arithmetic alone. Each point marks its squares row by row as it enters; the
+// margin of the squares and the slack of the radius lie far beyond any rounding
+// of a dart's position or of the distance test.
 class CoveredSquares {
 public:
     explicit CoveredSquares(double spacing)
         : _enabled(spacing >= MIN_SPACING),
           _spacing(spacing),
           _limit_sq(spacing * spacing * (1 - SLACK)),
-          _covered(_enabled ? (COLS * ROWS + 63) / 64 : 0, 0) {}
+          _group(group_for(spacing)),
+          _covered(_enabled ? COLS * ROWS / 64 : 0, 0),
+          _tried(_covered.size(), 0) {
+        _open_cols.fill(1);
+    }
 
-    bool covered(Point p) const {
+    // The square of the dart whose draws have these bits.
+    bool covered(std::uint32_t x_bits, std::uint32_t y_bits) const {
         if (!_enabled) return false;
-        const std::size_t i = index(p);
+        const std::uint32_t i = (y_bits >> (32 - Y_BITS)) << X_BITS | x_bits >> (32 - X_BITS);
         return (_covered[i / 64] >> (i % 64)) & 1;
+    }
+    // Looks more closely at the open squares that no point came near since they were
+    // last looked at, a quarter at a time: those that several points cover together
+    // are marked covered too. A field with too many open squares is left as it is.
+    void settle(const FillGrid& grid) {
+        if (!_enabled) return;
+        std::size_t untried = 0;
+        for (std::size_t k = 0; k < _covered.size(); ++k) {
+            untried += static_cast<std::size_t>(popcount(~_covered[k] & ~_tried[k]));
+        }
+        if (untried > MAX_PROOFS) return;
+        for (std::size_t word = 0; word < _covered.size(); ++word) {
+            for (std::uint64_t bits = ~_covered[word] & ~_tried[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t i = word * 64 + static_cast<std::size_t>(lowest_bit(bits));
+                const double x0 = PEG_X_MIN + static_cast<double>(i % COLS) * SIDE_X;
+                const double y0 = PEG_Y_MIN + static_cast<double>(i / COLS) * SIDE_Y;
+                const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+                if (covered_together(grid, x0, y0, SIDE_X, SIDE_Y, 0)) {
+                    _covered[word] |= bit;
+                } else {
+                    _tried[word] |= bit;
+                }
+            }
+        }
+        find_open_columns();
+    }
+    // Every square is covered: every dart from now on misses.
+    bool full() const {
+        return _enabled && std::all_of(_covered.begin(), _covered.end(), [](std::uint64_t w) { return ~w == 0; });
+    }
+
+    // At most how many more darts can be kept: each lands in an open square, and
+    // two within one group of squares narrower than the spacing crowd each other,
+    // so each group with an open square holds at most one of them.
+    std::int64_t room_for() const {
+        if (!_enabled) return std::numeric_limits<std::int64_t>::max();
+        const std::uint64_t mask = (std::uint64_t{1} << _group) - 1;
+        std::int64_t groups = 0;
+        for (std::size_t row = 0; row < ROWS; row += _group) {
+            std::array<std::uint64_t, WORDS_PER_ROW> open{};
+            for (std::size_t r = row; r < row + _group; ++r) {
+                for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[r * WORDS_PER_ROW + k];
+            }
+            for (const std::uint64_t w : open) {
+                for (std::size_t bit = 0; bit < 64; bit += _group) groups += (w >> bit) & mask ? 1 : 0;
+            }
+        }
+        return groups;
     }
 
     // How many of the next BLOCK darts land in covered squares before the first that
-    // does not, looking at the generator's coming draws without taking them. The
-    // squares are found lane by lane so that the compiler can do several at once.
+    // does not, looking at the generator's coming draws without taking them. In a
+    // column without open squares the x draw alone tells; those are made all at once
+    // so that the compiler can do several together.
     static constexpr std::uint32_t BLOCK = 16;
     std::uint32_t covered_lead(const Rng& rng) const {
         if (!_enabled) return 0;
-        std::uint32_t squares[BLOCK];
-        for (std::uint32_t i = 0; i < BLOCK; ++i) {
-            const double px = PEG_X_MIN + rng.peek(2 * i) * W;
-            const double py = PEG_Y_MIN + rng.peek(2 * i + 1) * H;
-            const auto col = static_cast<std::int32_t>((px - PEG_X_MIN) * (1 / SIDE));
-            const auto row = static_cast<std::int32_t>((py - PEG_Y_MIN) * (1 / SIDE));
-            const std::int32_t c = col < std::int32_t(COLS - 1) ? col : std::int32_t(COLS - 1);
-            const std::int32_t r = row < std::int32_t(ROWS - 1) ? row : std::int32_t(ROWS - 1);
-            squares[i] = static_cast<std::uint32_t>(r * std::int32_t(COLS) + c);
+        std::uint32_t x_bits[BLOCK];
+        for (std::uint32_t i = 0; i < BLOCK; ++i) x_bits[i] = rng.peek_bits(2 * i);
+        std::uint32_t in_open = 0;  // bit i: dart i lands in an open column
+        for (std::uint32_t i = 0; i < BLOCK; ++i) in_open |= std::uint32_t{_open_cols[x_bits[i] >> (32 - X_BITS)]} << i;
+        for (; in_open != 0; in_open &= in_open - 1) {
+            const auto i = static_cast<std::uint32_t>(lowest_bit(in_open));
+            if (!covered(x_bits[i], rng.peek_bits(2 * i + 1))) return i;
         }
-        std::uint32_t lead = 0;
-        while (lead < BLOCK && ((_covered[squares[lead] / 64] >> (squares[lead] % 64)) & 1)) ++lead;
-        return lead;
+        return BLOCK;
     }
 
     void mark(Point q) {
         if (!_enabled) return;
-        const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE);
-        const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE);
+        const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE_Y);
+        const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE_Y);
         const auto first_row = static_cast<std::size_t>(std::max(top, 0.0));
         const auto end_row = static_cast<std::size_t>(std::clamp(bottom + 1, 0.0, double(ROWS)));
-        for (std::size_t row = first_row; row < end_row; ++row) {
-            const double y0 = PEG_Y_MIN + static_cast<double>(row) * SIDE - MARGIN;
-            const double y1 = y0 + SIDE + 2 * MARGIN;
-            const double dy = std::max(std::fabs(y0 - q.y), std::fabs(y1 - q.y));
+        forget_tried_near(q);
+        if (!(first_row < end_row)) return;
+        // The reach of each row first, without branches so that the compiler can
+        // take two rows at once; the squares then row by row.
+        std::array<double, ROWS> firsts, ends;
+        const std::size_t rows = end_row - first_row;
+        for (std::size_t k = 0; k < rows; ++k) {
+            const double y0 = PEG_Y_MIN + static_cast<double>(first_row + k) * SIDE_Y - MARGIN;
+            const double y1 = y0 + SIDE_Y + 2 * MARGIN;
+            const double a = std::fabs(y0 - q.y), b = std::fabs(y1 - q.y);
+            const double dy = a < b ? b : a;
             const double room = _limit_sq - dy * dy;
-            if (!(room > 0)) continue;
-            const double half = std::sqrt(room);
+            // A row out of reach gets an empty range.
+            const double half = room > 0 ? std::sqrt(room) : -W;
             // Squares whose widened x range lies within [q.x - half, q.x + half].
-            const double first = (q.x - half + MARGIN - PEG_X_MIN) / SIDE;
-            const double end = (q.x + half - MARGIN - PEG_X_MIN) / SIDE;
-            if (!(end >= 1) || !(first < static_cast<double>(COLS))) continue;
+            firsts[k] = (q.x - half + MARGIN - PEG_X_MIN) * PER_X;
+            ends[k] = (q.x + half - MARGIN - PEG_X_MIN) * PER_X;
+        }
+        for (std::size_t k = 0; k < rows; ++k) {
+            const double first = firsts[k], end = ends[k];
+            if (!(end >= 1) || !(first < static_cast<double>(COLS)) || !(first < end)) continue;
             // Both are positive where they matter now, and truncation is their floor.
             const std::size_t lo = first <= 0 ? 0 : ceil_of_positive(first);
             const std::size_t hi = std::min(static_cast<std::size_t>(static_cast<std::int64_t>(end)), COLS);
             if (!(lo < hi)) continue;
-            const std::size_t from = row * COLS + lo;
-            const std::size_t to = row * COLS + hi;
-            set_bits(from, to);
+            const std::size_t row = first_row + k;
+            set_bits(row * COLS + lo, row * COLS + hi);
         }
     }
 
+    // The columns still holding open squares, for covered_lead(). Until this is
+    // called again after marks, it leaves some columns open that are covered by
+    // now, which costs only a closer look at their darts.
+    void find_open_columns() {
+        if (!_enabled) return;
+        std::array<std::uint64_t, WORDS_PER_ROW> open{};
+        for (std::size_t row = 0; row < ROWS; ++row) {
+            for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
+        }
+        for (std::size_t col = 0; col < COLS; ++col) _open_cols[col] = (open[col / 64] >> (col % 64)) & 1;
+    }
+
 private:
-    static constexpr double SIDE = 4;
+    static constexpr int X_BITS = 8;
+    static constexpr int Y_BITS = 7;
+    static constexpr std::size_t COLS = std::size_t{1} << X_BITS;
+    static constexpr std::size_t ROWS = std::size_t{1} << Y_BITS;
+    // A dart's x is PEG_X_MIN + (bits / 2^32) * W, so column c holds the darts from
+    // PEG_X_MIN + c * SIDE_X to the next column's; likewise the rows.
+    static constexpr double SIDE_X = W / COLS;
+    static constexpr double SIDE_Y = H / ROWS;
+    // Columns per unit: a product is cheaper than a quotient, and the margin takes
+    // up its rounding.
+    static constexpr double PER_X = COLS / W;
     static constexpr double MARGIN = 0.01;
     static constexpr double SLACK = 1e-9;
-    static constexpr double MIN_SPACING = 4 * SIDE;
-    static constexpr std::size_t COLS = static_cast<std::size_t>(W / SIDE) + 1;
-    static constexpr std::size_t ROWS = static_cast<std::size_t>(H / SIDE) + 1;
+    static constexpr double MIN_SPACING = 16;
+    // Squares per side of the widest group whose diagonal stays clearly below the
+    // spacing (8 x 8 squares span 25.6 x 29.4, inside 42; a single square always is).
+    static std::size_t group_for(double spacing) {
+        for (std::size_t g = 8; g > 1; g /= 2) {
+            const double w = SIDE_X * static_cast<double>(g), h = SIDE_Y * static_cast<double>(g);
+            if (w * w + h * h < spacing * spacing * (1 - 1e-6)) return g;
+        }
+        return 1;
+    }
 
     // The ceiling of a positive number below the raster's width, by truncation:
     // std::ceil without the instructions for it is a long way round.
@@ -186,43 +309,109 @@ private:
         return static_cast<std::size_t>(static_cast<double>(whole) < v ? whole + 1 : whole);
     }
 
-    // Bits from .. to - 1, a word at a time.
-    void set_bits(std::size_t from, std::size_t to) {
+    // Squares beyond this many left open make a field with room, not worth a proof.
+    static constexpr std::size_t MAX_PROOFS = 64;
+    // Quarters of a square beyond this depth (a quarter of its side) are not tried.
+    static constexpr int MAX_DEPTH = 2;
+
+    // Bits from .. to - 1, a word at a time: set in `bits`, or cleared.
+    static void set_bits(std::vector<std::uint64_t>& bits, std::size_t from, std::size_t to, bool on = true) {
         const auto ones_from = [](std::size_t bit) { return ~std::uint64_t{0} << (bit % 64); };
         std::size_t word = from / 64;
         const std::size_t last = (to - 1) / 64;
         std::uint64_t mask = ones_from(from);
-        for (; word < last; ++word, mask = ~std::uint64_t{0}) _covered[word] |= mask;
-        _covered[last] |= mask & ~(to % 64 == 0 ? 0 : ones_from(to));
+        const auto apply = [&](std::size_t w, std::uint64_t m) { bits[w] = on ? bits[w] | m : bits[w] & ~m; };
+        for (; word < last; ++word, mask = ~std::uint64_t{0}) apply(word, mask);
+        apply(last, mask & ~(to % 64 == 0 ? 0 : ones_from(to)));
+    }
+    void set_bits(std::size_t from, std::size_t to) { set_bits(_covered, from, to); }
+
+    // A point may help cover the squares within the spacing of it: they are worth
+    // another closer look.
+    void forget_tried_near(Point q) {
+        const double reach = _spacing + SIDE_X + SIDE_Y;
+        const auto span = [&](double v, double lo, double side, std::size_t count) {
+            const double first = std::clamp(std::floor((v - reach - lo) / side), 0.0, double(count));
+            const double end = std::clamp(std::floor((v + reach - lo) / side) + 1, 0.0, double(count));
+            return std::pair{static_cast<std::size_t>(first), static_cast<std::size_t>(end)};
+        };
+        const auto [c0, c1] = span(q.x, PEG_X_MIN, SIDE_X, COLS);
+        const auto [r0, r1] = span(q.y, PEG_Y_MIN, SIDE_Y, ROWS);
+        if (!(c0 < c1)) return;
+        for (std::size_t row = r0; row < r1; ++row) set_bits(_tried, row * COLS + c0, row * COLS + c1, false);
     }
 
-    // Darts land in [PEG_X_MIN, PEG_X_MIN + W) x [PEG_Y_MIN, PEG_Y_MIN + H).
-    static std::size_t index(Point p) {
-        const auto col = std::min(static_cast<std::int64_t>((p.x - PEG_X_MIN) * (1 / SIDE)),
-                                  static_cast<std::int64_t>(COLS - 1));
-        const auto row = std::min(static_cast<std::int64_t>((p.y - PEG_Y_MIN) * (1 / SIDE)),
-                                  static_cast<std::int64_t>(ROWS - 1));
-        return static_cast<std::size_t>(row) * COLS + static_cast<std::size_t>(col);
+    // Whether the rectangle x0 … x0 + w, y0 … y0 + h, widened by the margin, lies
+    // wholly within the slackened spacing of one point, or else each of its quarters
+    // does of some point.
+    bool covered_together(const FillGrid& grid, double x0, double y0, double w, double h, int depth) const {
+        const double left = x0 - MARGIN, right = x0 + w + MARGIN;
+        const double top = y0 - MARGIN, bottom = y0 + h + MARGIN;
+        const bool one = grid.any_near(left, right, top, bottom, [&](Point q) {
+            const double dx = std::max(std::fabs(left - q.x), std::fabs(right - q.x));
+            const double dy = std::max(std::fabs(top - q.y), std::fabs(bottom - q.y));
+            return dx * dx + dy * dy < _limit_sq;
+        });
+        if (one) return true;
+        if (depth == MAX_DEPTH) return false;
+        const double hw = w / 2, hh = h / 2;
+        return covered_together(grid, x0, y0, hw, hh, depth + 1) &&
+               covered_together(grid, x0 + hw, y0, hw, hh, depth + 1) &&
+               covered_together(grid, x0, y0 + hh, hw, hh, depth + 1) &&
+               covered_together(grid, x0 + hw, y0 + hh, hw, hh, depth + 1);
     }
+
+    // Without the processor's own instruction, which the build does not assume.
+    static int popcount(std::uint64_t v) {
+        v = v - ((v >> 1) & 0x5555555555555555u);
+        v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+        v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<int>((v * 0x0101010101010101u) >> 56);
+    }
+    static int lowest_bit(std::uint64_t v) { return std::countr_zero(v); }
 
     bool _enabled;
     double _spacing;
     double _limit_sq;
-    std::vector<std::uint64_t> _covered;  // one bit per square
+    std::size_t _group;  // squares per side of a group in room_for()
+    static constexpr std::size_t WORDS_PER_ROW = COLS / 64;
+    std::vector<std::uint64_t> _covered;  // one bit per square, row by row
+    std::vector<std::uint64_t> _tried;    // open squares settle() found no cover for
+    std::array<std::uint8_t, COLS> _open_cols;  // 1 for a column with open squares
 };
 
 }  // namespace
 
 std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
                                 std::int64_t max_count, Rng& rng, std::int64_t max_misses) {
+    return _poisson_fill_to_beat(pts, spacing, max_count, rng, max_misses, -1);
+}
+
+std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double spacing,
+                                         std::int64_t max_count, Rng& rng, std::int64_t max_misses,
+                                         std::int64_t beat) {
     std::vector<Point> result = pts;
     FillGrid grid(spacing);
     CoveredSquares squares(spacing);
     for (const Point& p : result) {
         if (_grid_add(grid, p)) squares.mark(p);
     }
+    squares.find_open_columns();
     std::int64_t misses = 0;
+    bool looked = false;  // whether the field was looked at for room since the last kept dart
     while (static_cast<std::int64_t>(result.size()) < max_count && misses < max_misses) {
+        // A long run of misses suggests a full field; one without room takes its
+        // remaining darts as misses, in one go. Only a kept dart changes the answer.
+        if (!looked && misses >= LOOK_FOR_ROOM_AFTER) {
+            looked = true;
+            squares.settle(grid);
+            if (squares.full()) {
+                rng.skip(2 * static_cast<std::uint64_t>(max_misses - misses));
+                break;
+            }
+            const std::int64_t most = std::min(max_count, static_cast<std::int64_t>(result.size()) + squares.room_for());
+            if (most <= beat) break;
+        }
         // Nearly every dart of a nearly full field misses in a covered square: a block
         // of them is skipped at once, the draws taken just as one by one.
         if (max_misses - misses >= CoveredSquares::BLOCK) {
@@ -231,19 +420,20 @@ std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
             misses += lead;
             if (lead == CoveredSquares::BLOCK) continue;
         }
+        const bool covered = squares.covered(rng.peek_bits(0), rng.peek_bits(1));
         const double px = PEG_X_MIN + rng.next() * W;
         const double py = PEG_Y_MIN + rng.next() * H;
-        if (squares.covered({px, py})) {
-            ++misses;
-            continue;
-        }
-        if (crowded(grid, {px, py})) {
+        if (covered || crowded(grid, {px, py})) {
             ++misses;
             continue;
         }
         result.push_back({px, py});
-        if (_grid_add(grid, {px, py})) squares.mark({px, py});
+        if (_grid_add(grid, {px, py})) {
+            squares.mark({px, py});
+            squares.find_open_columns();
+        }
         misses = 0;
+        looked = false;
     }
     return result;
 }

@@ -31,11 +31,10 @@ private:
     std::size_t _next = 0;
 };
 
-std::vector<std::size_t> shuffled_order(std::size_t n, Rng& rng) {
-    std::vector<std::size_t> order(n);
+void shuffle_order(std::vector<std::size_t>& order, std::size_t n, Rng& rng) {
+    order.resize(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = i;
     _shuffle(order, rng);
-    return order;
 }
 
 // Brings the partner of the first portal to the second place of the order: the
@@ -64,7 +63,12 @@ std::int64_t at_least_zero(std::int64_t count) { return std::max<std::int64_t>(c
 }  // namespace
 
 void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng) {
-    std::vector<std::size_t> order = shuffled_order(pegs.size(), rng);
+    std::vector<std::size_t> order;
+    assign_peg_types(pegs, stats, rng, order);
+}
+
+void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng, std::vector<std::size_t>& order) {
+    shuffle_order(order, pegs.size(), rng);
     const double radius =
         std::isfinite(stats.peg_radius) && stats.peg_radius > 0 ? stats.peg_radius : 10.0;
     for (Peg& peg : pegs) {

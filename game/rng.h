@@ -33,8 +33,10 @@ public:
     // What the draw after `ahead` further draws will give, without drawing anything:
     // the state only ever moves by a fixed step, so any later draw can be looked at.
     double peek(std::uint32_t ahead) const { return value_of(_a + (ahead + 1) * STEP); }
-    // Moves on as `draws` draws would.
-    void skip(std::uint32_t draws) { _a += draws * STEP; }
+    // The 32 bits behind the same draw: peek(ahead) is peek_bits(ahead) / 2^32.
+    std::uint32_t peek_bits(std::uint32_t ahead) const { return bits_of(_a + (ahead + 1) * STEP); }
+    // Moves on as `draws` draws would; the state wraps every 2^32 draws.
+    void skip(std::uint64_t draws) { _a += static_cast<std::uint32_t>(draws) * STEP; }
 
     // lo … hi inclusive; always one draw, even when lo == hi.
     std::int64_t int_range(std::int64_t lo, std::int64_t hi) {
@@ -53,12 +55,13 @@ public:
 private:
     static constexpr std::uint32_t STEP = 1831565813u;
 
-    static double value_of(std::uint32_t state) {
+    static std::uint32_t bits_of(std::uint32_t state) {
         std::uint32_t t = state;
         t = (t ^ (t >> 15)) * (t | 1u);
         t = t ^ (t + (t ^ (t >> 7)) * (t | 61u));
-        return static_cast<double>(t ^ (t >> 14)) / 4294967296.0;
+        return t ^ (t >> 14);
     }
+    static double value_of(std::uint32_t state) { return static_cast<double>(bits_of(state)) / 4294967296.0; }
 
     std::uint32_t _a;
 };

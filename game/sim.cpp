@@ -37,7 +37,7 @@ Sim::Sim(const Stats& stats_, std::int64_t board_index_, std::int64_t board_seed
     bucket.h = BUCKET_HEIGHT;
 
     pegs = Board::generate_board(board_index, _board_seed, stats.peg_target);
-    Board::assign_peg_types(pegs, stats, _rng);
+    Board::assign_peg_types(pegs, stats, _rng, _kind_order);
     _reset_timer = stats.reset_interval;
     _sync_minions();
 }
@@ -78,25 +78,40 @@ void Sim::set_board(std::int64_t index, std::int64_t seed) {
 void Sim::reset_board() {
     _boosted.clear();
     for (auto& b : balls) b->darkened.clear();
-    Board::assign_peg_types(pegs, stats, _rng);
+    Board::assign_peg_types(pegs, stats, _rng, _kind_order);
     _index_pegs();
     _emit(SimEvent::board_reset());
 }
 
 void Sim::_index_pegs() {
-    _shapes.clear();
     _magnets.clear();
-    _widest_peg = 0.0;
+    _flashing.clear();
+    _flashing.reserve(pegs.size());  // every peg may flash at once
+    _is_flashing.assign(pegs.size(), 0);
+    bool same = pegs.size() == _shapes.size();
     for (std::size_t i = 0; i < pegs.size(); ++i) {
         const Peg& p = pegs[i];
-        _shapes.push_back({p.x, p.y, p.r});
         if (p.type == PegType::Magnet) _magnets.push_back(i);
+        if (p.hit_flash > 0.0) _flash(i);
+        if (same) {
+            const PegShape& g = _shapes[i];
+            same = g.x == p.x && g.y == p.y && g.r == p.r;
+        }
+    }
+    // The grid serves every ball of the stats' radius or smaller.
+    const auto grid_reach = [&] { return static_cast<double>(stats.ball_radius) + _widest_peg + SCAN_MARGIN; };
+    if (same && _near_pegs.reach() == grid_reach()) return;
+    _shapes.clear();
+    _widest_peg = 0.0;
+    for (const Peg& p : pegs) {
+        _shapes.push_back({p.x, p.y, p.r});
         _widest_peg = std::max(_widest_peg, p.r);
     }
     // A generated board lists its pegs top to bottom; hand-made lists may not.
     _shapes_by_y = std::isfinite(_widest_peg) &&
                    std::is_sorted(_shapes.begin(), _shapes.end(),
                                   [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
+    _near_pegs.build(_shapes, grid_reach());
 }
 
 void Sim::step(double dt) {
@@ -120,9 +135,25 @@ void Sim::_substep(double h) {
     _step_balls(h);
 }
 
+void Sim::_flash(std::size_t peg) {
+    if (peg >= _is_flashing.size()) _is_flashing.resize(pegs.size(), 0);
+    if (_is_flashing[peg]) return;
+    _is_flashing[peg] = 1;
+    _flashing.push_back(peg);
+}
+
 void Sim::_decay_flashes(double h) {
-    for (Peg& p : pegs) {
+    for (std::size_t k = 0; k < _flashing.size();) {
+        Peg& p = pegs[_flashing[k]];
         if (p.hit_flash > 0.0) p.hit_flash = std::max(0.0, p.hit_flash - PEG_FLASH_DECAY * h);
+        if (p.hit_flash > 0.0) {
+            ++k;
+            continue;
+        }
+        // Faded, or put out by a board reset: the order of the list does not matter.
+        _is_flashing[_flashing[k]] = 0;
+        _flashing[k] = _flashing.back();
+        _flashing.pop_back();
     }
     if (bucket.flash > 0.0) bucket.flash = std::max(0.0, bucket.flash - BUCKET_FLASH_DECAY * h);
 }
@@ -235,6 +266,9 @@ std::unique_ptr<Ball> Sim::_make_ball(double x, double y, double angle, double s
         darkened.clear();
         b->darkened = std::move(darkened);
     }
+    // Room for a ball that darkens every peg once, so that a busy ball seldom
+    // grows its list during play.
+    if (b->darkened.capacity() < pegs.size()) b->darkened.reserve(pegs.size());
     b->id = _next_ball_id++;
     b->x = x;
     b->y = y;
@@ -252,11 +286,7 @@ std::int64_t Sim::active_player_balls() const {
 }
 
 bool Sim::_is_live(const Ball& ball) const {
-    // Spawns append with rising ids and removals keep the order, so the list is
-    // sorted by id.
-    auto it = std::lower_bound(balls.begin(), balls.end(), ball.id,
-                               [](const auto& b, std::int64_t id) { return b->id < id; });
-    return it != balls.end() && it->get() == &ball;
+    return std::none_of(_removed.begin(), _removed.end(), [&](const auto& b) { return b.get() == &ball; });
 }
 
 void Sim::_remove_ball(Ball& ball, ExitReason reason) {

@@ -14,6 +14,7 @@
 #include "game/consts.h"
 #include "game/entities.h"
 #include "game/rng.h"
+#include "game/sim_broad_phase.h"
 #include "game/sim_event.h"
 #include "game/sim_tables.h"
 #include "game/stats.h"
@@ -127,7 +128,9 @@ private:
 
     // --- loop, firing, spawning, removal (sim.cpp) ---
     void _substep(double h);
+    // Only the pegs still flashing fade; _flash() lists a peg that starts to.
     void _decay_flashes(double h);
+    void _flash(std::size_t peg);
     void _step_balls(double h);
     void _step_ball(Ball& ball, double h);
     Ball& _spawn_ball(double x, double y, double angle, double speed, BallSource source);
@@ -136,6 +139,8 @@ private:
     static double _clamp_angle(double angle);
     // n clamped to lo … hi.
     static std::int64_t _bounded_count(std::int64_t n, std::int64_t lo, std::int64_t hi);
+    // Whether a ball of the sub-step's snapshot is still in play: removed balls wait
+    // in _removed until the next sub-step, and no removed ball returns within one.
     bool _is_live(const Ball& ball) const;
     void _remove_ball(Ball& ball, ExitReason reason);
     // Balls removed in the previous sub-step become reusable.
@@ -143,13 +148,22 @@ private:
     void _emit(const SimEvent& e) const { event.emit(e); }
     // Peg kinds, positions and radii change only when the board is re-typed, or
     // from outside between calls of step(), so the magnets and the pegs' shapes are
-    // listed once per call and after every re-typing.
+    // listed once per call and after every re-typing; the grid of the pegs near
+    // each place is made again only when a shape or the balls' radius changed.
     void _index_pegs();
 
     // --- contacts and hits (sim_hits.cpp) ---
     void _apply_magnets(Ball& ball, double h);
     // The two contact passes; both return whether the ball is still live.
     bool _normal_pass(Ball& ball);
+    // The normal pass over the pegs of the band around the ball from index `from`
+    // on, for a board or a ball the grid of near pegs cannot serve.
+    bool _band_pass(Ball& ball, std::size_t from);
+    // One peg the ball overlaps, in the normal pass: Next goes on with the pegs
+    // after it, Ended and Gone end the pass with the ball in play or not.
+    enum class Touch : std::uint8_t { Next, Ended, Gone };
+    Touch _touch_peg(Ball& ball, Peg& peg);
+    double _scan_reach(const Ball& ball) const;
     bool _burning_pass(Ball& ball);
     void _enter_portal(Ball& ball, Peg& portal);
     void _hit_peg(Peg& peg, Ball& ball, bool chained = false);
@@ -204,19 +218,24 @@ private:
     IdMap<IdSet> _fire_touching;      // by ball id: peg ids a burning ball overlaps
 
     static constexpr std::size_t RESERVED_BALLS = 256;
+    // Added to the reach of a ball's contact scan, so that rounding can never cut
+    // off a real contact.
+    static constexpr double SCAN_MARGIN = 1.0;
     // Reused buffers, so that a sub-step in steady state allocates nothing.
     std::vector<Ball*> _snapshot;                  // the balls a sub-step walks
     std::vector<std::unique_ptr<Ball>> _removed;   // out of play; alive until the next sub-step
     std::vector<std::unique_ptr<Ball>> _spare;     // ready for reuse by a spawn
     std::vector<const Peg*> _chain_hits;           // a bomb's or bolt's targets
     std::vector<std::pair<double, std::int64_t>> _bolt_candidates;  // squared distance, id
-    struct PegShape {
-        double x, y, r;
-    };
+    using PegShape = PegGrid::Shape;
     std::vector<PegShape> _shapes;                 // by peg index: a compact contact scan
     bool _shapes_by_y = false;                     // the pegs are listed by rising y
     double _widest_peg = 0.0;                      // the largest peg radius
+    PegGrid _near_pegs;                            // the pegs near each place, for the contact scan
     std::vector<std::size_t> _magnets;             // indices of the magnet pegs
     std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
+    std::vector<std::size_t> _kind_order;          // a board reset's shuffled order of pegs
+    std::vector<std::size_t> _flashing;            // indices of the pegs with a hit flash
+    std::vector<std::uint8_t> _is_flashing;        // by peg index: listed in _flashing
 };

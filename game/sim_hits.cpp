@@ -10,7 +10,9 @@
 namespace {
 
 constexpr double NEAR_ZERO = 0.000001;
-constexpr double SCAN_MARGIN = 1.0;
+// Beyond this squared distance a magnet is certainly out of range, whatever the
+// rounding of its square root: most balls are, and skip the root.
+constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_RANGE + 1);
 
 }  // namespace
 
@@ -21,65 +23,93 @@ void Sim::_apply_magnets(Ball& ball, double h) {
         if (p.removed) continue;
         const double dx = p.x - ball.x;
         const double dy = p.y - ball.y;
-        const double d = std::sqrt(dx * dx + dy * dy);
+        const double d2 = dx * dx + dy * dy;
+        if (d2 > MAGNET_SURELY_OUT_SQ) continue;
+        const double d = std::sqrt(d2);
         if (d > MAGNET_RANGE || d < NEAR_ZERO) continue;
         ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
         ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
     }
 }
 
+double Sim::_scan_reach(const Ball& ball) const { return ball.r + _widest_peg + SCAN_MARGIN; }
+
 bool Sim::_normal_pass(Ball& ball) {
     _fire_touching.erase(ball.id);
+    // Only the pegs the grid lists near the ball can be touched; they come in list
+    // order, as in a scan of every peg, whose other pegs would fail the overlap
+    // test. A contact moves the ball, so the pegs after it are looked up again
+    // from its new place.
+    std::size_t from = 0;
+    while (_near_pegs.usable() && _scan_reach(ball) <= _near_pegs.reach()) {
+        const std::span<const std::uint32_t> near = _near_pegs.near(ball.x, ball.y);
+        const auto touched = std::find_if(near.begin(), near.end(), [&](std::uint32_t i) {
+            const PegShape& g = _shapes[i];
+            const double dx = ball.x - g.x;
+            const double dy = ball.y - g.y;
+            const double m = ball.r + g.r;
+            return i >= from && dx * dx + dy * dy < m * m;
+        });
+        if (touched == near.end()) return true;
+        const Touch touch = _touch_peg(ball, pegs[*touched]);
+        if (touch != Touch::Next) return touch == Touch::Ended;
+        from = *touched + 1;
+    }
+    return _band_pass(ball, from);
+}
+
+bool Sim::_band_pass(Ball& ball, std::size_t from) {
     // On a board listed top to bottom only a band of rows around the ball can be
-    // touched; the margin keeps rounding from ever cutting off a real contact.
-    // Pegs outside the band fail the overlap test below anyway, so skipping them
-    // changes nothing.
-    const auto reach = [&] { return ball.r + _widest_peg + SCAN_MARGIN; };
-    std::size_t i = 0;
+    // touched. Pegs outside the band fail the overlap test below anyway, so
+    // skipping them changes nothing.
+    std::size_t i = from;
     if (_shapes_by_y) {
-        const double top = ball.y - reach();
-        i = static_cast<std::size_t>(
-            std::lower_bound(_shapes.begin(), _shapes.end(), top,
-                             [](const PegShape& g, double y) { return g.y < y; }) -
-            _shapes.begin());
+        const double top = ball.y - _scan_reach(ball);
+        i = std::max(i, static_cast<std::size_t>(
+                            std::lower_bound(_shapes.begin(), _shapes.end(), top,
+                                             [](const PegShape& g, double y) { return g.y < y; }) -
+                            _shapes.begin()));
     }
     for (; i < _shapes.size(); ++i) {
         // Every contact needs an overlap, so the scan tests that first on the
         // compact shapes; they match the pegs throughout the sub-step.
         const PegShape& g = _shapes[i];
-        if (_shapes_by_y && g.y - ball.y > reach()) break;
+        if (_shapes_by_y && g.y - ball.y > _scan_reach(ball)) break;
         const double dx = ball.x - g.x;
         const double dy = ball.y - g.y;
         const double m = ball.r + g.r;
         if (!(dx * dx + dy * dy < m * m)) continue;
-
-        Peg& p = pegs[i];
-        if (p.removed) continue;
-        if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0) {
-            _enter_portal(ball, p);
-            return _is_live(ball);
-        }
-        const bool bumper = p.type == PegType::Bumper;
-        if (!Physics::collide_ball_peg(ball, p, bumper ? BUMPER_RESTITUTION : stats.restitution)) {
-            continue;
-        }
-        if (bumper) Physics::clamp_speed(ball);
-        ball.idle_time = 0.0;
-        if (std::fabs(ball.vx) < DEAD_CENTRE_VX) {
-            ball.vx = ball.vx + (_rng.next() < 0.5 ? -DEAD_CENTRE_KICK : DEAD_CENTRE_KICK);
-        }
-        // A ball rattling on one peg hits it once: every contact within the
-        // cooldown refreshes the time without a hit.
-        if (PegContact* last = _last_peg_hit.find(ball.id);
-            last != nullptr && last->peg == p.id && time - last->t < SAME_PEG_COOLDOWN) {
-            last->t = time;
-            continue;
-        }
-        _last_peg_hit[ball.id] = {p.id, time};
-        _hit_peg(p, ball);
-        if (!_is_live(ball)) return false;
+        const Touch touch = _touch_peg(ball, pegs[i]);
+        if (touch != Touch::Next) return touch == Touch::Ended;
     }
     return true;
+}
+
+Sim::Touch Sim::_touch_peg(Ball& ball, Peg& p) {
+    if (p.removed) return Touch::Next;
+    if (p.type == PegType::Portal && ball.portal_cooldown <= 0.0) {
+        _enter_portal(ball, p);
+        return _is_live(ball) ? Touch::Ended : Touch::Gone;
+    }
+    const bool bumper = p.type == PegType::Bumper;
+    if (!Physics::collide_ball_peg(ball, p, bumper ? BUMPER_RESTITUTION : stats.restitution)) {
+        return Touch::Next;
+    }
+    if (bumper) Physics::clamp_speed(ball);
+    ball.idle_time = 0.0;
+    if (std::fabs(ball.vx) < DEAD_CENTRE_VX) {
+        ball.vx = ball.vx + (_rng.next() < 0.5 ? -DEAD_CENTRE_KICK : DEAD_CENTRE_KICK);
+    }
+    // A ball rattling on one peg hits it once: every contact within the
+    // cooldown refreshes the time without a hit.
+    if (PegContact* last = _last_peg_hit.find(ball.id);
+        last != nullptr && last->peg == p.id && time - last->t < SAME_PEG_COOLDOWN) {
+        last->t = time;
+        return Touch::Next;
+    }
+    _last_peg_hit[ball.id] = {p.id, time};
+    _hit_peg(p, ball);
+    return _is_live(ball) ? Touch::Next : Touch::Gone;
 }
 
 bool Sim::_burning_pass(Ball& ball) {
@@ -137,6 +167,7 @@ double Sim::_payout(double kind_factor, std::int64_t combo) const {
 
 void Sim::_hit_peg(Peg& peg, Ball& ball, bool chained) {
     peg.hit_flash = 1.0;
+    _flash(static_cast<std::size_t>(&peg - pegs.data()));
     ball.idle_time = 0.0;
 
     if (peg.type == PegType::Bumper) {

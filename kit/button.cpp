@@ -92,6 +92,11 @@ Vec2 Button::content_min_size() const {
     return {std::ceil(w), std::ceil(h)};
 }
 
+void Button::add_layout_inputs(LayoutKey& key) const {
+    key.add(std::string_view(text)).add(icon.key()).add(icon_size).add(size_override).add(clip_text);
+    key.add(font_override ? &font_override->faces() : nullptr);
+}
+
 Vec2 Button::icon_extent() const {
     if (!icon) return {};
     return icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};

@@ -65,6 +65,9 @@ public:
     bool on_pointer(const platform::PointerEvent& e) override;
     bool on_key(const platform::KeyEvent& e) override;
 
+protected:
+    void add_layout_inputs(LayoutKey& key) const override;
+
 private:
     platform::Vec2 icon_extent() const;
     bool _down = false;

@@ -50,6 +50,11 @@ const std::vector<std::string>& Label::lines() const {
     return lines_for(rect.w - (bg ? bg->pad_h() : 0));
 }
 
+void Label::add_layout_inputs(LayoutKey& key) const {
+    key.add(std::string_view(_text)).add(wrap).add(size_override);
+    key.add(font_override ? &font_override->faces() : nullptr);
+}
+
 const StyleBox* Label::background() const { return theme().stylebox(style_type(), "normal"); }
 
 Vec2 Label::content_min_size() const {

@@ -39,6 +39,9 @@ public:
     // The lines as drawn at the current width.
     const std::vector<std::string>& lines() const;
 
+protected:
+    void add_layout_inputs(LayoutKey& key) const override;
+
 private:
     // A style box behind the text, when the style has one (tags, pills).
     const StyleBox* background() const;

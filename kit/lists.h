@@ -22,6 +22,9 @@ public:
     double height_for_width(double width) const override;
     void layout() override;
 
+protected:
+    void add_layout_inputs(LayoutKey& key) const override { key.add(separation).add(pack); }
+
 private:
     std::vector<double> widths_for(double width) const;
     bool _vertical;
@@ -48,6 +51,9 @@ public:
     double height_for_width(double width) const override;
     void layout() override;
 
+protected:
+    void add_layout_inputs(LayoutKey& key) const override { key.add(h_gap).add(v_gap).add(centered); }
+
 private:
     // The height the rows take at `width`, with each visible child's place in `out`.
     double flow(double width, std::vector<platform::Rect>* out) const;
@@ -65,6 +71,9 @@ public:
     platform::Vec2 content_min_size() const override;
     double height_for_width(double width) const override;
     void layout() override;
+
+protected:
+    void add_layout_inputs(LayoutKey& key) const override { key.add(columns).add(h_gap).add(v_gap); }
 
 private:
     double cell_width(double width) const;

@@ -31,6 +31,13 @@ double Panel::height_for_width(double width) const {
     return std::max({min_size.y, h + pv, combined_min_size().y});
 }
 
+void Panel::add_layout_inputs(LayoutKey& key) const {
+    key.add(box_override.has_value());
+    if (box_override) {
+        key.add(box_override->pad_left).add(box_override->pad_right).add(box_override->pad_top).add(box_override->pad_bottom);
+    }
+}
+
 void Panel::layout() {
     const StyleBox* b = box();
     const platform::Rect outer{0, 0, rect.w, rect.h};

@@ -19,6 +19,9 @@ public:
     double height_for_width(double width) const override;
     void layout() override;
     void draw(platform::Canvas& canvas) override;
+
+protected:
+    void add_layout_inputs(LayoutKey& key) const override;
 };
 
 }  // namespace kit

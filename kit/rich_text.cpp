@@ -22,6 +22,11 @@ void RichText::set_markup(std::string markup) {
     _unbroken_h.reset();
 }
 
+void RichText::add_layout_inputs(LayoutKey& key) const {
+    key.add(std::string_view(_markup));
+    for (const auto& [name, pic] : pictures) key.add(std::string_view(name)).add(pic.key());
+}
+
 platform::Font RichText::font_of(const MarkupRun& r) const {
     return theme().font_or_default(style_type(), r.bold ? "bold_font" : "normal_font");
 }

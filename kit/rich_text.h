@@ -44,6 +44,9 @@ public:
     const std::vector<Line>& lines_for(double width) const;
     const std::vector<MarkupRun>& runs() const { return _runs; }
 
+protected:
+    void add_layout_inputs(LayoutKey& key) const override;
+
 private:
     platform::Font font_of(const MarkupRun& r) const;
     double size_of(const MarkupRun& r) const;

@@ -21,6 +21,7 @@ void Root::resize(Vec2 size) {
 
 void Root::update_and_layout(double dt) {
     update_tree(dt);
+    note_layout_changes();
     layout_tree();
     if (_hover && !_hover->tooltip.empty() && !_pressed) {
         _hover_time += dt;

@@ -27,6 +27,9 @@ public:
     platform::Color tint = platform::WHITE;
     platform::Vec2 content_min_size() const override;
     void draw(platform::Canvas& canvas) override;
+
+protected:
+    void add_layout_inputs(LayoutKey& key) const override { key.add(picture.key()); }
 };
 
 class DrawArea : public Widget {

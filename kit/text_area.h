@@ -50,6 +50,10 @@ public:
     };
     const std::vector<Row>& rows() const;
 
+protected:
+    // The box, and so its margins, follows read-only and the focus.
+    void add_layout_inputs(LayoutKey& key) const override { key.add(box()); }
+
 private:
     const StyleBox* box() const;
     platform::Font font() const;

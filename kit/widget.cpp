@@ -43,7 +43,10 @@ std::uint64_t Widget::made_count() { return widgets_made; }
 
 Widget& Widget::add_child(std::unique_ptr<Widget> child) {
     child->_parent = this;
+    // A subtree moved from elsewhere may now see another theme.
+    child->invalidate_subtree();
     _children.push_back(std::move(child));
+    invalidate_layout();
     return *_children.back();
 }
 
@@ -55,6 +58,7 @@ std::unique_ptr<Widget> Widget::detach() {
                                  [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Widget> self = std::move(*it);
     siblings.erase(it);
+    _parent->invalidate_layout();
     _parent = nullptr;
     return self;
 }
@@ -75,6 +79,7 @@ void Widget::move_child(Widget& child, std::size_t index) {
     _children.erase(it);
     index = std::min(index, _children.size());
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    invalidate_layout();
 }
 
 Root* Widget::root() {
@@ -128,10 +133,49 @@ void Widget::layout() {
 }
 
 void Widget::layout_tree() {
-    layout();
+    if (_layout_dirty || rect.w != _laid_size.x || rect.h != _laid_size.y) {
+        // Cleared first: a layout that changes what it depends on runs again next frame.
+        _layout_dirty = false;
+        layout();
+        _laid_size = size();
+    }
+    // A clean widget's children may still have been resized by their owner.
     for (auto& c : _children) {
         if (c->visible) c->layout_tree();
     }
+}
+
+void Widget::invalidate_layout() {
+    for (Widget* w = this; w; w = w->_parent) {
+        w->_layout_dirty = true;
+        w->layout_invalidated();
+    }
+}
+
+void Widget::invalidate_subtree() {
+    _layout_dirty = true;
+    layout_invalidated();
+    for (auto& c : _children) c->invalidate_subtree();
+}
+
+std::uint64_t Widget::layout_key() const {
+    LayoutKey key;
+    key.add(min_size).add(visible).add(expand_h).add(expand_v).add(align_h).add(align_v);
+    key.add(free_placement).add(std::string_view(variation)).add(own_theme);
+    add_layout_inputs(key);
+    return key.value();
+}
+
+void Widget::note_layout_changes() {
+    if (const std::uint64_t key = layout_key(); key != _layout_key) {
+        _layout_key = key;
+        // Another theme changes the look of everything below.
+        if (own_theme != _keyed_theme) invalidate_subtree();
+        _keyed_theme = own_theme;
+        invalidate_layout();
+    }
+    if (!visible) return;
+    for (auto& c : _children) c->note_layout_changes();
 }
 
 const Theme& Widget::theme() const {
@@ -158,10 +202,21 @@ void Widget::draw_tree(platform::Canvas& canvas) {
     if (opacity < 1) canvas.multiply_opacity(opacity);
     draw(canvas);
     if (clip_children) canvas.push_clip({0, 0, rect.w, rect.h});
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->draw_tree(canvas);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (!clip_children || _children[i]->near_box(rect.w, rect.h)) _children[i]->draw_tree(canvas);
+    }
     if (clip_children) canvas.pop_clip();
     draw_over(canvas);
     canvas.pop();
+}
+
+bool Widget::near_box(double w, double h) const {
+    // Shadows and rings may reach a little past a widget's rectangle.
+    constexpr double REACH = 64;
+    const Transform t = local_transform();
+    const Vec2 a = t.apply({0, 0}), b = t.apply({rect.w, rect.h});
+    return std::max(a.x, b.x) > -REACH && std::min(a.x, b.x) < w + REACH && std::max(a.y, b.y) > -REACH &&
+           std::min(a.y, b.y) < h + REACH;
 }
 
 bool Widget::has_focus() const {

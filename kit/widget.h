@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/layout_key.h"
 #include "kit/theme.h"
 #include "kit/tween.h"
 #include "platform/canvas.h"
@@ -72,7 +73,15 @@ public:
     virtual double height_for_width(double width) const;
     // Places the children inside rect; the default gives each child the whole widget.
     virtual void layout();
+    // Lays out the widgets of the subtree whose layout is out of date or whose size
+    // changed since their last layout; the others keep their children where they are.
     void layout_tree();
+    // Something the widget's size or its children's places depend on changed: it and
+    // its ancestors are laid out again. Changes of the fields the widgets mix into
+    // their layout keys are found each frame without it; kinds with state of their
+    // own call it.
+    void invalidate_layout();
+    bool layout_dirty() const { return _layout_dirty; }
     // The rectangle a child gets in `room` by its alignment and minimum size.
     static platform::Rect place(const Widget& child, platform::Rect room);
     platform::Vec2 size() const { return {rect.w, rect.h}; }
@@ -132,8 +141,28 @@ public:
     platform::Vec2 to_local(platform::Vec2 window_pos) const;
     bool has_point(platform::Vec2 local) const;
 
+protected:
+    // Mixes in the fields of the kind that its size or its layout read, beyond the
+    // common ones (minimum size, visibility, expansion, alignment, placement, style).
+    virtual void add_layout_inputs(LayoutKey& key) const { (void)key; }
+    // The layout of the widget or of something inside it is out of date: a kind that
+    // keeps measurements drops them.
+    virtual void layout_invalidated() {}
+
 private:
     friend class Root;
+    // Compares each widget's layout key with the one it had at the last frame,
+    // down the shown part of the tree, and invalidates the layout where one differs.
+    void note_layout_changes();
+    // Whether the widget, drawn where it is, may reach into the box {0, 0, w, h} of
+    // its parent: a clipping parent skips the children that cannot.
+    bool near_box(double w, double h) const;
+    std::uint64_t layout_key() const;
+    void invalidate_subtree();
+    std::uint64_t _layout_key = 0;
+    const Theme* _keyed_theme = nullptr;
+    bool _layout_dirty = true;
+    platform::Vec2 _laid_size{-1, -1};
     Widget* _parent = nullptr;
     std::vector<std::unique_ptr<Widget>> _children;
     std::vector<Tween> _tweens;

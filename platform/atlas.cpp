@@ -90,10 +90,9 @@ std::size_t Atlas::KeyHash::operator()(const Key& k) const {
 
 // The page starts transparent; only what entries cover, with their rings, is ever
 // sampled, so nothing else needs clearing.
-Atlas::Atlas() : _page(SIZE, SIZE) {
+Atlas::Atlas() : _page(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(SIZE) * SIZE, 4))) {
+    if (!_page) throw std::bad_alloc();
     clear();
-    _dirty_y0 = 0;
-    _dirty_y1 = SIZE;
 }
 
 void Atlas::clear() {
@@ -108,7 +107,7 @@ void Atlas::clear() {
 
 void Atlas::fill(int x, int y, int w, int h, std::uint32_t rgba_bytes) {
     for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) std::memcpy(_page.at(col, row), &rgba_bytes, 4);
+        for (int col = x; col < x + w; ++col) std::memcpy(at(col, row), &rgba_bytes, 4);
 }
 
 void Atlas::mark_dirty(const Entry& e) {
@@ -157,7 +156,7 @@ std::optional<Atlas::Entry> Atlas::glyph(const detail::Face& face, unsigned glyp
         fill(placed->x - 1, placed->y - 1, bm.w + 2, bm.h + 2, clear_white);
         for (int y = 0; y < bm.h; ++y) {
             const unsigned char* row = bm.rows + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-            for (int x = 0; x < bm.w; ++x) _page.at(placed->x + x, placed->y + y)[3] = row[x];
+            for (int x = 0; x < bm.w; ++x) at(placed->x + x, placed->y + y)[3] = row[x];
         }
         mark_dirty(*placed);
     });
@@ -184,7 +183,7 @@ std::optional<Atlas::Entry> Atlas::disc(int quarter_radius, int phase_x, int pha
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            _page.at(placed->x + x, placed->y + y)[3] =
+            at(placed->x + x, placed->y + y)[3] =
                 static_cast<std::uint8_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
         }
     }
@@ -203,7 +202,7 @@ std::optional<Atlas::Entry> Atlas::picture_level(std::uint64_t serial, int level
         const int sy = std::clamp(y, 0, pixels.height - 1);
         for (int x = -1; x <= pixels.width; ++x) {
             const int sx = std::clamp(x, 0, pixels.width - 1);
-            std::memcpy(_page.at(placed->x + x, placed->y + y), pixels.at(sx, sy), 4);
+            std::memcpy(at(placed->x + x, placed->y + y), pixels.at(sx, sy), 4);
         }
     }
     mark_dirty(*placed);

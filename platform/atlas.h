@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -46,7 +48,8 @@ public:
     std::optional<Entry> picture_level(std::uint64_t serial, int level, const Image& pixels);
     void clear();
 
-    const Image& page() const { return _page; }
+    // Row `y` of the page, SIZE texels of 4 bytes.
+    const std::uint8_t* row(int y) const { return _page.get() + static_cast<std::size_t>(y) * SIZE * 4; }
     float solid_u() const { return 2.0f / SIZE; }
     float solid_v() const { return 2.0f / SIZE; }
     // Rows to upload, then forgotten; none when nothing changed.
@@ -70,7 +73,14 @@ private:
     void fill(int x, int y, int w, int h, std::uint32_t rgba_bytes);
     void mark_dirty(const Entry& e);
 
-    Image _page;
+    std::uint8_t* at(int x, int y) { return _page.get() + (static_cast<std::size_t>(y) * SIZE + x) * 4; }
+
+    // Zeroed by the system as its rows are first touched: a page the canvas fills only
+    // a strip of keeps only that strip in memory.
+    struct FreeBytes {
+        void operator()(std::uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint8_t[], FreeBytes> _page;
     std::unordered_map<Key, Entry, KeyHash> _entries;
     int _shelf_x = 0, _shelf_y = 0, _shelf_h = 0;
     int _dirty_y0 = 0, _dirty_y1 = 0;

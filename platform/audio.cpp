@@ -10,8 +10,14 @@
 
 namespace platform {
 
-AudioVoices::AudioVoices(int voices) : _voices(std::max(0, voices)) {
+AudioVoices::AudioVoices(int voices, bool open_now) : _voices(std::max(0, voices)) {
     _chunks.assign(static_cast<std::size_t>(_voices), nullptr);
+    if (open_now) open();
+}
+
+void AudioVoices::open() {
+    if (_tried) return;
+    _tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_line(std::string("Audio: no audio device (") + SDL_GetError() + "); playing silently");
         return;
@@ -43,6 +49,7 @@ bool AudioVoices::playing(int voice) const {
 }
 
 void AudioVoices::play(int voice, const std::int16_t* pcm, std::size_t samples, double gain) {
+    open();
     if (!_open || voice < 0 || voice >= _voices || !pcm || samples == 0) return;
     stop(voice);
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm)),

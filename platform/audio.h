@@ -15,13 +15,17 @@ class AudioVoices {
 public:
     static constexpr int RATE = 22050;
 
-    // Opens the audio device with `voices` channels; when there is none, one line on
-    // stderr and a silent pool whose voices never report playing.
-    explicit AudioVoices(int voices = 12);
+    // Opens the audio device with `voices` channels, at once or, with `open_now` off,
+    // at open() or the first sound; when there is none, one line on stderr and a
+    // silent pool whose voices never report playing.
+    explicit AudioVoices(int voices = 12, bool open_now = true);
     ~AudioVoices();
     AudioVoices(const AudioVoices&) = delete;
     AudioVoices& operator=(const AudioVoices&) = delete;
 
+    // Opens the device unless that was tried already. Where there is no sound card,
+    // finding that out can take SDL a noticeable moment.
+    void open();
     bool has_device() const { return _open; }
     int voice_count() const { return _voices; }
     bool playing(int voice) const;
@@ -33,6 +37,7 @@ public:
     void stop_all();
 
 private:
+    bool _tried = false;
     bool _open = false;
     int _voices = 0;
     std::vector<Mix_Chunk*> _chunks;  // what each voice plays, or none

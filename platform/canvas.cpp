@@ -21,11 +21,11 @@ namespace {
 
 constexpr double CURVE_TOLERANCE = 0.15;  // largest gap between a curve and its chords, pixels
 
-SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image, bool smooth) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
+// A texture of `w` x `h` texels holding `rgba`, or left as it comes without it.
+SDL_Texture* make_texture(SDL_Renderer* renderer, int w, int h, const std::uint8_t* rgba, bool smooth) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
@@ -43,8 +43,8 @@ int circle_segments(double radius_px) {
 Canvas::Impl::Impl(SDL_Renderer* r) : renderer(r) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) snap_offset = 0.5f;
-    atlas_texture = make_texture(renderer, atlas.page(), true);
-    atlas.take_dirty();
+    // The first flush uploads the rows the atlas has filled.
+    atlas_texture = make_texture(renderer, Atlas::SIZE, Atlas::SIZE, nullptr, true);
     bound = atlas_texture;
     mesh.solid_u = atlas.solid_u();
     mesh.solid_v = atlas.solid_v();
@@ -83,7 +83,7 @@ void Canvas::Impl::upload_atlas() {
     const auto dirty = atlas.take_dirty();
     if (!dirty || !atlas_texture) return;
     const SDL_Rect rows{0, dirty->y0, Atlas::SIZE, dirty->y1 - dirty->y0};
-    SDL_UpdateTexture(atlas_texture, &rows, atlas.page().at(0, dirty->y0), Atlas::SIZE * 4);
+    SDL_UpdateTexture(atlas_texture, &rows, atlas.row(dirty->y0), Atlas::SIZE * 4);
 }
 
 void Canvas::Impl::bind(SDL_Texture* texture) {
@@ -170,7 +170,10 @@ SDL_Texture* Canvas::Impl::picture_texture(const Picture& pic, int level, float 
         cached.levels.assign(static_cast<std::size_t>(pic.level_count()), nullptr);
     }
     SDL_Texture*& texture = cached.levels[static_cast<std::size_t>(level)];
-    if (!texture) texture = make_texture(renderer, pic.level(level), true);
+    if (!texture) {
+        const Image& pixels = pic.level(level);
+        texture = make_texture(renderer, pixels.width, pixels.height, pixels.rgba.data(), true);
+    }
     return texture;
 }
 

@@ -49,9 +49,11 @@ bool write_data(std::string_view name, std::string_view contents) {
 
 // In the browser the data folder lives in the page's memory, filled from IndexedDB
 // before the game starts; web/save_folder.js stores it back.
-void store_data_dir() {
+bool store_data_dir() {
 #ifdef __EMSCRIPTEN__
-    EM_ASM(Module['storeSaveFolder']());
+    return EM_ASM_INT(return Module['storeSaveFolder']() ? 1 : 0) != 0;
+#else
+    return true;
 #endif
 }
 

@@ -16,12 +16,15 @@ std::string resource_path(std::string_view relative);
 // The per-user data folder (PEGFALL_DATA_DIR when set, else SDL's pref path for
 // "pegfall"), created when missing; ends with a '/'.
 std::string data_dir();
-// Replaces a file in that folder, by name, in one step (FileIo::write_atomic).
-// False when any step fails (the old file is then intact).
+// Replaces a file in that folder, by name, in one step (FileIo::write_atomic), and
+// stores the folder. False when the file could not be written (the old file is then
+// intact); whether it was stored is store_data_dir's to say.
 bool write_data(std::string_view name, std::string_view contents);
 // Stores the data folder where it lasts after its files changed. Files on disk last
-// as written, and this does nothing; in the browser the folder lives in the page's
-// memory and is copied to IndexedDB (which finishes after this returns).
-void store_data_dir();
+// as written, and this does nothing. In the browser the folder lives in the page's
+// memory and is copied to IndexedDB, which finishes after this returns: false while
+// the folder cannot be kept there (the latest copy failed, the saved progress could
+// not be read in, or the game is open in another tab, which keeps the folder).
+bool store_data_dir();
 
 }  // namespace platform

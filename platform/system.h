@@ -23,6 +23,7 @@ struct ClipboardText {
     // of about a megabyte or more, which comes in pieces that SDL waits for in vain.
     bool too_large = false;
 };
+// (platform/clipboard.cpp)
 ClipboardText clipboard_text();
 // False when there is no clipboard to write to.
 bool set_clipboard_text(const std::string& text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/file_io.h"
+#include "game/float_chars.h"
 #include "game/game_bridge.h"
 #include "game/json_text.h"
 #include "game/prestige.h"
@@ -45,7 +46,7 @@ int print_state(const std::optional<GameState>& state) {
 
 std::optional<double> parse_number(const std::string& text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FloatChars::read(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

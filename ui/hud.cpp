@@ -77,6 +77,7 @@ Hud::Hud() {
 
 void Hud::layout_buttons(double scale_of_board) {
     _board_scale = scale_of_board;
+    invalidate_layout();  // the hint grows on a small board
     const double s = std::clamp(48 / std::max(0.01, scale_of_board), 56.0, 84.0);
     _speed->size_override = std::round(0.4 * s);
     const double gap = 0.18 * s;

@@ -21,6 +21,9 @@ public:
     double height_for_width(double width) const override;
     void layout() override;
 
+protected:
+    void add_layout_inputs(kit::LayoutKey& key) const override { key.add(h_gap).add(v_gap); }
+
 private:
     // The height at `width`, with each shown child's place in `out`.
     double arrange(double width, std::vector<platform::Rect>* out) const;

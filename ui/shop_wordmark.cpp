@@ -17,9 +17,9 @@ constexpr double OUTLINE = 7;
 constexpr double PAD = 10;
 constexpr double MAX_SIDE = 4096;  // seven letters at SIZE are about 600 pixels wide
 
-// The coverage of the word in white on black, one byte per pixel.
-std::vector<std::uint8_t> coverage(int w, int h, double outline) {
-    platform::OffscreenCanvas surface(w, h);
+// The coverage of the word in white on black, one byte per pixel, drawn on `surface`.
+std::vector<std::uint8_t> coverage(platform::OffscreenCanvas& surface, double outline) {
+    const int w = surface.width(), h = surface.height();
     platform::Canvas& canvas = surface.canvas();
     canvas.begin_frame(platform::BLACK);
     const platform::Font& f = UiTheme::font(700);
@@ -42,8 +42,10 @@ platform::Picture draw() {
     if (!(width >= 1 && width <= MAX_SIDE && height >= 1 && height <= MAX_SIDE)) return {};
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
-    const auto outer = coverage(w, h, OUTLINE);
-    const auto inner = coverage(w, h, 0);
+    // One surface for both passes: a canvas is costly to make.
+    platform::OffscreenCanvas surface(w, h);
+    const auto outer = coverage(surface, OUTLINE);
+    const auto inner = coverage(surface, 0);
     const platform::Color edge = platform::hex("#06122a");
     const double top = PAD + OUTLINE, bottom = h - PAD - OUTLINE;
     platform::Image image(w, h);

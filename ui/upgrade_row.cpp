@@ -68,8 +68,6 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     apply_card_style();
 }
 
-void UpgradeRow::_resized() { _measure = {}; }
-
 std::unique_ptr<UpgradeRow> UpgradeRow::create(const UpgradeDef& def) {
     return std::unique_ptr<UpgradeRow>(new UpgradeRow(&def, nullptr));
 }

@@ -86,7 +86,8 @@ private:
     void build_switch();
     void apply_card_style();
     // Something that changes the row's size changed: measure it again.
-    void _resized();
+    void _resized() { invalidate_layout(); }
+    void layout_invalidated() override { _measure = {}; }
     bool pointer_inside();
     void draw_switch(platform::Canvas& canvas, platform::Rect r) const;
     void update_switch(const GameState& state, std::int64_t lv);

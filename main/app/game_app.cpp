@@ -16,7 +16,8 @@ PointerEvent board_event(const platform::PointerEvent& e, Point local) {
 
 void GameApp::start(platform::Window& window) {
     _window = &window;
-    _voices = std::make_unique<platform::AudioVoices>(::GameAudio::MAX_VOICES);
+    // The device opens once the first frame is on screen, or at the first sound.
+    _voices = std::make_unique<platform::AudioVoices>(::GameAudio::MAX_VOICES, false);
     _voice_pool = std::make_unique<VoicePool>(*_voices);
     _audio = std::make_unique<::GameAudio>(*_voice_pool);
     _view = make_board_view();
@@ -48,6 +49,7 @@ void GameApp::start(platform::Window& window) {
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
+    if (_frames_begun++ == 1) _voices->open();  // the first frame has been presented
     _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);

@@ -40,6 +40,7 @@ private:
     // Declared in the order they are needed: the controller goes first, the views
     // it holds after it, the voices the sounds play on last.
     platform::Window* _window = nullptr;
+    int _frames_begun = 0;
 
     std::unique_ptr<platform::AudioVoices> _voices;
     std::unique_ptr<VoicePool> _voice_pool;

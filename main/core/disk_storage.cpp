@@ -15,19 +15,17 @@ Save::LoadedSave DiskStorage::load_save() {
 
 bool DiskStorage::write_save(const GameState& state) {
     const bool written = Save::write_save(state, _dir);
+    const bool kept = _tell_changed();
     // One line when saving starts to fail, not one per retry.
-    if (!written && !_failing) {
-        std::fprintf(stderr, "Save: could not write %s\n",
+    if (!(written && kept) && !_failing) {
+        std::fprintf(stderr, written ? "Save: %s was written but could not be stored\n" : "Save: could not write %s\n",
                      (std::filesystem::path(_dir) / Save::SAVE_FILE).c_str());
     }
-    _failing = !written;
-    _tell_changed();
-    return written;
+    _failing = !(written && kept);
+    return written && kept;
 }
 
-void DiskStorage::_tell_changed() const {
-    if (_changed) _changed();
-}
+bool DiskStorage::_tell_changed() const { return !_changed || _changed(); }
 
 std::string DiskStorage::_marker() const { return (std::filesystem::path(_dir) / VAULT_SEEN).string(); }
 

@@ -11,8 +11,10 @@ public:
     static constexpr const char* VAULT_SEEN = "vault_seen";
 
     // `changed` is told after each change to the folder's files, for a folder that
-    // lives in memory and is stored elsewhere as a whole.
-    explicit DiskStorage(std::string data_dir, std::function<void()> changed = {})
+    // lives in memory and is stored elsewhere as a whole; it says false while the
+    // folder cannot be stored, and a save is then not written as far as the player
+    // is concerned.
+    explicit DiskStorage(std::string data_dir, std::function<bool()> changed = {})
         : _dir(std::move(data_dir)), _changed(std::move(changed)) {}
 
     Save::LoadedSave load_save() override;
@@ -23,9 +25,9 @@ public:
 
 private:
     std::string _marker() const;
-    void _tell_changed() const;
+    bool _tell_changed() const;
 
     std::string _dir;
     bool _failing = false;  // the latest write failed
-    std::function<void()> _changed;
+    std::function<bool()> _changed;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -154,6 +155,66 @@ TEST(BoardAssembly, PoissonFillKeepsTheGivenPointsAndDrawsXFirst) {
         for (std::size_t j = i + 1; j < filled.size(); ++j) {
             ASSERT_GE(Board::_hypot(filled[i].x - filled[j].x, filled[i].y - filled[j].y), 48);
         }
+    }
+}
+
+// The top-up as its rule reads, dart by dart against every point: the fast one
+// must keep the same points and leave the generator in the same state.
+std::vector<Point> plain_fill(std::vector<Point> pts, double spacing, std::int64_t max_count, Rng& rng,
+                              std::int64_t max_misses) {
+    std::int64_t misses = 0;
+    while (static_cast<std::int64_t>(pts.size()) < max_count && misses < max_misses) {
+        const double px = 40 + rng.next() * 820;
+        const double py = 150 + rng.next() * 470;
+        const bool crowded = std::any_of(pts.begin(), pts.end(), [&](Point q) {
+            const double dx = q.x - px, dy = q.y - py;
+            return dx * dx + dy * dy < spacing * spacing;
+        });
+        if (crowded) {
+            ++misses;
+        } else {
+            pts.push_back({px, py});
+            misses = 0;
+        }
+    }
+    return pts;
+}
+
+TEST(BoardAssembly, PoissonFillKeepsWhatDartByDartWouldAndDrawsAsMuch) {
+    struct Case {
+        double spacing;
+        std::int64_t max_count, max_misses;
+    };
+    // Fields filled to the end at the game's spacings (most darts then miss in
+    // covered squares, and a full field skips its last misses), a short miss limit,
+    // a count limit, and spacings below and far above the covered squares' use.
+    const Case cases[] = {{48, 400, 3000}, {42, 400, 20000}, {42, 400, 17}, {48, 60, 3000},
+                          {10, 300, 500},  {16, 400, 3000},  {300, 50, 3000}};
+    for (const Case& c : cases) {
+        for (const std::int64_t seed : {1, 77, 4096}) {
+            SCOPED_TRACE(testing::Message() << c.spacing << " " << c.max_count << " " << c.max_misses << " " << seed);
+            Rng fast(seed), plain(seed);
+            const std::vector<Point> start = {{450, 385}, {41, 151}, {859.9, 619.9}};
+            EXPECT_EQ(Board::poisson_fill(start, c.spacing, c.max_count, fast, c.max_misses),
+                      plain_fill(start, c.spacing, c.max_count, plain, c.max_misses));
+            EXPECT_EQ(fast.state(), plain.state());
+        }
+    }
+}
+
+TEST(BoardAssembly, ATopUpThatCannotBeatGivesUpAndOneThatCanGoesOn) {
+    for (const std::int64_t seed : {3, 8, 21}) {
+        SCOPED_TRACE(seed);
+        Rng whole(seed);
+        const auto full = Board::poisson_fill({}, 42, 400, whole, 20000);
+        const auto n = static_cast<std::int64_t>(full.size());
+        // Beating one point fewer than it ends with, the fill goes the whole way.
+        Rng close(seed);
+        EXPECT_EQ(Board::_poisson_fill_to_beat({}, 42, 400, close, 20000, n - 1), full);
+        EXPECT_EQ(close.state(), whole.state());
+        // Beating what it ends with, it stops with no more than that.
+        Rng beaten(seed);
+        EXPECT_LE(Board::_poisson_fill_to_beat({}, 42, 400, beaten, 20000, n).size(), full.size());
     }
 }
 

@@ -59,6 +59,13 @@ TEST(Rng, PeekingAheadShowsTheComingDrawsAndSkippingTakesThem) {
         EXPECT_EQ(looker.state(), drawer.state());
         for (int i = 5; i < 100000; ++i) drawer.next();
         EXPECT_EQ(drawer.next(), far);
+
+        // The bits behind a draw, and a skip that wraps the state all the way round.
+        EXPECT_EQ(looker.peek_bits(3) / 4294967296.0, looker.peek(3));
+        Rng round(seed), five(seed);
+        round.skip((std::uint64_t{1} << 32) + 5);
+        five.skip(5);
+        EXPECT_EQ(round.state(), five.state());
     }
 }
 

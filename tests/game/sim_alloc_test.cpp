@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sim.h"
+#include "sim_flood.h"
 #include "sim_test_support.h"
 
 namespace {
@@ -58,6 +59,23 @@ TEST(SimAllocation, ABusyBoardStepsAndRespawnsWithoutAllocating) {
     sim.step(1.0 / 60);
     counting = false;
     EXPECT_EQ(allocations, 0) << "a new shot reuses balls that have left";
+}
+
+}  // namespace
+
+namespace {
+
+// The late-game flood, 1,500 balls and twelve minions under fever, splitting on
+// revived green pegs, takes its frames without touching the heap once the pools
+// have grown to it.
+TEST(SimAllocation, TheLateGameFloodRunsWithoutAllocating) {
+    FloodSim flood(900);
+    ASSERT_GE(flood.sim.balls.size(), FloodSim::BALLS * 9 / 10);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 300; ++i) flood.frame();
+    counting = false;
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

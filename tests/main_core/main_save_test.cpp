@@ -133,6 +133,18 @@ TEST(MainSave, TheDiskSaysWhetherTheSaveWasWrittenAndTellsTheFirstFailure) {
     EXPECT_EQ(said, "Save: could not write " + (folder.dir / "taken" / "pegfall" / "save.json").string() + "\n");
     EXPECT_TRUE(open.write_save(state));
     EXPECT_TRUE(open.load_save().state);
+
+    // A folder stored elsewhere as a whole (the browser's) that cannot be stored: the
+    // file is written, the save is not kept, and the player is to be told.
+    bool storable = false;
+    DiskStorage unstored(folder.dir.string(), [&storable] { return storable; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(unstored.write_save(state));
+    EXPECT_FALSE(unstored.write_save(state));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Save: " + (folder.dir / "save.json").string() + " was written but could not be stored\n");
+    storable = true;
+    EXPECT_TRUE(unstored.write_save(state));
 }
 
 }  // namespace

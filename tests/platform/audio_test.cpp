@@ -50,6 +50,27 @@ TEST(Audio, VoicesPlayOnceReportItAndStop) {
     EXPECT_FALSE(voices.playing(12));
 }
 
+TEST(Audio, ADeferredPoolOpensAtOpenOrAtItsFirstSound) {
+    const ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
+    const std::vector<std::int16_t> tone(AudioVoices::RATE, 1000);
+    {
+        AudioVoices voices(12, false);
+        EXPECT_FALSE(voices.has_device());
+        EXPECT_FALSE(voices.playing(0));
+        voices.stop_all();
+        EXPECT_FALSE(voices.has_device());  // asking and stopping open nothing
+        voices.open();
+        EXPECT_TRUE(voices.has_device());
+        voices.open();  // once is enough
+        voices.play(0, tone.data(), tone.size(), 0.3);
+        EXPECT_TRUE(voices.playing(0));
+    }
+    AudioVoices voices(12, false);
+    voices.play(5, tone.data(), tone.size(), 0.3);
+    EXPECT_TRUE(voices.has_device());
+    EXPECT_TRUE(voices.playing(5));
+}
+
 TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
     const ScopedEnv missing("SDL_AUDIODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
@@ -61,9 +82,17 @@ TEST(Audio, WithoutADeviceThePoolIsSilentAndSaysSoOnce) {
         EXPECT_FALSE(voices.playing(0));
         voices.stop_all();
     }
+    {
+        // A deferred pool tries once, however many sounds ask.
+        AudioVoices voices(12, false);
+        const std::vector<std::int16_t> tone(1000, 1000);
+        voices.open();
+        voices.play(0, tone.data(), tone.size(), 0.3);
+        EXPECT_FALSE(voices.has_device());
+    }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no audio device"), std::string::npos);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(KeysWindow, EscapeClosesTheDialogCancelsTheAimAndNeverQuitsButCtrlQDoes) 
     // The first Escape closes the dialog; the second, at once after it, and a third
     // with nothing open do nothing.
     game->x("xdotool key Escape key Escape sleep 0.3 key Escape");
-    EXPECT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 10)) << "the dialog stayed open";
+    EXPECT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 30)) << "the dialog stayed open";
     const json after_escape = save_now();
     ASSERT_FALSE(game->ended()) << "Escape closed the game\n" << game->log();
     EXPECT_GT(after_escape["coins"].get<double>(), 1000);  // collected, not lost
@@ -56,9 +56,10 @@ TEST_F(KeysWindow, SpaceAndEnterNeverConfirmTheReshapeUntilTheFocusIsMovedThere)
         << json{{"version", 1}, {"coins", run}, {"runCoins", run}, {"lifetimeCoins", run}, {"lastSeen", now_ms()}}
                .dump();
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(click(find("Prestige"))) << game->log();
-    ASSERT_TRUE(click(find("Reshape the board"))) << game->log();
-    ASSERT_TRUE(find("Reshape")) << "no reshape dialog\n" << game->log();
+    ASSERT_TRUE(open_tab("Prestige")) << game->log();
+    ASSERT_TRUE(press_until("Reshape the board", [this] { return shown("Reshape"); }))
+        << "no reshape dialog\n" << game->log();
+    ASSERT_TRUE(find("Reshape")) << game->log();
 
     game->x("xdotool key space sleep 0.1 key space sleep 0.1 key Return sleep 0.1 key KP_Enter");
     const json kept = save_now();
@@ -72,7 +73,7 @@ TEST_F(KeysWindow, SpaceAndEnterNeverConfirmTheReshapeUntilTheFocusIsMovedThere)
     EXPECT_EQ(save_now().value("prestiges", 0), 0);
     game->x("xdotool key Return");
     json reshaped;
-    EXPECT_TRUE(game->wait_until([&] { return (reshaped = save_now()).value("prestiges", 0) == 1; }, 10))
+    EXPECT_TRUE(game->wait_until([&] { return (reshaped = save_now()).value("prestiges", 0) == 1; }, 30))
         << reshaped.dump();
     EXPECT_EQ(reshaped["gems"], 2);
 
@@ -88,7 +89,7 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     std::ofstream(game->data / "save.json")
         << json{{"version", 1}, {"prestigeUpgrades", {{"gSpeed", 2}}}, {"lastSeen", now_ms()}}.dump();
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(click(find("Stats"))) << game->log();
+    ASSERT_TRUE(open_tab("Stats")) << game->log();
     const std::optional<Control> field = find("Paste a save string to import");
     ASSERT_TRUE(click(field)) << game->log();
     game->x("xdotool type --delay 50 '2 4 1 2'");
@@ -100,7 +101,7 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     // Outside the field the same key sets the speed: the field was what kept it.
     game->x("xdotool key 4");
     json faster;
-    EXPECT_TRUE(game->wait_until([&] { return (faster = save_now())["settings"].value("speed", 1) == 4; }, 10))
+    EXPECT_TRUE(game->wait_until([&] { return (faster = save_now())["settings"].value("speed", 1) == 4; }, 30))
         << faster.dump();
 
     // The text is still in the field: selected and copied, it is what was typed.
@@ -109,7 +110,7 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     std::string clipboard;
     EXPECT_TRUE(game->wait_until([&] {
         return (clipboard = game->x_output("xclip -o -selection clipboard")) == "2 4 1 2";
-    }, 10)) << "the clipboard holds \"" << clipboard << "\"";
+    }, 30)) << "the clipboard holds \"" << clipboard << "\"";
 
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();

@@ -40,12 +40,13 @@ protected:
 
     void SetUp() override {
         if (const std::string missing = missing_tools(); !missing.empty()) GTEST_SKIP() << missing;
-        game.emplace(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        game.emplace(std::string(test.test_suite_name()) + "-" + test.name());
     }
 
     void start() {
         game->start("", "PEGFALL_CONTROL_MAP=1");
-        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 60)) << game->log();
+        ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 120)) << game->log();
     }
 
     nlohmann::json save() const {
@@ -60,7 +61,7 @@ protected:
         game->wait_until([&] {
             seen = save();
             return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
-        }, 10);
+        }, 30);
         return seen;
     }
 
@@ -90,10 +91,12 @@ protected:
             }
     }
 
-    // The control `pick` chooses, once it stands still (seen at the same place twice
-    // in a row); the panel is scrolled down while it is not in view.
+    // The control `pick` chooses, once it stands still (seen at the same place three
+    // times in a row, which a game slow to draw its next frame seldom fakes); the
+    // panel is scrolled down while it is not in view.
     std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
         std::optional<Control> last;
+        int still = 0;
         for (int look = 0; look < 100 && !game->ended(); ++look) {
             std::optional<Control> now;
             for (const Control& c : controls())
@@ -101,7 +104,8 @@ protected:
                     now = c;
                     break;
                 }
-            if (now && last && now->x == last->x && now->y == last->y) return now;
+            still = now && last && now->x == last->x && now->y == last->y ? still + 1 : 0;
+            if (still == 2) return now;
             if (!now && look % 5 == 4) scroll_panel();
             last = now;
             ::usleep(150000);
@@ -120,6 +124,37 @@ protected:
 
     bool click(const std::optional<Control>& c) const {
         return c && game->x("xdotool mousemove " + std::to_string(c->x) + " " + std::to_string(c->y) + " click 1") == 0;
+    }
+
+    // Does `step` until `done` holds, at most `tries` times. A busy machine may lose a
+    // press (the control was still moving, a closing dialog still held the pointer),
+    // so the step is done again, but only once a save asked for after it is written:
+    // the game has handled it then, and has not merely been slow to show its effect.
+    // A step the game took is never done twice.
+    bool retry(const std::function<void()>& step, const std::function<bool()>& done, int tries = 3) const {
+        for (int attempt = 0; attempt < tries && !game->ended(); ++attempt) {
+            step();
+            save_now();
+            if (game->wait_until(done, 10)) return true;
+        }
+        return done();
+    }
+    // Presses the control `pick` chooses until `done` holds.
+    bool press_until(const std::function<bool(const Control&)>& pick, const std::function<bool()>& done) const {
+        return retry([&] { click(find(pick)); }, done);
+    }
+    bool press_until(const std::string& text, const std::function<bool()>& done) const {
+        return retry([&] { click(find(text)); }, done);
+    }
+    // Whether the tab with this title is the one shown.
+    bool tab_shown(const std::string& title) const {
+        for (const Control& c : controls())
+            if (c.text == title && c.variation == "TabActive") return true;
+        return false;
+    }
+    bool open_tab(const std::string& title) const {
+        return press_until([&](const Control& c) { return c.text == title && c.variation.starts_with("Tab"); },
+                           [&] { return tab_shown(title); });
     }
 };
 

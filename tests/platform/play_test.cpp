@@ -46,7 +46,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
             const double now = shots(save_now());
             EXPECT_LE(now, shot) << "a press counted twice";
             return now >= shot;
-        }, 30);
+        }, 60);
         ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
@@ -56,49 +56,54 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
 
     // Three levels bought with the gift and what the shots earned, each from the top
-    // row that can be afforded as the price order shows them now.
+    // row that can be afforded as the price order shows them now. The rows move as
+    // the prices and the coins change: a press that bought nothing is made again.
     for (int bought = 1; bought <= 3; ++bought) {
-        ASSERT_TRUE(click(find([](const Control& c) { return c.variation == "BuyButton" && c.enabled; })))
-            << "no affordable row for level " << bought << " with " << save_now()["coins"] << " of " << coins
+        json after;
+        ASSERT_TRUE(press_until([](const Control& c) { return c.variation == "BuyButton" && c.enabled; },
+                                [&] { return levels(after = save_now()) >= bought; }))
+            << "no affordable row for level " << bought << " with " << after["coins"] << " of " << coins
             << " coins\n"
             << game->log();
-        json after;
-        ASSERT_TRUE(game->wait_until([&] { return levels(after = save_now()) == bought; }, 10))
-            << after["upgrades"];
+        EXPECT_EQ(levels(after), bought) << after["upgrades"];
     }
     const json shopped = save_now();
     EXPECT_LT(shopped["coins"].get<double>(), coins);
     EXPECT_EQ(shots(shopped), 10);
 
     // The export in the Stats tab lands on the clipboard, where any other program
-    // reads it: the game's own text of this very save.
-    ASSERT_TRUE(click(find("Stats"))) << game->log();
-    ASSERT_TRUE(click(find("Export (copy to clipboard)"))) << game->log();
+    // reads it: the game's own text of this very save. A ball still falling on a busy
+    // machine may pay a little more while it is made, so its coins lie between those
+    // of a save before and one after.
+    ASSERT_TRUE(open_tab("Stats")) << game->log();
+    const json ahead = save_now();
     std::string clipboard;
-    ASSERT_TRUE(game->wait_until([&] {
+    ASSERT_TRUE(press_until("Export (copy to clipboard)", [&] {
         return !(clipboard = game->x_output("xclip -o -selection clipboard")).empty();
-    }, 10)) << game->log();
+    })) << game->log();
     const std::optional<GameState> read_back = GameBridge::import_save(clipboard);
     ASSERT_TRUE(read_back) << "not an export: " << clipboard;
     const json exported = json::parse(Save::serialize(*read_back)), kept = save_now();
-    EXPECT_EQ(exported["coins"], kept["coins"]);
+    EXPECT_GE(exported["coins"].get<double>(), ahead["coins"].get<double>());
+    EXPECT_LE(exported["coins"].get<double>(), kept["coins"].get<double>());
     EXPECT_EQ(exported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(exported), 10);
 
     // The hard reset asks first; once confirmed, the save is a fresh player's.
-    ASSERT_TRUE(click(find("Hard reset"))) << game->log();
-    ASSERT_TRUE(click(find("Erase everything"))) << game->log();
+    ASSERT_TRUE(press_until("Hard reset", [this] { return shown("Erase everything"); })) << game->log();
     json erased;
-    ASSERT_TRUE(game->wait_until([&] { return shots(erased = save_now()) == 0; }, 10)) << erased.dump();
+    ASSERT_TRUE(press_until("Erase everything", [&] { return shots(erased = save_now()) == 0; })) << erased.dump();
     EXPECT_EQ(erased["coins"], 0);
     EXPECT_EQ(levels(erased), 0) << erased["upgrades"];
 
     // The export pasted back into the import field brings it all back.
-    ASSERT_TRUE(click(find("Paste a save string to import"))) << game->log();
-    game->x("xdotool key ctrl+v");
-    ASSERT_TRUE(click(find("Import"))) << game->log();
+    // Pasted over whatever the field holds, so a paste made again is the same text.
     json imported;
-    ASSERT_TRUE(game->wait_until([&] { return levels(imported = save_now()) == 3; }, 10)) << imported.dump();
+    ASSERT_TRUE(retry([&] {
+        click(find("Paste a save string to import"));
+        game->x("xdotool key ctrl+a key ctrl+v");
+        click(find("Import"));
+    }, [&] { return levels(imported = save_now()) == 3; })) << imported.dump() << game->log();
     EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(imported), 10);
 
@@ -108,7 +113,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     const json last = save();
     EXPECT_EQ(last["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(last), 10);
-    EXPECT_GE(last["coins"].get<double>(), kept["coins"].get<double>());
+    EXPECT_GE(last["coins"].get<double>(), exported["coins"].get<double>());
 }
 
 // Two hours away at 10 coins a second and the fresh rate of one half: the
@@ -127,7 +132,7 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     ASSERT_TRUE(click(find("Collect")));
     EXPECT_TRUE(game->wait_until([this] {
         return !shown("Collect");
-    }, 10)) << "the dialog stayed open";
+    }, 30)) << "the dialog stayed open";
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     EXPECT_EQ(save()["coins"], welcomed["coins"]);

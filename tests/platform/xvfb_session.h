@@ -77,7 +77,7 @@ public:
 
     // Starts the game; `environment` goes before it ("NAME=value ..."). Returns once
     // the window stands at the screen's corner with the focus and the game has drawn
-    // its board there (a loaded machine may take a while over its first frames);
+    // its board there (a loaded machine may take a minute over its first frames);
     // `steps` run from then on, and the session then waits for the game to end.
     void start(const std::string& steps = "", const std::string& environment = "") {
         const fs::path script = dir / "session.sh";
@@ -92,19 +92,22 @@ public:
             << ".part\nmv " << _env.string() << ".part " << _env.string() << "\n"
             << "while [ ! -f " << _drawn.string() << " ]; do sleep 0.05; done\n"
             << steps << "\nwait $P\n";
-        const std::string command = "timeout 300 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
+        // The timeout only ends a game that hangs: a whole session on a machine
+        // loaded many times over its processors may take minutes.
+        const std::string command = "timeout 900 xvfb-run -a -s '-screen 0 1280x800x24 -fbdir " + frames.string() +
                                     "' sh " + script.string() + " >" + (dir / "log.txt").string() + " 2>&1";
         _game = std::async(std::launch::async, [command] { return run(command); });
-        wait_until([this] { return ready() && board_drawn(screen()); }, 60);
+        wait_until([this] { return ready() && board_drawn(screen()); }, 120);
         std::ofstream(_drawn) << "\n";
     }
 
     bool ended() const { return _game.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
     // Waits until `done` holds, looking every tenth of a second; false once the game
-    // ended or `seconds` passed without it.
+    // ended or `seconds` passed on the clock without it.
     bool wait_until(const std::function<bool()>& done, double seconds) const {
-        for (int i = 0; i < seconds * 10; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             if (ended()) return done();
             ::usleep(100000);

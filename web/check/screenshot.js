@@ -3,16 +3,11 @@
 // scripts/web-screenshot, which serves the site and installs playwright-core.
 // usage: node screenshot.js URL OUT.png WIDTH HEIGHT [PIXEL_RATIO] [WAIT_MS]
 'use strict';
-const { chromium } = require('playwright-core');
+const { launch } = require('./browser');
 
 (async () => {
   const [url, out, width, height, ratio = '1', wait = '2000'] = process.argv.slice(2);
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM,  // a full path: Debian's chromium, found on PATH
-    // No GPU here: WebGL on SwiftShader, which Chromium wants asked for by name.
-    args: ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   let failed = false;
   try {
     const page = await browser.newPage({ viewport: { width: +width, height: +height }, deviceScaleFactor: +ratio });
