@@ -70,6 +70,13 @@ void Button::press() {
     if (!disabled && on_pressed) on_pressed();
 }
 
+void Button::keyboard_reachable(std::string key) {
+    focusable = true;
+    focus_by_pointer = false;
+    space_presses = false;
+    focus_key = std::move(key);
+}
+
 Vec2 Button::content_min_size() const {
     const StyleBox* b = box(ButtonState::normal);
     const double size = font_size();
@@ -152,7 +159,7 @@ void Button::draw(platform::Canvas& canvas) {
         }
         if (clip_text) canvas.pop_clip();
     }
-    if (has_focus() && !disabled) {
+    if (has_focus()) {
         if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) ring->draw(canvas, r);
     }
 }
