@@ -111,6 +111,9 @@ Widget* neighbour(Widget& scope, const Widget& from, Direction d) {
         if (along * sign <= 0.5) continue;
         const double gap = across ? apart(f.x, f.x + f.w, r.x, r.x + r.w) : apart(f.y, f.y + f.h, r.y, r.y + r.h);
         const double off = across ? apart(f.y, f.y + f.h, r.y, r.y + r.h) : apart(f.x, f.x + f.w, r.x, r.x + r.w);
+        // Left and right keep to the line they are on (tabs, chips, a row's buttons);
+        // up and down go to the next line wherever its controls stand.
+        if (across && off > 0) continue;
         // Straight ahead beats diagonal: the sideways offset weighs more than the gap,
         // and among equals the nearer middle wins.
         const double score = gap + 3 * off + 0.001 * std::abs(along);

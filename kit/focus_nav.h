@@ -25,7 +25,8 @@ std::size_t position(Widget& scope, const Widget& w);
 // none, or from a widget that is not in the order, the first or the last. None past
 // either end unless `wrap`.
 Widget* step(Widget& scope, const Widget* from, int step, bool wrap);
-// The nearest control in the direction from `from`, or none. A control scrolled out
+// The nearest control in the direction from `from`, or none; left and right only
+// along the line `from` stands on. A control scrolled out
 // of sight counts only in the scroll area that holds `from`, so the arrows scroll a
 // list but never jump to a hidden part of another one.
 Widget* neighbour(Widget& scope, const Widget& from, Direction d);

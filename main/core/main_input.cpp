@@ -113,7 +113,8 @@ void Main::_hand_off(double real_dt) {
     // A dialog takes the keys, their releases too: a held arrow stops turning the aim.
     if (_dialog_open()) _aim_left_held = _aim_right_held = false;
     const int turning = (_aim_right_held ? 1 : 0) - (_aim_left_held ? 1 : 0);
-    if (turning != 0) input.turn(turning * AIM_KEY_SPEED * real_dt);
+    // A stalled frame does not swing the aim far.
+    if (turning != 0) input.turn(turning * AIM_KEY_SPEED * std::min(real_dt, MAX_FRAME));
     const std::optional<double> aim = shown_aim();
     const bool can_fire = sim->active_player_balls() < stats.max_concurrent_balls;
     if (_ports.board_view) {

@@ -1,0 +1,88 @@
+// The shop with the keyboard alone: Tab from the board into the tabs, the arrows to a
+// row, Enter to buy; the focus stays with its row when the purchase rebuilds the
+// page; and the Controls list of the settings names every key the game binds.
+#include <gtest/gtest.h>
+
+#include "platform/key_map.h"
+#include "tests/ui/shop_fixture.h"
+#include "ui/controls_list.h"
+
+namespace {
+
+using platform::Key;
+
+platform::KeyEvent press(Key k, std::string action = {}) {
+    platform::KeyEvent e;
+    e.key = k;
+    e.action = std::move(action);
+    return e;
+}
+
+TEST(ShopKeyboard, TabEntersTheTabsArrowsReachARowEnterBuysAndTheFocusSurvivesTheRebuild) {
+    ShopFixture f;
+    f.set_coins(1000);
+    f.play(0.5);
+    ASSERT_TRUE(f.root.key(press(Key::tab)));
+    EXPECT_EQ(f.root.focused(), f.panel->tab_button("upgrades"));
+    ASSERT_TRUE(f.root.key(press(Key::down)));
+    auto* first_buy = dynamic_cast<kit::Button*>(f.root.focused());
+    ASSERT_NE(first_buy, nullptr);
+    EXPECT_EQ(first_buy->focus_key.rfind("buy:", 0), 0u) << first_buy->focus_key;
+
+    // Space is the board's fire key even here; Enter buys.
+    UpgradeRow* aim = f.row("aim");
+    ASSERT_NE(aim, nullptr);
+    f.root.move_focus(&aim->buy_button());
+    EXPECT_FALSE(f.root.key(press(Key::space, "fire")));
+    EXPECT_EQ(GB::level(f.game.state, "aim"), 0);
+    const int builds = f.panel->rebuild_count();
+    EXPECT_TRUE(f.root.key(press(Key::enter, "fire")));
+    EXPECT_EQ(GB::level(f.game.state, "aim"), 1);
+    // The purchase revealed Low Gravity: the page was built anew, and the focus went
+    // with the Aim row to its new buy button.
+    f.play(0.5);
+    EXPECT_GT(f.panel->rebuild_count(), builds);
+    ASSERT_NE(f.row("lowGravity"), nullptr);
+    EXPECT_EQ(f.root.focused(), &f.row("aim")->buy_button());
+
+    // Right from the last shown tab is nowhere; Escape hands the keys back to the board.
+    f.root.move_focus(f.panel->tab_button("stats"));
+    f.root.key(press(Key::right));
+    EXPECT_EQ(f.root.focused(), f.panel->tab_button("stats"));
+    EXPECT_TRUE(f.root.key(press(Key::enter, "fire")));
+    EXPECT_EQ(f.panel->current_tab(), "stats");
+    EXPECT_TRUE(f.root.key(press(Key::escape, "ui_cancel")));
+    EXPECT_EQ(f.root.focused(), nullptr);
+}
+
+TEST(ShopKeyboard, AClickOnAShopButtonLeavesTheKeysToTheBoard) {
+    ShopFixture f;
+    f.set_coins(1000);
+    f.play(0.5);
+    f.click(f.row("aim")->buy_button());
+    EXPECT_EQ(GB::level(f.game.state, "aim"), 1);
+    EXPECT_EQ(f.root.focused(), nullptr);  // Enter and Space still fire
+}
+
+TEST(ShopKeyboard, TheControlsListNamesEveryBoundKeyUnderItsAction) {
+    ShopFixture f;
+    f.panel->select_tab("stats");
+    ASSERT_NE(f.label("CONTROLS"), nullptr);
+    auto keys_of = [&](const char* caption) {
+        kit::Label* label = f.label(caption);
+        return label ? dynamic_cast<kit::Label&>(*label->parent()->children().back()).text() : "?";
+    };
+    EXPECT_EQ(keys_of("Fire"), "Space, Enter, Keypad Enter");
+    EXPECT_EQ(keys_of("Turn the aim left"), "Left arrow");
+    EXPECT_EQ(keys_of("Move through the shop"), "Tab, Shift+Tab");
+    // Every key the game answers to is listed, under a described action.
+    for (const platform::KeyBinding& b : platform::key_bindings()) {
+        const std::string what = ControlsList::describe(b.action);
+        EXPECT_NE(what, b.action) << b.action << " has no description";
+        EXPECT_NE(keys_of(what.c_str()).find(b.name), std::string::npos) << b.name;
+    }
+    ASSERT_NE(f.label("Gamepad"), nullptr);
+    EXPECT_EQ(keys_of("Go to the shop"), "Start");
+}
+
+}  // namespace
