@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/root.h"
 #include "kit/text_layout.h"
 
 namespace kit {
@@ -160,7 +161,15 @@ void Button::draw(platform::Canvas& canvas) {
         if (clip_text) canvas.pop_clip();
     }
     if (has_focus()) {
-        if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) ring->draw(canvas, r);
+        // The keyboard's focus rings the button more clearly, from just outside it,
+        // where a theme gives that look; a focus given by the game keeps the plain one.
+        const Root* top = root();
+        const StyleBox* outer = top && top->keyboard_focus() ? theme().stylebox(style_type(), "focus_visible") : nullptr;
+        if (outer) {
+            outer->draw(canvas, {-FOCUS_RING_GAP, -FOCUS_RING_GAP, r.w + 2 * FOCUS_RING_GAP, r.h + 2 * FOCUS_RING_GAP});
+        } else if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) {
+            ring->draw(canvas, r);
+        }
     }
 }
 

@@ -62,6 +62,8 @@ public:
     // click and never pressed by Space, which stays the game's fire key.
     void keyboard_reachable(std::string key);
     bool accepts_focus() const override { return focusable && !disabled; }
+    // How far outside the button the keyboard's focus ring ("focus_visible") is drawn.
+    static constexpr double FOCUS_RING_GAP = 3;
 
     // The pointing hand while a click would press it.
     platform::Cursor cursor() const override;

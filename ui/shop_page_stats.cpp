@@ -113,7 +113,7 @@ void ShopPanel::_controls(kit::Widget& parent) {
         }
     };
     lines(ControlsList::keyboard());
-    _dim(parent, "Gamepad");
+    _header(parent, "Gamepad");
     lines(ControlsList::gamepad());
 }
 

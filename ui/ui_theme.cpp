@@ -66,6 +66,8 @@ void _button_variant(kit::Theme& t, const std::string& name, Color normal, Color
     t.set_stylebox(name, "pressed", box(pressed, 12, border, bw));
     t.set_stylebox(name, "hover_pressed", box(pressed, 12, border, bw));
     t.set_stylebox(name, "focus", box(platform::TRANSPARENT, 12, with_alpha(WHITE, 0.35), 2));
+    // Where the keyboard put the focus: a clear ring just outside the button.
+    t.set_stylebox(name, "focus_visible", box(platform::TRANSPARENT, 15, WHITE, 2));
     t.set_stylebox(name, "disabled", box(hex("#1a2246"), 12, with_alpha(WHITE, 0.06), 1));
     set_font_colors(t, name, font_col);
 }

@@ -12,9 +12,11 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab };
+    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, KeyboardFocus, ControlsList };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
-    // Prestige tab, scrolled to the next-board picker); nothing for any other name.
+    // Prestige tab, scrolled to the next-board picker), "keys" (Tab, Down and Down
+    // pressed: the focus ring on a shop row), "controls" (the Stats tab scrolled to
+    // its Controls list); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}
@@ -33,6 +35,7 @@ public:
 
 private:
     void _tap_board();
+    void _press(platform::Key key);
     // Scrolls the shop's page so that the header with this text is at its top.
     void _scroll_to(std::string_view header);
 

@@ -81,7 +81,7 @@ TEST(ShopKeyboard, TheControlsListNamesEveryBoundKeyUnderItsAction) {
         EXPECT_NE(what, b.action) << b.action << " has no description";
         EXPECT_NE(keys_of(what.c_str()).find(b.name), std::string::npos) << b.name;
     }
-    ASSERT_NE(f.label("Gamepad"), nullptr);
+    ASSERT_NE(f.label("GAMEPAD"), nullptr);
     EXPECT_EQ(keys_of("Go to the shop"), "Start");
 }
 
