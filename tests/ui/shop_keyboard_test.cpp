@@ -3,6 +3,7 @@
 // page; and the Controls list of the settings names every key the game binds.
 #include <gtest/gtest.h>
 
+#include "kit/text_area.h"
 #include "platform/key_map.h"
 #include "tests/ui/shop_fixture.h"
 #include "ui/controls_list.h"
@@ -53,6 +54,71 @@ TEST(ShopKeyboard, TabEntersTheTabsArrowsReachARowEnterBuysAndTheFocusSurvivesTh
     EXPECT_EQ(f.panel->current_tab(), "stats");
     EXPECT_TRUE(f.root.key(press(Key::escape, "ui_cancel")));
     EXPECT_EQ(f.root.focused(), nullptr);
+}
+
+// Presses Tab until the focus is on a widget `is` accepts; false when it never is.
+bool tab_to(ShopFixture& f, const std::function<bool(const kit::Widget&)>& is) {
+    for (int i = 0; i < 200; ++i) {
+        f.root.key(press(Key::tab));
+        f.frame();
+        if (const kit::Widget* w = f.root.focused(); w && is(*w)) return true;
+    }
+    return false;
+}
+std::function<bool(const kit::Widget&)> button_starting(const std::string& text) {
+    return [text](const kit::Widget& w) {
+        const auto* b = dynamic_cast<const kit::Button*>(&w);
+        return b && b->text.rfind(text, 0) == 0;
+    };
+}
+
+// Whatever a pointer reaches on the Prestige and Stats pages, Tab reaches too, and
+// Enter does what a click does: the gem shop, the board picker, the reshape, the
+// export, and the import with the text typed into its field.
+TEST(ShopKeyboard, TheGemShopBoardPickerReshapeExportAndImportNeedNoPointer) {
+    ShopFixture f;
+    f.unlock("prestige");
+    f.set_gem_level("gBlueprints", 1);
+    f.game.state.prestiges = 2;
+    f.game.state.wallet.gems = 100;
+    f.game.state.wallet.run_coins = GB::prestige_threshold();
+    f.panel->select_tab("prestige");
+    f.play(0.5);
+
+    ASSERT_TRUE(tab_to(f, [](const kit::Widget& w) { return w.focus_key == "buy:gCheaper"; }));
+    f.root.key(press(Key::enter, "fire"));
+    EXPECT_EQ(GB::prestige_level(f.game.state, "gCheaper"), 1);
+    f.play(0.5);
+    const std::string first_board = std::string(GB::pattern_name(0)) + "\n";
+    ASSERT_TRUE(tab_to(f, button_starting(first_board)));
+    f.root.key(press(Key::enter, "fire"));
+    EXPECT_EQ(f.game.state.board_choice, 0);
+    ASSERT_TRUE(tab_to(f, button_starting("Reshape the board")));
+    f.root.key(press(Key::enter, "fire"));
+    EXPECT_EQ(f.game.calls, std::vector<std::string>{"prestige"});
+
+    f.root.move_focus(f.panel->tab_button("stats"));
+    f.root.key(press(Key::enter, "fire"));
+    ASSERT_TRUE(tab_to(f, button_starting("Export")));
+    f.root.key(press(Key::enter, "fire"));
+    const std::string saved = f.clipboard;
+    ASSERT_FALSE(saved.empty());
+
+    f.game.state.wallet.gems = 0;  // to see the import bring them back
+    ASSERT_TRUE(tab_to(f, [](const kit::Widget& w) {
+        const auto* field = dynamic_cast<const kit::TextArea*>(&w);
+        return field && field->placeholder == "Paste a save string to import";
+    }));
+    f.root.text(saved);
+    f.root.key(press(Key::tab));  // out of the field, onto Import
+    ASSERT_TRUE(button_starting("Import")(*f.root.focused()));
+    f.root.key(press(Key::enter, "fire"));
+    f.play(0.2);
+    EXPECT_GT(f.game.state.wallet.gems, 0);
+    ASSERT_NE(f.label("Save imported."), nullptr);
+    EXPECT_TRUE(f.label("Save imported.")->visible);
+    // The page was built anew; the focus found the new Import button.
+    EXPECT_TRUE(button_starting("Import")(*f.root.focused()));
 }
 
 TEST(ShopKeyboard, AClickOnAShopButtonLeavesTheKeysToTheBoard) {
