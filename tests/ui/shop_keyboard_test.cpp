@@ -121,6 +121,29 @@ TEST(ShopKeyboard, TheGemShopBoardPickerReshapeExportAndImportNeedNoPointer) {
     EXPECT_TRUE(button_starting("Import")(*f.root.focused()));
 }
 
+// Every control the keyboard reaches on every page shows the keyboard's ring.
+TEST(ShopKeyboard, EveryReachableControlHasARing) {
+    ShopFixture f;
+    for (const char* tab : {"pegs", "minions", "prestige"}) f.unlock(tab);
+    f.set_level("aim", 1);  // Low Gravity's switch
+    f.set_gem_level("gBlueprints", 1);
+    f.game.state.prestiges = 2;
+    for (const auto& tab : ShopPanel::TABS) {
+        f.panel->select_tab(tab.id);
+        f.play(0.2);
+        std::vector<const kit::Widget*> all;
+        all_widgets(*f.panel, all);
+        int reached = 0;
+        for (const kit::Widget* w : all) {
+            const auto* b = dynamic_cast<const kit::Button*>(w);
+            if (!b || !b->focusable) continue;
+            ++reached;
+            EXPECT_NE(b->theme().stylebox(b->style_type(), "focus_visible"), nullptr) << tab.id << ": " << b->focus_key;
+        }
+        EXPECT_GT(reached, 5) << tab.id;
+    }
+}
+
 TEST(ShopKeyboard, AClickOnAShopButtonLeavesTheKeysToTheBoard) {
     ShopFixture f;
     f.set_coins(1000);
