@@ -1,5 +1,5 @@
 // The Stats tab: the table of statistics, the ending again, the sound, motion and
-// speed settings, export and import of the save, the controls, and the hard reset.
+// speed settings, export and import of the save, the hard reset, and the controls.
 #include <memory>
 
 #include "game/game_bridge.h"
@@ -37,12 +37,13 @@ void ShopPanel::_build_stats() {
     _header(*_content, "Save data");
     _save_data(*_content);
     _gap(*_content);
-    _header(*_content, "Controls");
-    _controls(*_content);
-    _gap(*_content);
     kit::Button& reset = _button(*_content, "Hard reset", "DangerButton");
     reset.on_pressed = [this] { _ctx().hard_reset(); };
     _dim(*_content, "Erases everything, including gems.");
+    _gap(*_content, 12);
+    // Last, so that the settings and the save data stand where they always stood.
+    _header(*_content, "Controls");
+    _controls(*_content);
     _gap(*_content, 12);
 }
 
