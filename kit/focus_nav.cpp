@@ -84,10 +84,17 @@ std::vector<Widget*> order(Widget& scope) {
 Widget* step(Widget& scope, const Widget* from, int step, bool wrap) {
     const std::vector<Widget*> all = order(scope);
     if (all.empty()) return nullptr;
-    const auto at = std::find(all.begin(), all.end(), from);
-    if (at == all.end()) return step > 0 ? all.front() : all.back();
     const auto n = static_cast<std::ptrdiff_t>(all.size());
-    std::ptrdiff_t i = (at - all.begin()) + (step > 0 ? 1 : -1);
+    std::ptrdiff_t i = 0;
+    if (!from || !shown(*from)) {
+        i = step > 0 ? 0 : n - 1;
+    } else if (const auto at = std::find(all.begin(), all.end(), from); at != all.end()) {
+        i = (at - all.begin()) + (step > 0 ? 1 : -1);
+    } else {
+        // A control that became disabled under the focus: on from its place.
+        const auto place = static_cast<std::ptrdiff_t>(position(scope, *from));
+        i = step > 0 ? place : place - 1;
+    }
     if (i < 0 || i >= n) {
         if (!wrap) return nullptr;
         i = (i + n) % n;

@@ -22,8 +22,8 @@ std::vector<Widget*> order(Widget& scope);
 // itself may take the focus: where a hidden control's place in the order is.
 std::size_t position(Widget& scope, const Widget& w);
 // The control `step` places after (+1) or before (-1) `from` in reading order; from
-// none, or from a widget that is not in the order, the first or the last. None past
-// either end unless `wrap`.
+// none, or from one not shown, the first or the last; from a disabled one the one
+// after or before its place. None past either end unless `wrap`.
 Widget* step(Widget& scope, const Widget* from, int step, bool wrap);
 // The nearest control in the direction from `from`, or none; left and right only
 // along the line `from` stands on. A control scrolled out

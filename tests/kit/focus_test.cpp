@@ -170,6 +170,12 @@ TEST(FocusOrder, FocusFollowsItsControlThroughARebuildOrTakesItsPlace) {
     p.layout();
     EXPECT_EQ(p.focused(), "buy y");
     EXPECT_TRUE(p.root.key(press(Key::enter, false, "fire")));
+    // Tab goes on from its place, not from the top.
+    EXPECT_TRUE(p.root.key(press(Key::tab)));
+    EXPECT_EQ(p.focused(), "switch y");
+    p.root.move_focus(&p.buy(3));
+    EXPECT_TRUE(p.root.key(press(Key::tab, true)));
+    EXPECT_EQ(p.focused(), "switch b");
 
     // A page emptied of controls leaves the keys to the game.
     p.build_rows({});
