@@ -156,7 +156,7 @@ TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
     root.resize({900, 720});
     auto& hud = root.add<Hud>();
     hud.layout_buttons(0.5);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.5);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1.5);
     off.canvas().begin_frame(platform::BLACK);
     root.frame(0.016, off.canvas());
     off.canvas().end_frame();
@@ -165,9 +165,9 @@ TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
     EXPECT_NE(img.pixel(30, 48), hex("#E0A800"));
     EXPECT_DOUBLE_EQ(hud.hint().scale, 1.5);
     hud.layout_buttons(0.3);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.6);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1.6);
     hud.layout_buttons(1);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1);
 }
 
 // The ring and the board line are explained by tooltips over them, which still let
