@@ -241,6 +241,8 @@ Hud::Ring Hud::ring() const {
     r.k = growth();
     r.r = RESET_RING_R * r.k;
     r.centre = {LAUNCHER_X + 70 * (0.5 + 0.5 * r.k), LAUNCHER_Y + 6 * (r.k - 1)};
+    // A large interface widens the buttons toward the launcher: the ring keeps clear.
+    r.centre.x = std::min(r.centre.x, _speed_x - r.r - 6 * r.k);
     const double left = std::clamp(reset_in, 0.0, reset_interval);
     r.frac = left / reset_interval;
     r.soon = left <= 3;
