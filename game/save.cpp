@@ -34,6 +34,7 @@ constexpr const char* SOUND = "sound";
 constexpr const char* REDUCED_MOTION = "reducedMotion";
 constexpr const char* SPEED = "speed";
 constexpr const char* TOGGLES = "toggles";
+constexpr const char* BUY_AMOUNT = "buyAmount";
 constexpr const char* LAST_SEEN = "lastSeen";
 constexpr const char* CPS = "cps";
 constexpr const char* UNLOCKS = "unlocks";
@@ -141,6 +142,9 @@ Settings read_settings(const Json& stored) {
     const auto speed = finite_number(member(stored, Key::SPEED));
     settings.speed = speed && (*speed == 2 || *speed == 4) ? static_cast<std::int64_t>(*speed) : 1;
     settings.toggles = read_toggles(member(stored, Key::TOGGLES));
+    if (const Json& amount = member(stored, Key::BUY_AMOUNT); amount.is_string()) {
+        settings.buy_amount = buy_amount_from_name(amount.get_ref<const std::string&>());
+    }
     return settings;
 }
 
@@ -229,6 +233,10 @@ Json settings_json(const Settings& settings) {
     put(out, Key::REDUCED_MOTION, settings.reduced_motion);
     put(out, Key::SPEED, settings.speed);
     put(out, Key::TOGGLES, std::move(toggles));
+    // Written only once the player chose another amount, so a save with the
+    // defaults reads exactly as it always has.
+    if (settings.buy_amount != BuyAmount::one)
+        put(out, Key::BUY_AMOUNT, std::string(name_of(settings.buy_amount)));
     return out;
 }
 

@@ -22,6 +22,9 @@ public:
     virtual double get_cps_total() const = 0;
 
     virtual void buy(const std::string& id) = 0;
+    // As many levels as the buy amount setting names, each a purchase of its own.
+    virtual void buy_bulk(const std::string& id) = 0;
+    virtual void set_buy_amount(BuyAmount amount) = 0;
     virtual void buy_prestige(const std::string& id) = 0;
     // Asks the player to confirm, then reshapes the board.
     virtual void prestige() = 0;

@@ -322,8 +322,12 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         text = GB::counted(GB::fmt(price), "gem");
         off = state.wallet.gems < price;
     } else {
-        text = GB::fmt(GB::next_cost(state, _id));
-        off = !GB::can_afford(state, _id);
+        const BuyAmount amount = state.settings.buy_amount;
+        const Economy::BulkPrice bulk = GB::bulk_price(state, _id, amount);
+        text = GB::fmt(bulk.price);
+        // Beyond one level the button says how many the press buys.
+        if (amount != BuyAmount::one) text += "\n×" + std::to_string(bulk.levels);
+        off = !bulk.affordable;
     }
     if (set_text(*_buy, text)) _resized();
     set_disabled(*_buy, off);

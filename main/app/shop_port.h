@@ -29,6 +29,8 @@ public:
     double get_cps_total() const override { return _main.get_cps_total(); }
 
     void buy(const std::string& id) override { _main.buy(id); }
+    void buy_bulk(const std::string& id) override { _main.buy_bulk(id); }
+    void set_buy_amount(BuyAmount amount) override { _main.set_buy_amount(amount); }
     void buy_prestige(const std::string& id) override { _main.buy_prestige(id); }
     void prestige() override { _main.prestige(); }
     void equip_power(const std::string& power) override { _main.equip_power(power); }

@@ -83,6 +83,10 @@ public:
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
+    // The levels the buy amount setting names (one, ten or as many as the coins pay
+    // for), each bought as a single purchase would be.
+    void buy_bulk(const std::string& id);
+    void set_buy_amount(BuyAmount amount);
     void buy_prestige(const std::string& id);
     void prestige();
     void equip_power(const std::string& id);
@@ -116,6 +120,8 @@ private:
     // A shot the simulation accepted.
     void _count_shot();
     void _check_unlocks();
+    // A coin level was just bought; `heard` plays the buy sound.
+    void _after_level_bought(const std::string& id, bool heard);
     void _apply_ui_scale(double height);
     // The simulation, play time, samples and saves of one update.
     void _tick(double real_dt);

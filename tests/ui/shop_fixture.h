@@ -83,6 +83,12 @@ public:
         recompute();
         check_unlocks();
     }
+    void buy_bulk(const std::string& id) override {
+        if (GB::buy_bulk(state, id, state.settings.buy_amount) == 0) return;
+        recompute();
+        check_unlocks();
+    }
+    void set_buy_amount(BuyAmount amount) override { state.settings.buy_amount = amount; }
     void buy_prestige(const std::string& id) override {
         if (!GB::buy_prestige(state, id)) return;
         recompute();
