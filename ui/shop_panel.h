@@ -145,6 +145,7 @@ private:
     void _gem_rows(const GameState& state);
     void _build_stats();
     void _stats_table(kit::Widget& parent);
+    void _income_section(kit::Widget& parent);
     void _settings(kit::Widget& parent);
     void _save_data(kit::Widget& parent);
 

@@ -27,6 +27,7 @@ public:
     const GameState& get_state() const override { return _main.get_state(); }
     const Stats& get_stats() const override { return _main.get_stats(); }
     double get_cps_total() const override { return _main.get_cps_total(); }
+    const IncomeHistory& income_history() const override { return _main.income_history(); }
 
     void buy(const std::string& id) override { _main.buy(id); }
     void buy_bulk(const std::string& id) override { _main.buy_bulk(id); }

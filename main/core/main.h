@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/income_history.h"
 #include "game/sim.h"
 #include "game/sim_event.h"
 #include "game/stats.h"
@@ -103,6 +104,8 @@ public:
     GameState& get_state() { return state; }
     const Stats& get_stats() const { return stats; }
     double get_cps_total() const { return _cps.total(); }
+    // Coins per second over this session, for the income graph.
+    const IncomeHistory& income_history() const { return _income; }
     const Sim& get_sim() const { return *sim; }
     BoardInput& get_input() { return input; }
     std::optional<double> aim_angle() const { return _aim_angle; }
@@ -167,6 +170,7 @@ private:
     bool _loaded = false;
     ShotLedger _shots;
     CpsMeter _cps;
+    IncomeHistory _income;
     double _second_timer = 0;
     double _save_timer = 0;
     double _panel_timer = 0;

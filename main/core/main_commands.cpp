@@ -112,6 +112,7 @@ void Main::_reshape() {
     stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
+    _income.mark_reshape();
     _react({.kind = ReactionKind::Reshaped});
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
@@ -180,6 +181,7 @@ void Main::_replace_state(GameState next) {
     if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
     _new_simulation();
     _reset_cps();
+    _income.clear();  // another game's income is not this one's
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
 }

@@ -53,6 +53,7 @@ public:
     GameState state = Save::default_state(0, 1);
     Stats stats;
     double cps_total = 0;
+    IncomeHistory income;
     ShopPanel* panel = nullptr;
     std::vector<std::string> calls;
 
@@ -78,6 +79,7 @@ public:
     const GameState& get_state() const override { return state; }
     const Stats& get_stats() const override { return stats; }
     double get_cps_total() const override { return cps_total; }
+    const IncomeHistory& income_history() const override { return income; }
     void buy(const std::string& id) override {
         if (!GB::buy(state, id)) return;
         recompute();
