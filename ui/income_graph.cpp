@@ -64,7 +64,15 @@ void IncomeGraph::_build() {
     for (std::size_t i = 0; i < reshapes.size(); ++i) {
         if (reshapes[i] >= start && reshapes[i] <= end) _marks.push_back(x_of(reshapes[i]));
     }
-    for (const double v : _scale.ticks()) _value_labels.emplace_back(y_of(v), GameBridge::fmt(v));
+    if (points.empty()) {
+        _from_label.clear();  // nothing measured yet: no times, no values to name
+        return;
+    }
+    for (const double v : _scale.ticks()) {
+        // Small ticks can round to the same text ("0" for 0 and 0.5): name each once.
+        std::string text = GameBridge::fmt(v);
+        if (_value_labels.empty() || _value_labels.back().second != text) _value_labels.emplace_back(y_of(v), std::move(text));
+    }
 }
 
 void IncomeGraph::draw(platform::Canvas& canvas) {

@@ -325,8 +325,10 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         const BuyAmount amount = state.settings.buy_amount;
         const Economy::BulkPrice bulk = GB::bulk_price(state, _id, amount);
         text = GB::fmt(bulk.price);
-        // Beyond one level the button says how many the press buys.
-        if (amount != BuyAmount::one) text += "\n×" + std::to_string(bulk.levels);
+        // Beyond one level the button says how many the press buys; Max out of reach
+        // shows the next level's price alone, as a single level always has.
+        const bool counted = amount == BuyAmount::ten || (amount == BuyAmount::max && bulk.affordable);
+        if (counted) text += "\n×" + std::to_string(bulk.levels);
         off = !bulk.affordable;
     }
     if (set_text(*_buy, text)) _resized();

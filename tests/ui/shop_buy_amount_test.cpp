@@ -62,8 +62,12 @@ TEST(ShopBuyAmount, MaxBuysWhatTheCoinsPayForOrShowsOneLevelOutOfReach) {
     f.set_coins(5);
     f.play(0.5);
     UpgradeRow* aim = f.row("aim");
-    EXPECT_EQ(aim->buy_button().text, "10\n×1");
+    EXPECT_EQ(aim->buy_button().text, "10");
     EXPECT_TRUE(aim->buy_button().disabled);
+    f.set_coins(10);
+    f.play(0.5);
+    EXPECT_EQ(aim->buy_button().text, "10\n×1");
+    EXPECT_FALSE(aim->buy_button().disabled);
     f.set_coins(35);  // 10 + 20, and 5 over
     f.play(0.5);
     EXPECT_EQ(aim->buy_button().text, "30\n×2");

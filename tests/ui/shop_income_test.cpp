@@ -23,6 +23,16 @@ void draw(ShopFixture& f, platform::OffscreenCanvas& off) {
     off.canvas().end_frame();
 }
 
+// The Stats tab opened, scrolled to the graph and drawn once; none without a graph.
+IncomeGraph* open_graph(ShopFixture& f, platform::OffscreenCanvas& off) {
+    f.panel->select_tab("stats");
+    IncomeGraph* graph = find_graph(f.panel->content());
+    if (!graph) return nullptr;
+    f.scroll_to(*graph);
+    draw(f, off);
+    return graph;
+}
+
 void earn(IncomeHistory& h, int seconds, double coins) {
     for (int i = 0; i < seconds; ++i) h.add_second(coins);
 }
@@ -50,11 +60,8 @@ TEST(ShopIncome, TheGraphWorksOutItsLinesOnlyWhenTheHistoryOrItsSpanChanged) {
     ShopFixture f;
     platform::OffscreenCanvas off(360, 720);
     earn(f.game.income, 60, 10);
-    f.panel->select_tab("stats");
-    IncomeGraph* graph = find_graph(f.panel->content());
+    IncomeGraph* graph = open_graph(f, off);
     ASSERT_NE(graph, nullptr);
-    f.scroll_to(*graph);
-    draw(f, off);
     ASSERT_EQ(graph->builds(), 1);
     EXPECT_EQ(graph->line().size(), 4u);  // 60 s of the session in points of 15 s
     f.play(1);
@@ -82,11 +89,8 @@ TEST(ShopIncome, ReshapesAreMarkedAndAWideRangeTurnsTheAxisLogarithmic) {
     earn(f.game.income, 150, 2);
     f.game.income.mark_reshape();
     earn(f.game.income, 150, 5000);
-    f.panel->select_tab("stats");
-    IncomeGraph* graph = find_graph(f.panel->content());
+    IncomeGraph* graph = open_graph(f, off);
     ASSERT_NE(graph, nullptr);
-    f.scroll_to(*graph);
-    draw(f, off);
     EXPECT_TRUE(graph->scale().log);
     ASSERT_EQ(graph->reshape_xs().size(), 1u);
     // Halfway through the session, between the points before and after it.
