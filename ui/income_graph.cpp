@@ -44,7 +44,7 @@ void IncomeGraph::_build() {
     // The time shown: the last hour, or the session from its start.
     const double end = span == Span::hour ? _history.hour_end() : _history.session_end();
     const double start = span == Span::hour ? end - HOUR_SECONDS : 0;
-    _from_label = span == Span::hour ? "1 h ago" : GameBridge::fmt_duration(end - start) + " ago";
+    _from_label = GameBridge::fmt_duration(end - start) + " ago";
 
     double max = 0;
     double min_positive = 0;
