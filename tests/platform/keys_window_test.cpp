@@ -120,7 +120,8 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
 
 // Ten shots aimed with the arrows and a level bought, and never a pointer: the
 // arrows turn the aim, Space fires, Tab enters the shop at its first tab, Down goes
-// to the top row that can be bought and Enter buys it.
+// to the buy amount's chips and Down again to the top row that can be bought, and
+// Enter buys it.
 TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
     const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
     std::ofstream(game->data / "save.json")
@@ -147,7 +148,7 @@ TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
     // Escape first gives the keys back to the board, should a lost try have left
     // the focus in the shop, so Tab starts again at the first tab.
     json bought;
-    ASSERT_TRUE(retry([&] { game->x("xdotool key Escape sleep 0.1 key Tab sleep 0.1 key Down sleep 0.1 key Return"); },
+    ASSERT_TRUE(retry([&] { game->x("xdotool key Escape sleep 0.1 key Tab sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return"); },
                       [&] { return levels(bought = save_now()) >= 1; }))
         << "nothing bought with " << shot_ten["coins"] << " coins\n" << game->log();
     EXPECT_EQ(levels(bought), 1) << bought["upgrades"];

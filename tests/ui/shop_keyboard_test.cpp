@@ -25,10 +25,13 @@ TEST(ShopKeyboard, TabEntersTheTabsArrowsReachARowEnterBuysAndTheFocusSurvivesTh
     f.play(0.5);
     ASSERT_TRUE(f.root.key(press(Key::tab)));
     EXPECT_EQ(f.root.focused(), f.panel->tab_button("upgrades"));
-    ASSERT_TRUE(f.root.key(press(Key::down)));
-    auto* first_buy = dynamic_cast<kit::Button*>(f.root.focused());
-    ASSERT_NE(first_buy, nullptr);
-    EXPECT_EQ(first_buy->focus_key.rfind("buy:", 0), 0u) << first_buy->focus_key;
+    // Down goes to the buy amount's chips at the top of the page, then to the top row.
+    for (const char* reached : {"buy amount:", "buy:"}) {
+        ASSERT_TRUE(f.root.key(press(Key::down)));
+        const kit::Widget* w = f.root.focused();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->focus_key.rfind(reached, 0), 0u) << w->focus_key;
+    }
 
     // Space is the board's fire key even here; Enter buys.
     UpgradeRow* aim = f.row("aim");
