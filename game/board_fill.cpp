@@ -152,7 +152,8 @@ public:
           _limit_sq(spacing * spacing * (1 - SLACK)),
           _group(group_for(spacing)),
           _covered(_enabled ? COLS * ROWS / 64 : 0, 0),
-          _tried(_covered.size(), 0) {
+          _tried(_covered.size(), 0),
+          _stencils(_enabled ? Stencils::for_spacing(spacing) : nullptr) {
         _open_cols.fill(1);
     }
 
@@ -231,11 +232,32 @@ public:
 
     void mark(Point q) {
         if (!_enabled) return;
+        forget_tried_near(q);
+        if (_stencils != nullptr && _stencils->mark(q, [&](std::size_t from, std::size_t to) { set_bits(from, to); })) {
+            return;
+        }
+        mark_exactly(q);
+    }
+
+    // The columns still holding open squares, for covered_lead(). Until this is
+    // called again after marks, it leaves some columns open that are covered by
+    // now, which costs only a closer look at their darts.
+    void find_open_columns() {
+        if (!_enabled) return;
+        std::array<std::uint64_t, WORDS_PER_ROW> open{};
+        for (std::size_t row = 0; row < ROWS; ++row) {
+            for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
+        }
+        for (std::size_t col = 0; col < COLS; ++col) _open_cols[col] = (open[col / 64] >> (col % 64)) & 1;
+    }
+
+private:
+    // The squares of a point worked out from where it lies exactly.
+    void mark_exactly(Point q) {
         const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE_Y);
         const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE_Y);
         const auto first_row = static_cast<std::size_t>(std::max(top, 0.0));
         const auto end_row = static_cast<std::size_t>(std::clamp(bottom + 1, 0.0, double(ROWS)));
-        forget_tried_near(q);
         if (!(first_row < end_row)) return;
         // The reach of each row first, without branches so that the compiler can
         // take two rows at once; the squares then row by row.
@@ -265,19 +287,6 @@ public:
         }
     }
 
-    // The columns still holding open squares, for covered_lead(). Until this is
-    // called again after marks, it leaves some columns open that are covered by
-    // now, which costs only a closer look at their darts.
-    void find_open_columns() {
-        if (!_enabled) return;
-        std::array<std::uint64_t, WORDS_PER_ROW> open{};
-        for (std::size_t row = 0; row < ROWS; ++row) {
-            for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
-        }
-        for (std::size_t col = 0; col < COLS; ++col) _open_cols[col] = (open[col / 64] >> (col % 64)) & 1;
-    }
-
-private:
     static constexpr int X_BITS = 8;
     static constexpr int Y_BITS = 7;
     static constexpr std::size_t COLS = std::size_t{1} << X_BITS;
@@ -308,6 +317,88 @@ private:
         const auto whole = static_cast<std::int64_t>(v);
         return static_cast<std::size_t>(static_cast<double>(whole) < v ? whole + 1 : whole);
     }
+
+    // The squares a point marks depend only on where it lies within its own square.
+    // For each of PLACES x PLACES places there, this keeps per row the columns
+    // (relative to the point's square) that are covered wherever in that place the
+    // point lies: a little less than the exact marks, and no square root per row.
+    // Made once for each of the two spacings the top-ups use.
+    class Stencils {
+    public:
+        static const Stencils* for_spacing(double spacing) {
+            if (spacing == FILL_SPACING) {
+                static const Stencils fill(FILL_SPACING);
+                return &fill;
+            }
+            if (spacing == MIN_PEG_DIST) {
+                static const Stencils closest(MIN_PEG_DIST);
+                return &closest;
+            }
+            return nullptr;
+        }
+
+        // Calls set(from, to) for each row's run of squares; false for a point
+        // outside the raster, which is then marked exactly.
+        template <typename Set>
+        bool mark(Point q, Set set) const {
+            const double fx = (q.x - PEG_X_MIN) / SIDE_X, fy = (q.y - PEG_Y_MIN) / SIDE_Y;
+            if (!(fx >= 0 && fx < double(COLS) && fy >= 0 && fy < double(ROWS))) return false;
+            const auto col = static_cast<std::int64_t>(fx), row = static_cast<std::int64_t>(fy);
+            const auto place_of = [](double frac) {
+                return std::min(static_cast<std::size_t>(frac * PLACES), PLACES - 1);
+            };
+            const auto& rows = _rows[place_of(fy - double(row)) * PLACES + place_of(fx - double(col))];
+            const auto cols = static_cast<std::int64_t>(COLS);
+            for (std::int64_t k = 0; k < REACH_ROWS * 2 + 1; ++k) {
+                const Run run = rows[static_cast<std::size_t>(k)];
+                const std::int64_t r = row + k - REACH_ROWS;
+                if (run.lo >= run.hi || r < 0 || r >= static_cast<std::int64_t>(ROWS)) continue;
+                const std::int64_t c0 = std::clamp<std::int64_t>(col + run.lo, 0, cols);
+                const std::int64_t c1 = std::clamp<std::int64_t>(col + run.hi, 0, cols);
+                if (c0 < c1) set(static_cast<std::size_t>(r * cols + c0), static_cast<std::size_t>(r * cols + c1));
+            }
+            return true;
+        }
+
+    private:
+        static constexpr std::size_t PLACES = 8;
+        // Rows and columns a point of the widest spacing (48) reaches on either side.
+        static constexpr std::int64_t REACH_ROWS = 16;
+        static constexpr std::int64_t REACH_COLS = 17;
+        struct Run {
+            std::int8_t lo = 0, hi = 0;  // columns lo .. hi - 1 from the point's
+        };
+
+        explicit Stencils(double spacing) {
+            const double limit_sq = spacing * spacing * (1 - SLACK);
+            // The farthest two points of [a0, a1] and [b0, b1] lie this far apart.
+            const auto farthest = [](double a0, double a1, double b0, double b1) {
+                return std::max(std::fabs(a1 - b0), std::fabs(b1 - a0));
+            };
+            for (std::size_t place = 0; place < PLACES * PLACES; ++place) {
+                const double qx0 = double(place % PLACES) * SIDE_X / PLACES, qx1 = qx0 + SIDE_X / PLACES;
+                const double qy0 = double(place / PLACES) * SIDE_Y / PLACES, qy1 = qy0 + SIDE_Y / PLACES;
+                for (std::int64_t k = 0; k < REACH_ROWS * 2 + 1; ++k) {
+                    const double y0 = double(k - REACH_ROWS) * SIDE_Y - MARGIN;
+                    const double dy = farthest(qy0, qy1, y0, y0 + SIDE_Y + 2 * MARGIN);
+                    Run run;
+                    for (std::int64_t c = -REACH_COLS; c <= REACH_COLS; ++c) {
+                        const double x0 = double(c) * SIDE_X - MARGIN;
+                        const double dx = farthest(qx0, qx1, x0, x0 + SIDE_X + 2 * MARGIN);
+                        if (!(dx * dx + dy * dy < limit_sq)) {
+                            if (run.lo < run.hi) break;  // the run has ended
+                            continue;
+                        }
+                        if (run.lo == run.hi) run.lo = static_cast<std::int8_t>(c);
+                        run.hi = static_cast<std::int8_t>(c + 1);
+                    }
+                    _rows[place][static_cast<std::size_t>(k)] = run;
+                }
+            }
+        }
+
+        std::array<std::array<Run, REACH_ROWS * 2 + 1>, PLACES * PLACES> _rows{};
+    };
 
     // Squares beyond this many left open make a field with room, not worth a proof.
     static constexpr std::size_t MAX_PROOFS = 64;
@@ -378,6 +469,7 @@ private:
     std::vector<std::uint64_t> _covered;  // one bit per square, row by row
     std::vector<std::uint64_t> _tried;    // open squares settle() found no cover for
     std::array<std::uint8_t, COLS> _open_cols;  // 1 for a column with open squares
+    const Stencils* _stencils;                 // none for other spacings
 };
 
 }  // namespace
