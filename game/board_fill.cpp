@@ -183,6 +183,7 @@ public:
                     _covered[word] |= bit;
                 } else {
                     _tried[word] |= bit;
+                    _any_tried = true;
                 }
             }
         }
@@ -232,7 +233,7 @@ public:
 
     void mark(Point q) {
         if (!_enabled) return;
-        forget_tried_near(q);
+        if (_any_tried) forget_tried_near(q);
         if (_stencils != nullptr && _stencils->mark(q, [&](std::size_t from, std::size_t to) { set_bits(from, to); })) {
             return;
         }
@@ -470,6 +471,7 @@ private:
     std::vector<std::uint64_t> _tried;    // open squares settle() found no cover for
     std::array<std::uint8_t, COLS> _open_cols;  // 1 for a column with open squares
     const Stencils* _stencils;                 // none for other spacings
+    bool _any_tried = false;                   // whether _tried has a square yet
 };
 
 }  // namespace
