@@ -215,13 +215,13 @@ public:
 
     // How many of the next BLOCK darts land in covered squares before the first that
     // does not, looking at the generator's coming draws without taking them. In a
-    // column without open squares the x draw alone tells; those are made all at once
-    // so that the compiler can do several together.
+    // column without open squares the x draw alone tells; those are hashed all at
+    // once, several lanes together.
     static constexpr std::uint32_t BLOCK = 16;
     std::uint32_t covered_lead(const Rng& rng) const {
         if (!_enabled) return 0;
         std::uint32_t x_bits[BLOCK];
-        for (std::uint32_t i = 0; i < BLOCK; ++i) x_bits[i] = rng.peek_bits(2 * i);
+        rng.peek_bits_of_every_second(0, x_bits, BLOCK);
         std::uint32_t in_open = 0;  // bit i: dart i lands in an open column
         for (std::uint32_t i = 0; i < BLOCK; ++i) in_open |= std::uint32_t{_open_cols[x_bits[i] >> (32 - X_BITS)]} << i;
         for (; in_open != 0; in_open &= in_open - 1) {
