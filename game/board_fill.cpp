@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "game/board.h"
@@ -217,7 +218,7 @@ public:
     // does not, looking at the generator's coming draws without taking them. In a
     // column without open squares the x draw alone tells; those are hashed all at
     // once, several lanes together.
-    static constexpr std::uint32_t BLOCK = 16;
+    static constexpr std::uint32_t BLOCK = 32;
     std::uint32_t covered_lead(const Rng& rng) const {
         if (!_enabled) return 0;
         std::uint32_t x_bits[BLOCK];
@@ -249,7 +250,14 @@ public:
         for (std::size_t row = 0; row < ROWS; ++row) {
             for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
         }
-        for (std::size_t col = 0; col < COLS; ++col) _open_cols[col] = (open[col / 64] >> (col % 64)) & 1;
+        // Eight columns at a time: byte j of `spread` holds bit j of the eight, and
+        // adding 0x7f to a byte sets its top bit exactly when it is not zero.
+        for (std::size_t k = 0; k < COLS / 8; ++k) {
+            const std::uint64_t eight = (open[k / 8] >> (k % 8 * 8)) & 0xff;
+            const std::uint64_t spread = (eight * 0x0101010101010101u) & 0x8040201008040201u;
+            const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7fu) >> 7) & 0x0101010101010101u;
+            std::memcpy(&_open_cols[k * 8], &bytes, sizeof bytes);
+        }
     }
 
 private:
