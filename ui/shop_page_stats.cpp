@@ -161,7 +161,10 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     import_row.separation = 8;
     kit::Button& paste_button = _button(import_row, "Paste");
     kit::Button& import_button = _button(import_row, "Import");
-    for (kit::Button* b : {&paste_button, &import_button}) b->expand_h = true;
+    for (kit::Button* b : {&paste_button, &import_button}) {
+        b->expand_h = true;
+        b->clip_text = true;  // equal halves
+    }
     kit::Label& import_note = _dim(parent);
     import_note.visible = _import_succeeded;
     if (_import_succeeded) import_note.set_text("Save imported.");
