@@ -6,7 +6,7 @@
 // Run by scripts/web-check, which serves the site and installs playwright-core.
 // usage: node play.js URL (with WEB_CHECK_SHOTS=FOLDER, screenshots of the second
 // tab and of the game without storage land there, and on a failure one of every
-// page still open, beside the console lines each page said)
+// page still open, beside the console lines each page said and its controls)
 //
 // The game runs with its control map on (the file controls.txt in its save folder
 // says where each button is drawn), and the steps wait on what the game writes:
@@ -341,6 +341,8 @@ async function accountOfFailure() {
     console.error(`web-check: page ${i + 1} at ${game.page.url()}, its last console lines:`);
     for (const line of game.said.slice(-15)) console.error(`  ${line}`);
     for (const error of game.errors) console.error(`  page error: ${error}`);
+    const controls = await game.file('controls.txt').catch(() => null);
+    if (controls) console.error(`web-check: the controls it showed:\n${controls.trimEnd().replace(/^/gm, '  ')}`);
     const name = `failed-page-${i + 1}`;
     if (SHOTS && await game.page.screenshot({ path: `${SHOTS}/${name}.png` }).then(() => true, () => false)) {
       console.error(`web-check: its screenshot: ${SHOTS}/${name}.png`);
