@@ -190,7 +190,15 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     auto& pasted = parent.add<kit::TextArea>();
     pasted.min_size.y = 76;
     pasted.placeholder = "Paste a save string to import";
-    kit::Button& import_button = _button(parent, "Import");
+    // Paste for a phone, which has no Ctrl+V, and for a mouse alone.
+    auto& import_row = parent.add<kit::HList>();
+    import_row.separation = 8;
+    kit::Button& paste_button = _button(import_row, "Paste");
+    kit::Button& import_button = _button(import_row, "Import");
+    for (kit::Button* b : {&paste_button, &import_button}) {
+        b->expand_h = true;
+        b->clip_text = true;  // equal halves
+    }
     kit::Label& import_note = _dim(parent);
     import_note.visible = _import_succeeded;
     if (_import_succeeded) import_note.set_text("Save imported.");
@@ -198,15 +206,37 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     // A clipboard too large to paste leaves the field empty, which is not the
     // player's doing: until the field changes, Import says why.
     auto refused_paste = std::make_shared<bool>(false);
-    const auto say_too_large = [&import_note] {
-        set_text(import_note, "That text is too large to be a save.");
+    const auto say = [&import_note](std::string_view text) {
+        set_text(import_note, text);
         set_visible(import_note, true);
     };
+    const auto say_too_large = [say] { say("That text is too large to be a save."); };
     pasted.on_paste_too_large = [refused_paste, say_too_large] {
         *refused_paste = true;
         say_too_large();
     };
     pasted.on_changed = [refused_paste] { *refused_paste = false; };
+    // The clipboard's text takes the field's place. The browser answers later, maybe
+    // after the page was rebuilt: the answer is dropped once the button is gone.
+    auto page = std::make_shared<bool>(true);
+    paste_button.on_pressed = [this, page, &pasted, &import_note, refused_paste, say, say_too_large] {
+        read_clipboard([alive = std::weak_ptr<bool>(page), &pasted, &import_note, refused_paste, say,
+                        say_too_large](const platform::ClipboardText& got) {
+            if (alive.expired()) return;
+            if (got.refused) {
+                say("The browser did not allow reading the clipboard. Allow it for this page, or paste with Ctrl+V.");
+            } else if (got.too_large || (got.text && got.text->size() > Save::MAX_IMPORT_BYTES)) {
+                *refused_paste = true;
+                say_too_large();
+            } else if (!got.text) {
+                say("The clipboard holds no text.");
+            } else {
+                pasted.set_text(*got.text);
+                *refused_paste = false;
+                set_visible(import_note, false);
+            }
+        });
+    };
     import_button.on_pressed = [this, &pasted, &import_note, refused_paste, say_too_large] {
         const std::string text = trim(pasted.text());
         set_visible(import_note, true);

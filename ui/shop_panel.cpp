@@ -68,6 +68,7 @@ ShopPanel::ShopPanel() {
     clock_ms = [] { return platform::tick_ms(); };
     primary_held = [] { return platform::primary_held(); };
     copy_to_clipboard = [](const std::string& text) { return platform::set_clipboard_text(text); };
+    read_clipboard = [](std::function<void(platform::ClipboardText)> done) { platform::read_clipboard(std::move(done)); };
 
     auto& margin = add<kit::Panel>();
     kit::StyleBox inset;

@@ -87,6 +87,9 @@ TEST(System, ClipboardKeepsWhatWasWritten) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     EXPECT_TRUE(set_clipboard_text("UEVHRkFMTA=="));
     EXPECT_EQ(clipboard_text().text, "UEVHRkFMTA==");
+    std::optional<std::string> read;  // the desktop answers a Paste button's read at once
+    read_clipboard([&read](const ClipboardText& got) { read = got.text; });
+    EXPECT_EQ(read, "UEVHRkFMTA==");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
