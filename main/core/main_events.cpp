@@ -33,19 +33,19 @@ void Main::_book(const SimEvent& e) {
     };
     switch (e.type) {
         case SimEventType::PegHit:
-            state.stats.pegs_hit += 1;
+            _state.stats.pegs_hit += 1;
             pay(e.payout, true);
-            state.stats.best_combo = std::max(state.stats.best_combo, static_cast<double>(e.combo));
+            _state.stats.best_combo = std::max(_state.stats.best_combo, static_cast<double>(e.combo));
             break;
         case SimEventType::Revive:
-            state.stats.revives += 1;
+            _state.stats.revives += 1;
             break;
         case SimEventType::BallExit:
-            state.stats.balls_spent += 1;
+            _state.stats.balls_spent += 1;
             if (e.ball) _shots.forget(*e.ball);
             break;
         case SimEventType::BucketCatch:
-            state.stats.bucket_catches += 1;
+            _state.stats.bucket_catches += 1;
             pay(e.bonus, false);
             break;
         case SimEventType::LastCall:
@@ -57,7 +57,7 @@ void Main::_book(const SimEvent& e) {
             if (e.bonus > 0) _add_coins(e.bonus, true);
             break;
         case SimEventType::FullClear:
-            state.stats.full_clears += 1;
+            _state.stats.full_clears += 1;
             pay(e.bonus, true);
             break;
         default:
@@ -83,7 +83,7 @@ void Main::_feedback(const SimEvent& e) {
             if (e.peg) _react({.kind = Kind::Revive, .at = e.peg->pos(), .peg = e.peg->type});
             break;
         case SimEventType::BucketCatch:
-            _react({.kind = Kind::BucketCatch, .at = {sim->bucket.x, sim->bucket.y},
+            _react({.kind = Kind::BucketCatch, .at = {_sim->bucket.x, _sim->bucket.y},
                     .text = e.bonus > 0 ? plus(e.bonus) : "", .refired = e.refired});
             break;
         case SimEventType::PowerTriggered:
@@ -100,7 +100,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         }
         case SimEventType::Bomb:
-            if (e.peg) _react({.kind = Kind::Bomb, .at = e.peg->pos(), .amount = stats.bomb_radius});
+            if (e.peg) _react({.kind = Kind::Bomb, .at = e.peg->pos(), .amount = _stats.bomb_radius});
             break;
         case SimEventType::Bolt:
             if (e.from) {
@@ -129,7 +129,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         case SimEventType::CleanSweep:
             if (e.bonus > 0)
-                _react({.kind = Kind::CleanSweep, .at = {sim->bucket.x, sim->bucket.y}, .text = plus(e.bonus)});
+                _react({.kind = Kind::CleanSweep, .at = {_sim->bucket.x, _sim->bucket.y}, .text = plus(e.bonus)});
             break;
         case SimEventType::LongShot:
             _react({.kind = Kind::LongShot,
@@ -165,12 +165,12 @@ void Main::_react_last_call(const Ball& ball, double bonus) {
     // The multiplier shown is what the last paying hit was multiplied by; without
     // one, what the upgrade gives.
     Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(bonus),
-                  .amount = std::max(1.0, static_cast<double>(stats.last_call_mult) - 1)};
+                  .amount = std::max(1.0, static_cast<double>(_stats.last_call_mult) - 1)};
     const LastHit* last = ball.last_hit ? &*ball.last_hit : nullptr;
     if (last && last->payout > 0) {
         call.amount = std::floor(bonus / last->payout + 0.5);
-        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < sim->pegs.size()) {
-            call.at = sim->pegs[static_cast<std::size_t>(last->peg)].pos();
+        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < _sim->pegs.size()) {
+            call.at = _sim->pegs[static_cast<std::size_t>(last->peg)].pos();
             call.at_peg = true;
         }
     }
@@ -180,7 +180,7 @@ void Main::_react_last_call(const Ball& ball, double bonus) {
 void Main::_ring_orange_pegs() {
     if (!_ports.feedback) return;
     Reaction ready{.kind = ReactionKind::OrangePegsReady};
-    for (const Peg& peg : sim->pegs)
+    for (const Peg& peg : _sim->pegs)
         if (peg.type == PegType::Orange && !peg.lit) ready.points.push_back(peg.pos());
     _react(ready);
 }
