@@ -1,10 +1,12 @@
-# The two commands: `make run` plays the game, `make test` runs every test: each
-# alone under ctest, then every test binary whole in a shuffled order.
+# The two commands: `make run` plays the game, `make test` checks the formatting,
+# then runs every test: each alone under ctest, then every test binary whole in a
+# shuffled order.
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
 
-.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test web-check package
+.PHONY: all run test bench bootstrap configure-debug configure-release clean web web-test web-check package \
+	format format-check
 
 all: test
 
@@ -18,9 +20,18 @@ configure-release: bootstrap
 	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPEGFALL_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 
 test: configure-debug
+	@scripts/format --check
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 	ctest --test-dir $(DEBUG_DIR) --output-on-failure -j $(JOBS)
 	scripts/shuffle-tests $(DEBUG_DIR)/tests $(JOBS)
+
+# clang-format over every C++ source (scripts/format names them); format-check
+# changes nothing and names the files that differ.
+format: bootstrap
+	@scripts/format
+
+format-check: bootstrap
+	@scripts/format --check
 
 run: configure-release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pegfall

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct QuietView : Ports::BoardView {
+struct QuietView : Ports::BoardViewPort {
     void set_sim(const Sim*) override {}
     void set_reduced_motion(bool) override {}
     void set_peg_symbols(bool) override {}
@@ -20,13 +20,13 @@ struct QuietView : Ports::BoardView {
     void relight_wave() override {}
 };
 
-struct QuietFeedback : Ports::Feedback {
+struct QuietFeedback : Ports::FeedbackPort {
     void react(const Reaction& r) override { benchmark::DoNotOptimize(r.text.data()); }
     void set_muted(bool) override {}
     void clear() override {}
 };
 
-struct MemoryStorage : Ports::Storage {
+struct MemoryStorage : Ports::StoragePort {
     GameState saved;
     Save::LoadedSave load_save() override { return {saved}; }
     bool write_save(const GameState& state) override {
@@ -51,7 +51,7 @@ void BM_MainFrame(benchmark::State& state) {
     double angle = -1.2;
     for (int i = 0; i < 600; ++i) main.update(1.0 / 60);  // let the minions fill the board
     for (auto _ : state) {
-        main._fire(angle);
+        main.fire(angle);
         angle = angle > 1.2 ? -1.2 : angle + 0.05;
         main.update(1.0 / 60);
     }

@@ -14,6 +14,7 @@
 #include "game/entities.h"
 
 // X(name in code, name in text), with the fields each kind fills in.
+// clang-format off
 #define PEGFALL_REACTIONS(X)                                                             \
     X(PegHit, "peg_hit")            /* at, peg, minion, combo; text: the payout or "" */ \
     X(Revive, "revive")             /* at, peg */                                        \
@@ -41,6 +42,7 @@
     X(VaultOpened, "vault_opened")                                                       \
     X(Unlocked, "unlocked")         /* once for every batch of unlocks earned */         \
     X(TabUnlocked, "tab_unlocked")  /* text: the tab's label */
+// clang-format on
 
 #define PEGFALL_REACTION_ID(id, text) id,
 #define PEGFALL_REACTION_TEXT(id, text) text,

@@ -38,9 +38,12 @@ struct Transform {
 
     // This transform applied after `inner`.
     Transform operator*(const Transform& inner) const {
+        // Two to a line: each pair is a column of the product.
+        // clang-format off
         return {a * inner.a + c * inner.b,     b * inner.a + d * inner.b,
                 a * inner.c + c * inner.d,     b * inner.c + d * inner.d,
                 a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
+        // clang-format on
     }
     static Transform translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Transform rotation(double radians) {

@@ -52,7 +52,7 @@ void BoardView::update(double delta) {
     if (_fx) _fx->update(delta);
 }
 
-const DiscSprite& BoardView::_disc(const std::string& name, double r, Color color, double glow,
+const DiscSprite& BoardView::disc(const std::string& name, double r, Color color, double glow,
                                    Color glow_color) {
     auto key = std::make_pair(name, r);
     auto it = _sprites.find(key);

@@ -94,7 +94,7 @@ public:
 
     // The cached disc sprite of a name and radius: made on first use with that
     // colour and glow, returned as it was made on every later request.
-    const DiscSprite& _disc(const std::string& name, double r, platform::Color color, double glow,
+    const DiscSprite& disc(const std::string& name, double r, platform::Color color, double glow,
                             platform::Color glow_color = platform::TRANSPARENT);
 
 private:

@@ -167,7 +167,7 @@ void BoardView::_draw_minion(Canvas& canvas, const Minion& m, Vec2 shake) {
         const double ly = (-20 - 15 - 7) * sy;
         const Vec2 local{-ly * std::sin(rot), ly * std::cos(rot)};
         const Vec2 centre = foot + Vec2{0, lift} + local;
-        const DiscSprite& ball = _disc("mball", 7, Palette::ICE, has_background() ? 7 : 5);
+        const DiscSprite& ball = disc("mball", 7, Palette::ICE, has_background() ? 7 : 5);
         const double h = ball.half * wind;
         canvas.picture(ball.picture, {centre.x - h, centre.y - h, 2 * h, 2 * h}, white(0.85));
     }
@@ -206,9 +206,9 @@ void BoardView::_draw_balls(Canvas& canvas) {
             canvas.fill_circle(c, 0.55 * rr, rgb255(255, 190, 80, 0.8));
             canvas.fill_circle(c, 0.3 * rr, rgb255(255, 255, 220, 1));
         } else if (minion) {
-            _blit(canvas, _disc("mball", ball.r, Palette::ICE, has_bg ? 7 : 5), c, 0.85);
+            _blit(canvas, disc("mball", ball.r, Palette::ICE, has_bg ? 7 : 5), c, 0.85);
         } else {
-            _blit(canvas, _disc("ball", ball.r, platform::WHITE, has_bg ? 12 : 9, hex("#cfe4ff")), c);
+            _blit(canvas, disc("ball", ball.r, platform::WHITE, has_bg ? 12 : 9, hex("#cfe4ff")), c);
         }
     }
 }

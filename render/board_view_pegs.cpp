@@ -57,13 +57,13 @@ void BoardView::_draw_pegs(Canvas& canvas) {
         if (type == PegType::Bumper) {
             _draw_bumper(canvas, c, r, has_bg);
         } else if (peg.lit) {
-            _blit(canvas, _disc("lit", r, LIT_COLOR, 0), c);
+            _blit(canvas, disc("lit", r, LIT_COLOR, 0), c);
             if (has_bg) canvas.arc(c, r + 0.5, 0, 2 * PI, 28, rgb255(150, 170, 230, 0.28), 1);
             if (!is_plain(type)) _draw_glyph(canvas, peg, type, c, r, 0.35, true);
         } else {
             const double glow = (type == PegType::Blue ? 6 : 9) + (has_bg ? 2 : 0);
             const Color color = PegColors::of(type);
-            _blit(canvas, _disc(std::string(name_of(type)), r, color, glow), c);
+            _blit(canvas, disc(std::string(name_of(type)), r, color, glow), c);
             _draw_glyph(canvas, peg, type, c, r, 1, false);
             if (peg_symbols) PegSymbols::draw(canvas, type, c, r);
             if (peg.max_hp > 1 && peg.hp > 1) {
@@ -150,7 +150,7 @@ void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c
 
 void BoardView::_draw_bumper(Canvas& canvas, Vec2 c, double r, bool has_bg) {
     _blit(canvas,
-          _disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, Palette::PEARL), c);
+          disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, Palette::PEARL), c);
     canvas.arc(c, r - 1, 0, 2 * PI, 32, white(0.95), 2);
     canvas.arc(c, 0.48 * r, 0, 2 * PI, 24, rgb255(120, 132, 170, 0.9), 1.2);
     canvas.fill_circle(c, 0.22 * r, hex("#F4F7FF"));

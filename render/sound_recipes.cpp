@@ -9,6 +9,8 @@ using Synth::Recipe;
 using Synth::Tone;
 using Synth::Wave;
 
+// The recipes are a table, written to be read a tone to a line.
+// clang-format off
 namespace {
 
 // A rising run of notes, each a triangle with a sine an octave below; the last note
@@ -184,4 +186,5 @@ Recipe recipe(Sound sound) {
     return {};  // not a sound of the list
 }
 
+// clang-format on
 }  // namespace SoundRecipes

@@ -119,7 +119,7 @@ void Bot::fire() {
     if (_dialogs.is_open() || sim.active_player_balls() >= _main.get_stats().max_concurrent_balls)
         return;
     const double hits = state().stats.pegs_hit;
-    _main._fire(_aim.pick(sim, hits > _hits_at_last_shot));
+    _main.fire(_aim.pick(sim, hits > _hits_at_last_shot));
     _hits_at_last_shot = hits;
 }
 

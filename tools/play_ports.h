@@ -15,7 +15,7 @@ namespace Play {
 
 // Wall clock and ticks follow the bot's own time; the unseeded random source is a
 // seeded one, so a brand-new game's board seed comes from the bot's seed.
-class BotSystem final : public Ports::System {
+class BotSystem final : public Ports::SystemPort {
 public:
     static constexpr double EPOCH_MS = 1.7e12;
 
@@ -32,7 +32,7 @@ private:
 };
 
 // Nothing is loaded, so the game starts fresh; saves go nowhere.
-class BotStorage final : public Ports::Storage {
+class BotStorage final : public Ports::StoragePort {
 public:
     Save::LoadedSave load_save() override { return {}; }
     bool write_save(const GameState&) override { return true; }
@@ -45,7 +45,7 @@ private:
 };
 
 // Holds the open dialog until the bot presses one of its buttons.
-class BotDialogs final : public Ports::Dialogs {
+class BotDialogs final : public Ports::DialogsPort {
 public:
     bool is_open() const override { return _open || ending_open; }
     void open_modal(const std::string& title, const std::string&,

@@ -148,7 +148,7 @@ Result run(const Options& options, const std::function<void(const Result&)>& on_
         system.seconds = static_cast<double>(frame) / FRAMES_PER_SECOND;
         sim_seconds += FRAME * static_cast<double>(game.get_state().settings.speed);
         game.update(FRAME);
-        if (frame % SHOT_FRAMES == 0) game._fire((aim.next() * 2 - 1) * 1.2);
+        if (frame % SHOT_FRAMES == 0) game.fire((aim.next() * 2 - 1) * 1.2);
         if (frame % FRAMES_PER_SECOND == 0) {
             result.purchases += buy_coin_upgrades(game) + buy_gem_upgrades(game);
             const double prestiges = game.get_state().prestiges;

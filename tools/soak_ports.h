@@ -15,7 +15,7 @@ namespace Soak {
 // Saves into a real folder through the game's own save path, and loads each save
 // straight back: a save that reads back as other values is counted. Key order may
 // differ: a loaded state lists its play counters in an order of its own.
-class CheckedStorage final : public Ports::Storage {
+class CheckedStorage final : public Ports::StoragePort {
 public:
     explicit CheckedStorage(std::string dir) : _dir(std::move(dir)) {}
 

@@ -17,33 +17,33 @@ PointerEvent board_event(const platform::PointerEvent& e, Point local) {
 void GameApp::start(platform::Window& window) {
     _window = &window;
     // The device opens once the first frame is on screen, or at the first sound.
-    _voices = std::make_unique<platform::AudioVoices>(::GameAudio::MAX_VOICES, false);
+    _voices = std::make_unique<platform::AudioVoices>(GameAudio::MAX_VOICES, false);
     _voice_pool = std::make_unique<VoicePool>(*_voices);
-    _audio = std::make_unique<::GameAudio>(*_voice_pool);
+    _audio = std::make_unique<GameAudio>(*_voice_pool);
     _view = make_board_view();
     _game_window = std::make_unique<GameWindow>(window, *_view);
 
-    _view_port = std::make_unique<BoardViewPort>(*_view);
-    _feedback_port = std::make_unique<FeedbackPort>(_view->fx(), *_audio);
-    _hud_port = std::make_unique<HudPort>(_game_window->hud());
-    _dialogs_port = std::make_unique<DialogsPort>(_game_window->root());
-    _shop_port = std::make_unique<ShopPort>(_game_window->shop());
+    _view_adapter = std::make_unique<BoardViewAdapter>(*_view);
+    _feedback_adapter = std::make_unique<FeedbackAdapter>(_view->fx(), *_audio);
+    _hud_adapter = std::make_unique<HudAdapter>(_game_window->hud());
+    _dialogs_adapter = std::make_unique<DialogsAdapter>(_game_window->root());
+    _shop_adapter = std::make_unique<ShopAdapter>(_game_window->shop());
     _storage = std::make_unique<DiskStorage>(platform::data_dir(), platform::store_data_dir);
 
     Main::Wiring wiring;
-    wiring.board_view = _view_port.get();
-    wiring.feedback = _feedback_port.get();
-    wiring.hud = _hud_port.get();
-    wiring.dialogs = _dialogs_port.get();
-    wiring.panel = _shop_port.get();
+    wiring.board_view = _view_adapter.get();
+    wiring.feedback = _feedback_adapter.get();
+    wiring.hud = _hud_adapter.get();
+    wiring.dialogs = _dialogs_adapter.get();
+    wiring.panel = _shop_adapter.get();
     wiring.window = _game_window.get();
     wiring.storage = _storage.get();
     _main = std::make_unique<Main>(wiring);
     _shop_commands = std::make_unique<ShopCommands>(*_main);
     _game_window->shop().ctx = _shop_commands.get();
 
-    ::Hud& hud = _game_window->hud();
-    hud.speed_pressed = [this] { _main->_cycle_speed(); };
+    Hud& hud = _game_window->hud();
+    hud.speed_pressed = [this] { _main->cycle_speed(); };
     hud.mute_pressed = [this] { _main->toggle_sound(); };
     _main->start();
 }
@@ -54,7 +54,7 @@ void GameApp::frame(double dt, platform::Canvas& canvas) {
     _view->update(dt);
     _game_window->frame(dt, canvas);
     // The board follows its area wherever the area's size came from.
-    if (_game_window->board_area_changed()) _main->_layout_board(_game_window->board_area_size());
+    if (_game_window->board_area_changed()) _main->layout_board(_game_window->board_area_size());
 }
 
 void GameApp::resized(platform::Vec2 size) {

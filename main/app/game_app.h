@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "main/app/board_view_port.h"
-#include "main/app/dialogs_port.h"
-#include "main/app/feedback_port.h"
+#include "main/app/board_view_adapter.h"
+#include "main/app/dialogs_adapter.h"
+#include "main/app/feedback_adapter.h"
 #include "main/app/game_window.h"
-#include "main/app/hud_port.h"
-#include "main/app/shop_port.h"
+#include "main/app/hud_adapter.h"
+#include "main/app/shop_adapter.h"
 #include "main/app/voice_pool.h"
 #include "main/core/disk_storage.h"
 #include "main/core/main.h"
@@ -44,15 +44,15 @@ private:
 
     std::unique_ptr<platform::AudioVoices> _voices;
     std::unique_ptr<VoicePool> _voice_pool;
-    std::unique_ptr<::GameAudio> _audio;
-    std::unique_ptr<::BoardView> _view;
+    std::unique_ptr<GameAudio> _audio;
+    std::unique_ptr<BoardView> _view;
     std::unique_ptr<GameWindow> _game_window;
 
-    std::unique_ptr<BoardViewPort> _view_port;
-    std::unique_ptr<FeedbackPort> _feedback_port;
-    std::unique_ptr<HudPort> _hud_port;
-    std::unique_ptr<DialogsPort> _dialogs_port;
-    std::unique_ptr<ShopPort> _shop_port;
+    std::unique_ptr<BoardViewAdapter> _view_adapter;
+    std::unique_ptr<FeedbackAdapter> _feedback_adapter;
+    std::unique_ptr<HudAdapter> _hud_adapter;
+    std::unique_ptr<DialogsAdapter> _dialogs_adapter;
+    std::unique_ptr<ShopAdapter> _shop_adapter;
     std::unique_ptr<ShopCommands> _shop_commands;
     std::unique_ptr<DiskStorage> _storage;
     std::unique_ptr<Main> _main;

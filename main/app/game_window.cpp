@@ -12,8 +12,8 @@
 GameWindow::GameWindow(platform::Window& window, BoardView& view)
     : _window(window), _size(window.size()), _root(std::make_unique<kit::Root>(&UiTheme::build())) {
     _board_area = &_root->add<BoardArea>(view);
-    _hud = &_board_area->add<::Hud>();
-    _side = &_root->add<::ShopPanel>();
+    _hud = &_board_area->add<Hud>();
+    _side = &_root->add<ShopPanel>();
     _side->free_placement = true;
     _side->mouse_filter = kit::MouseFilter::stop;
     _rotate = &_root->add<RotateOverlay>();

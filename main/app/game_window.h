@@ -16,7 +16,7 @@
 #include "ui/hud.h"
 #include "ui/shop_panel.h"
 
-class GameWindow : public Ports::Window {
+class GameWindow : public Ports::WindowPort {
 public:
     GameWindow(platform::Window& window, BoardView& view);
 
@@ -28,8 +28,8 @@ public:
     bool board_area_changed();
 
     kit::Root& root() { return *_root; }
-    ::Hud& hud() { return *_hud; }
-    ::ShopPanel& shop() { return *_side; }
+    Hud& hud() { return *_hud; }
+    ShopPanel& shop() { return *_side; }
     // A window position in the board area's own units; whether it lies in the area.
     Point to_board_area(platform::Vec2 window_pos) const;
     bool in_board_area(platform::Vec2 window_pos) const;
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<kit::Root> _root;
     BoardArea* _board_area = nullptr;
-    ::Hud* _hud = nullptr;
-    ::ShopPanel* _side = nullptr;
+    Hud* _hud = nullptr;
+    ShopPanel* _side = nullptr;
     kit::Widget* _rotate = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "main/core/services.h"
 
-class DiskStorage : public Ports::Storage {
+class DiskStorage : public Ports::StoragePort {
 public:
     static constexpr const char* VAULT_SEEN = "vault_seen";
 

@@ -7,7 +7,7 @@
 
 #include "main/core/services.h"
 
-class LocalSystem : public Ports::System {
+class LocalSystem : public Ports::SystemPort {
 public:
     double now_ms() override;
     double ticks_ms() override;

@@ -11,7 +11,7 @@
 namespace Bridge = GameBridge;
 
 Main::Main(Wiring wiring)
-    : _ports(wiring), input([this](Point local) {
+    : _ports(wiring), _input([this](Point local) {
           return Point{(local.x - _board_offset.x) / _board_scale,
                        (local.y - _board_offset.y) / _board_scale};
       }) {
@@ -19,12 +19,12 @@ Main::Main(Wiring wiring)
         _own_system = std::make_unique<LocalSystem>();
         _ports.system = _own_system.get();
     }
-    input.aim_changed = [this](std::optional<double> angle) { _aim_angle = angle; };
-    input.fired = [this](double angle) { _fire(angle); };
+    _input.aim_changed = [this](std::optional<double> angle) { _aim_angle = angle; };
+    _input.fired = [this](double angle) { fire(angle); };
 }
 
 Main::~Main() {
-    if (sim) sim->event.unsubscribe(_sim_token);
+    if (_sim) _sim->event.unsubscribe(_sim_token);
 }
 
 void Main::start() {
@@ -34,17 +34,17 @@ void Main::start() {
     Save::LoadedSave found;
     if (_ports.storage) found = _ports.storage->load_save();
     _loaded = found.state.has_value();
-    state = _loaded ? std::move(*found.state) : _fresh_state();
+    _state = _loaded ? std::move(*found.state) : _fresh_state();
     // When the backup was saved, before the welcome-back check stamps the time anew.
     const std::optional<double> backup_ms =
-        found.unreadable && _loaded ? std::optional(state.last_seen) : std::nullopt;
+        found.unreadable && _loaded ? std::optional(_state.last_seen) : std::nullopt;
 
-    stats = _recompute_stats();
+    _stats = _recompute_stats();
     _new_simulation();
 
     _apply_view_settings();
 
-    _hint_shown = state.stats.shots == 0;
+    _hint_shown = _state.stats.shots == 0;
     if (_ports.hud) _ports.hud->show_hint(_hint_shown);
 
     _relayout();
@@ -54,7 +54,7 @@ void Main::start() {
 
     if (_loaded) _check_offline();
     if (found.unreadable) _tell_unreadable_save(backup_ms);
-    if (Bridge::vault_opened(state) && !(_ports.storage && _ports.storage->vault_seen()))
+    if (Bridge::vault_opened(_state) && !(_ports.storage && _ports.storage->vault_seen()))
         show_ending();
 }
 
@@ -89,16 +89,16 @@ void Main::update(double delta) {
 
 void Main::_tick(double real_dt) {
     const double dt = std::min(MAX_FRAME, real_dt);
-    sim->step(dt * static_cast<double>(state.settings.speed));
+    _sim->step(dt * static_cast<double>(_state.settings.speed));
 
-    state.stats.play_time = capped_sum(state.stats.play_time, dt);
+    _state.stats.play_time = capped_sum(_state.stats.play_time, dt);
 
     _second_timer += real_dt;
     if (_second_timer >= SAMPLE_SECONDS) {
         _second_timer = std::fmod(_second_timer, SAMPLE_SECONDS);
         _cps.sample();
         _income.add_second(_cps.last_second());
-        state.cps = _cps.idle();
+        _state.cps = _cps.idle();
         _check_unlocks();
     }
 
@@ -123,14 +123,14 @@ void Main::on_focus(Focus focus) {
         return;
     }
     if (_started) save_now();
-    input.cancel();
+    _input.cancel();
     _aim_left_held = _aim_right_held = false;  // the release goes to another window
 }
 
 void Main::save_now() {
-    state.last_seen = _now_ms();
+    _state.last_seen = _now_ms();
     if (!_ports.storage) return;
-    if (_ports.storage->write_save(state)) {
+    if (_ports.storage->write_save(_state)) {
         _save_failures = 0;
         return;
     }
@@ -147,46 +147,46 @@ GameState Main::_fresh_state() {
 double Main::_now_ms() { return _ports.system->now_ms(); }
 
 Stats Main::_recompute_stats() {
-    Stats next = Bridge::compute_stats(state);
-    if (state.settings.speed > next.max_speed) state.settings.speed = next.max_speed;
+    Stats next = Bridge::compute_stats(_state);
+    if (_state.settings.speed > next.max_speed) _state.settings.speed = next.max_speed;
     return next;
 }
 
 void Main::_apply_stats() {
-    stats = _recompute_stats();
-    sim->set_stats(stats);
+    _stats = _recompute_stats();
+    _sim->set_stats(_stats);
 }
 
 void Main::_new_simulation() {
-    if (sim) sim->event.unsubscribe(_sim_token);
+    if (_sim) _sim->event.unsubscribe(_sim_token);
     _shots.clear_balls();
     std::unique_ptr<Sim> next =
-        Bridge::new_sim(stats, Bridge::board_index(state), state.board_seed);
+        Bridge::new_sim(_stats, Bridge::board_index(_state), _state.board_seed);
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
-    sim = std::move(next);
+    _sim = std::move(next);
     if (_ports.feedback) _ports.feedback->clear();
 }
 
 void Main::_add_coins(double n, bool from_minion) {
     if (!(n > 0) || !std::isfinite(n)) return;
-    state.wallet.earn(n);
+    _state.wallet.earn(n);
     _cps.add(n, from_minion);
 }
 
 void Main::_reset_cps() { _cps.reset(); }
 
 void Main::_credit_shot(const Ball& ball, double amount) {
-    if (const auto total = _shots.credit(ball, amount)) state.stats.best_shot = std::max(state.stats.best_shot, *total);
+    if (const auto total = _shots.credit(ball, amount)) _state.stats.best_shot = std::max(_state.stats.best_shot, *total);
 }
 
 void Main::_count_shot() {
     _shots.new_shot();
-    state.stats.shots += 1;
+    _state.stats.shots += 1;
 }
 
 void Main::_check_unlocks() {
-    const std::vector<std::string> ids = Bridge::update_unlocks(state);
+    const std::vector<std::string> ids = Bridge::update_unlocks(_state);
     if (ids.empty()) return;
     if (_ports.panel) {
         _ports.panel->on_tabs_unlocked(ids);
@@ -203,6 +203,6 @@ void Main::_refresh_panel() {
     if (_ports.panel) _ports.panel->refresh();
 }
 
-void Main::_cancel_aim() { input.cancel(); }
+void Main::_cancel_aim() { _input.cancel(); }
 
 bool Main::_dialog_open() const { return _ports.dialogs && _ports.dialogs->is_open(); }

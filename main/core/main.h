@@ -43,14 +43,14 @@ public:
 
     // Everything the controller talks to besides the simulation; any may be absent.
     struct Wiring {
-        Ports::BoardView* board_view = nullptr;
-        Ports::Feedback* feedback = nullptr;
-        Ports::Hud* hud = nullptr;
-        Ports::ShopPanel* panel = nullptr;
-        Ports::Dialogs* dialogs = nullptr;
-        Ports::Window* window = nullptr;
-        Ports::Storage* storage = nullptr;
-        Ports::System* system = nullptr;
+        Ports::BoardViewPort* board_view = nullptr;
+        Ports::FeedbackPort* feedback = nullptr;
+        Ports::HudPort* hud = nullptr;
+        Ports::ShopPanelPort* panel = nullptr;
+        Ports::DialogsPort* dialogs = nullptr;
+        Ports::WindowPort* window = nullptr;
+        Ports::StoragePort* storage = nullptr;
+        Ports::SystemPort* system = nullptr;
     };
 
     enum class Focus { Paused, CloseRequested, FocusLost, Resumed };
@@ -72,7 +72,7 @@ public:
     // The window's visible size changed.
     void on_viewport_resized(double width, double height);
     // The board area's own size changed (or was settled after a window resize).
-    void _layout_board(Point area_size);
+    void layout_board(Point area_size);
     // A pointer event on the board area; true when it was consumed.
     bool on_board_input(const PointerEvent& event);
     // A named input action ("fire", "speed_1", …, "ui_cancel" to cancel the aim) that
@@ -87,9 +87,9 @@ public:
     // one of them turns it.
     std::optional<double> shown_aim() const;
 
-    void _fire(double angle);
+    void fire(double angle);
     void set_speed(std::int64_t speed);
-    void _cycle_speed();
+    void cycle_speed();
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
@@ -115,13 +115,13 @@ public:
     void show_ending();
     void save_now();
 
-    GameState& get_state() { return state; }
-    const Stats& get_stats() const { return stats; }
+    GameState& get_state() { return _state; }
+    const Stats& get_stats() const { return _stats; }
     double get_cps_total() const { return _cps.total(); }
     // Coins per second over this session, for the income graph.
     const IncomeHistory& income_history() const { return _income; }
-    const Sim& get_sim() const { return *sim; }
-    BoardInput& get_input() { return input; }
+    const Sim& get_sim() const { return *_sim; }
+    BoardInput& get_input() { return _input; }
     std::optional<double> aim_angle() const { return _aim_angle; }
     double board_scale() const { return _board_scale; }
     Point board_offset() const { return _board_offset; }
@@ -177,12 +177,12 @@ private:
     GameState _fresh_state();
 
     Wiring _ports;
-    std::unique_ptr<Ports::System> _own_system;  // when the wiring brings none
-    GameState state;
-    Stats stats;
-    std::unique_ptr<Sim> sim;
+    std::unique_ptr<Ports::SystemPort> _own_system;  // when the wiring brings none
+    GameState _state;
+    Stats _stats;
+    std::unique_ptr<Sim> _sim;
     SimEventHook::Token _sim_token = 0;
-    BoardInput input;
+    BoardInput _input;
 
     bool _started = false;
     bool _loaded = false;

@@ -55,7 +55,7 @@ void Main::_open_dialog(const std::string& title, const std::string& body,
 }
 
 void Main::buy(const std::string& id) {
-    if (Bridge::buy(state, id)) _after_level_bought(id, true);
+    if (Bridge::buy(_state, id)) _after_level_bought(id, true);
 }
 
 void Main::buy_bulk(const std::string& id) {
@@ -63,33 +63,33 @@ void Main::buy_bulk(const std::string& id) {
     // simulation's reaction and the unlocks follow it level by level; the buy sound
     // plays once for the press.
     bool first = true;
-    Bridge::buy_bulk(state, id, state.settings.buy_amount, [&] {
+    Bridge::buy_bulk(_state, id, _state.settings.buy_amount, [&] {
         _after_level_bought(id, first);
         first = false;
     });
 }
 
 void Main::set_buy_amount(BuyAmount amount) {
-    state.settings.buy_amount = amount;
+    _state.settings.buy_amount = amount;
     _refresh_panel();
 }
 
 void Main::_after_level_bought(const std::string& id, bool heard) {
-    const std::size_t minions_before = sim->minions.size();
+    const std::size_t minions_before = _sim->minions.size();
     _apply_stats();
     _react({.kind = ReactionKind::Bought, .heard = heard});
     _check_unlocks();
     if (id == "orangeCount") _ring_orange_next_frame = true;
-    if (id == "minion" && sim->minions.size() > minions_before)
-        _react({.kind = ReactionKind::NewMinion, .at = {sim->minions.back().x, 0}});
+    if (id == "minion" && _sim->minions.size() > minions_before)
+        _react({.kind = ReactionKind::NewMinion, .at = {_sim->minions.back().x, 0}});
 }
 
 void Main::buy_prestige(const std::string& id) {
-    const bool was_open = Bridge::vault_opened(state);
-    if (!Bridge::buy_prestige(state, id)) return;
+    const bool was_open = Bridge::vault_opened(_state);
+    if (!Bridge::buy_prestige(_state, id)) return;
     _apply_stats();
     _check_unlocks();
-    if (!was_open && Bridge::vault_opened(state)) {
+    if (!was_open && Bridge::vault_opened(_state)) {
         save_now();
         _celebrate_vault();
     } else {
@@ -98,18 +98,18 @@ void Main::buy_prestige(const std::string& id) {
 }
 
 void Main::prestige() {
-    if (!Bridge::can_prestige(state)) return;
+    if (!Bridge::can_prestige(_state)) return;
     _open_dialog("Reshape the board?",
                  fill("You will gain [color=#7fe3ff][b]%s[/b][/color].\n\nCoins, coin "
                       "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
                       "kept, and a new peg pattern awaits.",
-                      Bridge::counted(Bridge::fmt(state, Bridge::gems_available(state)), "gem")),
+                      Bridge::counted(Bridge::fmt(_state, Bridge::gems_available(_state)), "gem")),
                  {button("Not yet"), destructive(primary("Reshape", [this] { _reshape(); }))});
 }
 
 void Main::_reshape() {
-    state = Bridge::do_prestige(state);
-    stats = _recompute_stats();
+    _state = Bridge::do_prestige(_state);
+    _stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
     _income.mark_reshape();
@@ -119,57 +119,57 @@ void Main::_reshape() {
 }
 
 void Main::equip_power(const std::string& id) {
-    state.equipped_power = power_from_name(id);
+    _state.equipped_power = power_from_name(id);
     _apply_stats();
 }
 
 void Main::toggle_upgrade(const std::string& id) {
-    Bridge::flip_toggle(state, id);
+    Bridge::flip_toggle(_state, id);
     _apply_stats();
 }
 
 void Main::set_board_choice(std::optional<std::int64_t> pattern) {
     std::optional<double> choice;
     if (pattern) choice = static_cast<double>(*pattern);
-    Bridge::set_board_choice(state, choice);
+    Bridge::set_board_choice(_state, choice);
 }
 
 void Main::toggle_sound() {
-    const bool on = !state.settings.sound;
-    state.settings.sound = on;
+    const bool on = !_state.settings.sound;
+    _state.settings.sound = on;
     if (_ports.feedback) _ports.feedback->set_muted(!on);
     if (_ports.hud) _ports.hud->set_sound(on);
     _refresh_panel();
 }
 
 void Main::toggle_reduced_motion() {
-    const bool on = !state.settings.reduced_motion;
-    state.settings.reduced_motion = on;
+    const bool on = !_state.settings.reduced_motion;
+    _state.settings.reduced_motion = on;
     if (_ports.board_view) _ports.board_view->set_reduced_motion(on);
 }
 
 void Main::set_notation(Numbers::Notation notation) {
-    state.settings.notation = notation;
+    _state.settings.notation = notation;
     _refresh_panel();
 }
 
 void Main::toggle_peg_symbols() {
-    state.settings.peg_symbols = !state.settings.peg_symbols;
-    if (_ports.board_view) _ports.board_view->set_peg_symbols(state.settings.peg_symbols);
+    _state.settings.peg_symbols = !_state.settings.peg_symbols;
+    if (_ports.board_view) _ports.board_view->set_peg_symbols(_state.settings.peg_symbols);
 }
 
 void Main::set_interface_size(std::int64_t percent) {
     const auto& sizes = Save::INTERFACE_SIZES;
     if (std::find(sizes.begin(), sizes.end(), percent) == sizes.end()) return;
-    state.settings.interface_size = percent;
+    _state.settings.interface_size = percent;
     _relayout();
 }
 
 void Main::_apply_view_settings() {
-    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
+    if (_ports.feedback) _ports.feedback->set_muted(!_state.settings.sound);
     if (_ports.board_view) {
-        _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
-        _ports.board_view->set_peg_symbols(state.settings.peg_symbols);
+        _ports.board_view->set_reduced_motion(_state.settings.reduced_motion);
+        _ports.board_view->set_peg_symbols(_state.settings.peg_symbols);
     }
 }
 
@@ -180,8 +180,8 @@ void Main::_relayout() {
 }
 
 std::string Main::export_save() {
-    state.last_seen = _now_ms();
-    return Bridge::export_save(state);
+    _state.last_seen = _now_ms();
+    return Bridge::export_save(_state);
 }
 
 bool Main::import_save(std::string_view text) {
@@ -206,9 +206,9 @@ void Main::_erase_everything() {
 }
 
 void Main::_replace_state(GameState next) {
-    const bool resized = next.settings.interface_size != state.settings.interface_size;
-    state = std::move(next);
-    stats = _recompute_stats();
+    const bool resized = next.settings.interface_size != _state.settings.interface_size;
+    _state = std::move(next);
+    _stats = _recompute_stats();
     _apply_view_settings();
     if (resized) _relayout();
     _new_simulation();
@@ -220,14 +220,14 @@ void Main::_replace_state(GameState next) {
 
 void Main::_check_offline() {
     const double now = _now_ms();
-    const Save::OfflineEarnings away = Save::compute_offline(state, now, stats);
-    state.last_seen = now;
+    const Save::OfflineEarnings away = Save::compute_offline(_state, now, _stats);
+    _state.last_seen = now;
     if (!(away.coins > 0)) return;
-    state.wallet.earn(away.coins);
+    _state.wallet.earn(away.coins);
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
-                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(state, away.coins), "coin") +
+                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(_state, away.coins), "coin") +
                      "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
@@ -244,7 +244,7 @@ void Main::_tell_unreadable_save(std::optional<double> backup_ms) {
 
 void Main::_away_since(double since_ms) {
     // Saves while the game ran may have stamped a later time already.
-    state.last_seen = std::max(state.last_seen, since_ms);
+    _state.last_seen = std::max(_state.last_seen, since_ms);
     _check_offline();
 }
 
@@ -253,16 +253,16 @@ void Main::show_ending() {
     if (_ports.storage) _ports.storage->mark_vault_seen();
     _cancel_aim();
     if (!_ports.dialogs) return;
-    const PlayStats& play = state.stats;
+    const PlayStats& play = _state.stats;
     const std::vector<Ports::EndingRow> rows = {
-        {"Lifetime coins", Bridge::fmt(state, state.wallet.lifetime_coins)},
-        {"Prestiges", Bridge::fmt(state, static_cast<double>(Bridge::reshapes(state)))},
-        {"Shots fired", Bridge::fmt(state, play.shots)},
-        {"Pegs hit", Bridge::fmt(state, play.pegs_hit)},
-        {"Best combo", "×" + Bridge::fmt(state, play.best_combo)},
+        {"Lifetime coins", Bridge::fmt(_state, _state.wallet.lifetime_coins)},
+        {"Prestiges", Bridge::fmt(_state, static_cast<double>(Bridge::reshapes(_state)))},
+        {"Shots fired", Bridge::fmt(_state, play.shots)},
+        {"Pegs hit", Bridge::fmt(_state, play.pegs_hit)},
+        {"Best combo", "×" + Bridge::fmt(_state, play.best_combo)},
         {"Play time", Bridge::fmt_duration(play.play_time)},
     };
-    _ports.dialogs->open_ending(rows, state.settings.reduced_motion);
+    _ports.dialogs->open_ending(rows, _state.settings.reduced_motion);
 }
 
 void Main::_celebrate_vault() {

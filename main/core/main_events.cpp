@@ -33,19 +33,19 @@ void Main::_book(const SimEvent& e) {
     };
     switch (e.type) {
         case SimEventType::PegHit:
-            state.stats.pegs_hit += 1;
+            _state.stats.pegs_hit += 1;
             pay(e.payout, true);
-            state.stats.best_combo = std::max(state.stats.best_combo, static_cast<double>(e.combo));
+            _state.stats.best_combo = std::max(_state.stats.best_combo, static_cast<double>(e.combo));
             break;
         case SimEventType::Revive:
-            state.stats.revives += 1;
+            _state.stats.revives += 1;
             break;
         case SimEventType::BallExit:
-            state.stats.balls_spent += 1;
+            _state.stats.balls_spent += 1;
             if (e.ball) _shots.forget(*e.ball);
             break;
         case SimEventType::BucketCatch:
-            state.stats.bucket_catches += 1;
+            _state.stats.bucket_catches += 1;
             pay(e.bonus, false);
             break;
         case SimEventType::LastCall:
@@ -57,7 +57,7 @@ void Main::_book(const SimEvent& e) {
             if (e.bonus > 0) _add_coins(e.bonus, true);
             break;
         case SimEventType::FullClear:
-            state.stats.full_clears += 1;
+            _state.stats.full_clears += 1;
             pay(e.bonus, true);
             break;
         default:
@@ -75,7 +75,7 @@ void Main::_feedback(const SimEvent& e) {
         case SimEventType::PegHit:
             if (!e.peg) break;
             if (_ports.feedback)
-                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(state, e.payout) : "",
+                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(_state, e.payout) : "",
                         .peg = e.peg->type, .minion = from_minion(e), .combo = e.combo});
             if (_ports.hud) _ports.hud->pulse_combo();
             break;
@@ -83,8 +83,8 @@ void Main::_feedback(const SimEvent& e) {
             if (e.peg) _react({.kind = Kind::Revive, .at = e.peg->pos(), .peg = e.peg->type});
             break;
         case SimEventType::BucketCatch:
-            _react({.kind = Kind::BucketCatch, .at = {sim->bucket.x, sim->bucket.y},
-                    .text = e.bonus > 0 ? plus(state, e.bonus) : "", .refired = e.refired});
+            _react({.kind = Kind::BucketCatch, .at = {_sim->bucket.x, _sim->bucket.y},
+                    .text = e.bonus > 0 ? plus(_state, e.bonus) : "", .refired = e.refired});
             break;
         case SimEventType::PowerTriggered:
             if (e.ball)
@@ -100,7 +100,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         }
         case SimEventType::Bomb:
-            if (e.peg) _react({.kind = Kind::Bomb, .at = e.peg->pos(), .amount = stats.bomb_radius});
+            if (e.peg) _react({.kind = Kind::Bomb, .at = e.peg->pos(), .amount = _stats.bomb_radius});
             break;
         case SimEventType::Bolt:
             if (e.from) {
@@ -129,13 +129,13 @@ void Main::_feedback(const SimEvent& e) {
             break;
         case SimEventType::CleanSweep:
             if (e.bonus > 0)
-                _react({.kind = Kind::CleanSweep, .at = {sim->bucket.x, sim->bucket.y}, .text = plus(state, e.bonus)});
+                _react({.kind = Kind::CleanSweep, .at = {_sim->bucket.x, _sim->bucket.y}, .text = plus(_state, e.bonus)});
             break;
         case SimEventType::LongShot:
             _react({.kind = Kind::LongShot,
                     .at = e.from ? e.from->pos() : Point{},
                     .to = e.to ? e.to->pos() : Point{},
-                    .text = e.bonus > 0 ? plus(state, e.bonus) : ""});
+                    .text = e.bonus > 0 ? plus(_state, e.bonus) : ""});
             break;
         case SimEventType::Bumper: {
             if (!e.peg) break;
@@ -146,7 +146,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         }
         case SimEventType::FullClear:
-            _react({.kind = Kind::FullClear, .text = e.bonus > 0 ? plus(state, e.bonus) : ""});
+            _react({.kind = Kind::FullClear, .text = e.bonus > 0 ? plus(_state, e.bonus) : ""});
             break;
         case SimEventType::PegsVanish: {
             if (e.peg_list.empty()) break;
@@ -164,13 +164,13 @@ void Main::_feedback(const SimEvent& e) {
 void Main::_react_last_call(const Ball& ball, double bonus) {
     // The multiplier shown is what the last paying hit was multiplied by; without
     // one, what the upgrade gives.
-    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(state, bonus),
-                  .amount = std::max(1.0, static_cast<double>(stats.last_call_mult) - 1)};
+    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(_state, bonus),
+                  .amount = std::max(1.0, static_cast<double>(_stats.last_call_mult) - 1)};
     const LastHit* last = ball.last_hit ? &*ball.last_hit : nullptr;
     if (last && last->payout > 0) {
         call.amount = std::floor(bonus / last->payout + 0.5);
-        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < sim->pegs.size()) {
-            call.at = sim->pegs[static_cast<std::size_t>(last->peg)].pos();
+        if (last->peg >= 0 && static_cast<std::size_t>(last->peg) < _sim->pegs.size()) {
+            call.at = _sim->pegs[static_cast<std::size_t>(last->peg)].pos();
             call.at_peg = true;
         }
     }
@@ -180,7 +180,7 @@ void Main::_react_last_call(const Ball& ball, double bonus) {
 void Main::_ring_orange_pegs() {
     if (!_ports.feedback) return;
     Reaction ready{.kind = ReactionKind::OrangePegsReady};
-    for (const Peg& peg : sim->pegs)
+    for (const Peg& peg : _sim->pegs)
         if (peg.type == PegType::Orange && !peg.lit) ready.points.push_back(peg.pos());
     _react(ready);
 }

@@ -13,7 +13,7 @@ namespace Bridge = GameBridge;
 void Main::_apply_ui_scale(double height) {
     if (!_ports.window) return;
     const Layout::Display display = _ports.window->display();
-    const double scale = Layout::interface_scale(display, height, state.settings.interface_size);
+    const double scale = Layout::interface_scale(display, height, _state.settings.interface_size);
     // A desktop build at the size it already has leaves the window alone.
     if (!Layout::ui_scale(display, height) && scale == _content_scale) return;
     _content_scale = scale;
@@ -25,10 +25,10 @@ void Main::on_viewport_resized(double width, double height) {
     if (!_ports.window) return;
     _ports.window->show_rotate_overlay(Layout::wants_rotate_overlay(width, height));
     _ports.window->set_side_min_width(Layout::side_area_width(width, height, _content_scale));
-    _ports.window->defer([this] { _layout_board(_ports.window->board_area_size()); });
+    _ports.window->defer([this] { layout_board(_ports.window->board_area_size()); });
 }
 
-void Main::_layout_board(Point area_size) {
+void Main::layout_board(Point area_size) {
     const auto placed = Layout::layout_board(area_size.x, area_size.y);
     if (!placed) return;
     _board_scale = placed->scale;
@@ -39,7 +39,7 @@ void Main::_layout_board(Point area_size) {
 
 bool Main::on_board_input(const PointerEvent& event) {
     if (_dialog_open()) return false;
-    return input.handle(event);
+    return _input.handle(event);
 }
 
 bool Main::on_key_action(std::string_view action, bool echo) {
@@ -47,16 +47,16 @@ bool Main::on_key_action(std::string_view action, bool echo) {
     if (action == "aim_left" || action == "aim_right") {
         const bool left = action == "aim_left";
         (left ? _aim_left_held : _aim_right_held) = true;
-        input.turn(left ? -AIM_KEY_STEP : AIM_KEY_STEP);
+        _input.turn(left ? -AIM_KEY_STEP : AIM_KEY_STEP);
         return true;
     }
     if (action == "fire") {
-        _fire(input.last_angle());
+        fire(_input.last_angle());
         return true;
     }
     // Escape lets go of an aim without a shot; it never leaves the game.
     if (action == "ui_cancel") {
-        if (!input.is_down()) return false;
+        if (!_input.is_down()) return false;
         _cancel_aim();
         return true;
     }
@@ -77,13 +77,13 @@ void Main::on_key_released(std::string_view action) {
 
 std::optional<double> Main::shown_aim() const {
     if (_aim_angle) return _aim_angle;
-    if (_aim_left_held || _aim_right_held) return input.last_angle();
+    if (_aim_left_held || _aim_right_held) return _input.last_angle();
     return std::nullopt;
 }
 
-void Main::_fire(double angle) {
-    if (!sim || _dialog_open()) return;
-    if (sim->fire(angle)) {
+void Main::fire(double angle) {
+    if (!_sim || _dialog_open()) return;
+    if (_sim->fire(angle)) {
         if (_hint_shown) {
             _hint_shown = false;
             if (_ports.hud) _ports.hud->show_hint(false);
@@ -98,15 +98,15 @@ void Main::_fire(double angle) {
 }
 
 void Main::set_speed(std::int64_t speed) {
-    state.settings.speed = std::min(speed, stats.max_speed);
+    _state.settings.speed = std::min(speed, _stats.max_speed);
 }
 
-void Main::_cycle_speed() {
+void Main::cycle_speed() {
     std::vector<std::int64_t> allowed;
     for (const std::int64_t speed : {1, 2, 4})
-        if (speed <= stats.max_speed) allowed.push_back(speed);
+        if (speed <= _stats.max_speed) allowed.push_back(speed);
     if (allowed.empty()) allowed.push_back(1);
-    const auto found = std::find(allowed.begin(), allowed.end(), state.settings.speed);
+    const auto found = std::find(allowed.begin(), allowed.end(), _state.settings.speed);
     const std::ptrdiff_t current = found == allowed.end() ? -1 : found - allowed.begin();
     if (allowed.size() == 1 && _ports.hud) _ports.hud->shake_speed();
     set_speed(allowed[static_cast<std::size_t>(current + 1) % allowed.size()]);
@@ -118,31 +118,31 @@ void Main::_hand_off(double real_dt) {
     if (_dialog_open()) _aim_left_held = _aim_right_held = false;
     const int turning = (_aim_right_held ? 1 : 0) - (_aim_left_held ? 1 : 0);
     // A stalled frame does not swing the aim far.
-    if (turning != 0) input.turn(turning * AIM_KEY_SPEED * std::min(real_dt, MAX_FRAME));
+    if (turning != 0) _input.turn(turning * AIM_KEY_SPEED * std::min(real_dt, MAX_FRAME));
     const std::optional<double> aim = shown_aim();
-    const bool can_fire = sim->active_player_balls() < stats.max_concurrent_balls;
+    const bool can_fire = _sim->active_player_balls() < _stats.max_concurrent_balls;
     if (_ports.board_view) {
-        sim->preview_path(aim.value_or(input.last_angle()), _preview);
+        _sim->preview_path(aim.value_or(_input.last_angle()), _preview);
         _ports.board_view->show_aim(aim, can_fire, _preview);
     }
     if (_ports.hud) {
         HudFrame frame;
         frame.aim_blocked = aim.has_value() && !can_fire;
         frame.save_failed = _save_failures >= SAVE_FAILURES_SHOWN;
-        frame.coins = state.wallet.coins;
+        frame.coins = _state.wallet.coins;
         frame.cps = _cps.total();
-        frame.gems = state.wallet.gems;
-        frame.pending_gems = Bridge::pending_gems(state);
-        frame.vault = Bridge::vault_opened(state);
-        for (const auto& ball : sim->balls) frame.combo = std::max(frame.combo, ball->combo);
-        frame.board_mult = sim->board_mult();
-        frame.reset_in = sim->reset_in();
-        frame.reset_interval = stats.reset_interval;
-        frame.speed = state.settings.speed;
-        frame.max_speed = stats.max_speed;
-        frame.sound = state.settings.sound;
-        frame.notation = state.settings.notation;
-        frame.interface_size = state.settings.interface_size;
+        frame.gems = _state.wallet.gems;
+        frame.pending_gems = Bridge::pending_gems(_state);
+        frame.vault = Bridge::vault_opened(_state);
+        for (const auto& ball : _sim->balls) frame.combo = std::max(frame.combo, ball->combo);
+        frame.board_mult = _sim->board_mult();
+        frame.reset_in = _sim->reset_in();
+        frame.reset_interval = _stats.reset_interval;
+        frame.speed = _state.settings.speed;
+        frame.max_speed = _stats.max_speed;
+        frame.sound = _state.settings.sound;
+        frame.notation = _state.settings.notation;
+        frame.interface_size = _state.settings.interface_size;
         _ports.hud->update(frame);
     }
     _panel_timer += real_dt;

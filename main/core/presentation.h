@@ -18,9 +18,9 @@ class Sim;
 
 namespace Ports {
 
-class BoardView {
+class BoardViewPort {
 public:
-    virtual ~BoardView() = default;
+    virtual ~BoardViewPort() = default;
     // The simulation to draw; none while there is none.
     virtual void set_sim(const Sim* sim) = 0;
     virtual void set_reduced_motion(bool reduced) = 0;
@@ -39,18 +39,18 @@ public:
 
 // The effects and the sounds: every reaction the controller reports goes here;
 // how each looks and sounds is the presentation's business.
-class Feedback {
+class FeedbackPort {
 public:
-    virtual ~Feedback() = default;
+    virtual ~FeedbackPort() = default;
     virtual void react(const Reaction& reaction) = 0;
     virtual void set_muted(bool muted) = 0;
     // Drops every effect in flight (a new board).
     virtual void clear() = 0;
 };
 
-class Hud {
+class HudPort {
 public:
-    virtual ~Hud() = default;
+    virtual ~HudPort() = default;
     // Placed and scaled like the board; lays out its buttons for the scale.
     virtual void place(Point offset, double scale) = 0;
     virtual void update(const HudFrame& frame) = 0;
@@ -62,9 +62,9 @@ public:
     virtual void flash_blocked() = 0;
 };
 
-class ShopPanel {
+class ShopPanelPort {
 public:
-    virtual ~ShopPanel() = default;
+    virtual ~ShopPanelPort() = default;
     virtual void refresh() = 0;
     // Rebuilds the page and the tab row, then refreshes.
     virtual void invalidate() = 0;
@@ -92,9 +92,9 @@ struct EndingRow {
 };
 
 // The modal dialog and the ending screen.
-class Dialogs {
+class DialogsPort {
 public:
-    virtual ~Dialogs() = default;
+    virtual ~DialogsPort() = default;
     // Whether a dialog or the ending screen is open.
     virtual bool is_open() const = 0;
     // The body uses the bracket-tag markup of dialogs.
@@ -105,9 +105,9 @@ public:
     virtual void close_ending() = 0;
 };
 
-class Window {
+class WindowPort {
 public:
-    virtual ~Window() = default;
+    virtual ~WindowPort() = default;
     virtual Layout::Display display() const = 0;
     // The visible size in pixels.
     virtual Point window_size() const = 0;

@@ -9,9 +9,9 @@
 
 namespace Ports {
 
-class System {
+class SystemPort {
 public:
-    virtual ~System() = default;
+    virtual ~SystemPort() = default;
     // Milliseconds since the Unix epoch.
     virtual double now_ms() = 0;
     // A monotonic millisecond tick counter.
@@ -22,9 +22,9 @@ public:
     virtual double random_unit() = 0;
 };
 
-class Storage {
+class StoragePort {
 public:
-    virtual ~Storage() = default;
+    virtual ~StoragePort() = default;
     // No state when there is no readable save; whether a save was there unreadable.
     virtual Save::LoadedSave load_save() = 0;
     // Whether the save is now on disk.

@@ -57,7 +57,7 @@ inline std::string describe(const Reaction& r) {
     return line;
 }
 
-struct Feedback : Ports::Feedback {
+struct Feedback : Ports::FeedbackPort {
     Log log;
     bool muted = false;
     void react(const Reaction& r) override { log.add(describe(r)); }
@@ -71,7 +71,7 @@ struct Feedback : Ports::Feedback {
     }
 };
 
-struct BoardView : Ports::BoardView {
+struct BoardView : Ports::BoardViewPort {
     Log log;
     const Sim* sim = nullptr;
     bool reduced = false;
@@ -92,7 +92,7 @@ struct BoardView : Ports::BoardView {
     void relight_wave() override { log.add("relight_wave"); }
 };
 
-struct Hud : Ports::Hud {
+struct Hud : Ports::HudPort {
     Log log;
     HudFrame frame;
     std::optional<bool> hint;
@@ -106,7 +106,7 @@ struct Hud : Ports::Hud {
     void flash_blocked() override { log.add("flash_blocked"); }
 };
 
-struct Panel : Ports::ShopPanel {
+struct Panel : Ports::ShopPanelPort {
     int refreshes = 0;
     int invalidations = 0;
     std::vector<std::vector<std::string>> unlocked;
@@ -131,7 +131,7 @@ struct Dialog {
 };
 
 // Dialogs stay open until a test presses one of their buttons.
-struct Dialogs : Ports::Dialogs {
+struct Dialogs : Ports::DialogsPort {
     std::vector<Dialog> opened;
     bool modal_open = false;
     int endings = 0;
@@ -163,7 +163,7 @@ struct Dialogs : Ports::Dialogs {
 };
 
 // Lays the board out at once instead of at the end of the frame.
-struct Window : Ports::Window {
+struct Window : Ports::WindowPort {
     Point size{1280, 720};
     Layout::Display shown;
     std::optional<double> content_scale;
@@ -178,7 +178,7 @@ struct Window : Ports::Window {
     void defer(std::function<void()> action) override { action(); }
 };
 
-struct Storage : Ports::Storage {
+struct Storage : Ports::StoragePort {
     std::optional<GameState> saved;
     int writes = 0;
     bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
@@ -199,7 +199,7 @@ struct Storage : Ports::Storage {
     void forget_vault_seen() override { marker = false; }
 };
 
-struct System : Ports::System {
+struct System : Ports::SystemPort {
     double now = 1.7e12;
     double ticks = 10000;
     std::deque<double> randoms;
@@ -228,7 +228,7 @@ struct Game {
     Main main;
 
     // With the recording storage, or with `other` (a folder on disk).
-    explicit Game(Ports::Storage* other = nullptr)
+    explicit Game(Ports::StoragePort* other = nullptr)
         : main({&view, &feedback, &hud, &panel, &dialogs, &window, other ? other : &storage, &system}) {}
 
     // A fresh state at the fake clock's time.

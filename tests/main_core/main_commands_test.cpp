@@ -303,7 +303,7 @@ TEST(MainCommands, AHeadlessControllerRunsWithNothingWired) {
     Main main({});
     main.start();
     for (int i = 0; i < 5; ++i) main.update(0.2);
-    main._fire(0.3);
+    main.fire(0.3);
     main.prestige();
     main.hard_reset();
     main.show_ending();

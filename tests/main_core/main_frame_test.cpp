@@ -153,7 +153,7 @@ TEST(MainFrame, MinionAndSweepIncomeIsIdleIncomeAndEveryCoinCountsTowardTheTotal
 TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
     fakes::Game g;
     g.main.start();
-    g.main._fire(0);
+    g.main.fire(0);
     Things t;
     Ball split = Things::with(50, BallSource::Split);
     g.emit(SimEvent::peg_hit(t.blue, t.player, 40, 3, true));

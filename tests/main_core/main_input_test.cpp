@@ -36,7 +36,7 @@ TEST(MainLayout, AnAreaWithoutSizeKeepsThePreviousLayout) {
     g.main.start();
     g.window.size = {1, 1};  // leaves the board area no width at all
     g.main.on_viewport_resized(1, 1);
-    g.main._layout_board({0, 400});
+    g.main.layout_board({0, 400});
     EXPECT_DOUBLE_EQ(g.main.board_scale(), 400.0 / 720);
     EXPECT_EQ(g.main.board_offset(), (Point{20, 0}));
     g.main.update(0.016);  // and the game goes on
@@ -161,7 +161,7 @@ TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     g.main.prestige();
     ASSERT_TRUE(g.dialogs.is_open());
     g.feedback.log.clear();
-    g.main._fire(0);
+    g.main.fire(0);
     EXPECT_FALSE(g.main.on_key_action("fire", false));
     EXPECT_FALSE(g.main.on_key_action("speed_2", false));
     EXPECT_FALSE(g.main.on_board_input({Kind::Press, true, {450, 400}}));
@@ -189,7 +189,7 @@ TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
         g.start_with(saved);
         g.state().settings.speed = c.stored;
         const int refreshes = g.panel.refreshes;
-        g.main._cycle_speed();
+        g.main.cycle_speed();
         EXPECT_EQ(g.state().settings.speed, c.next) << c.gem_speed << "/" << c.stored;
         EXPECT_EQ(g.hud.log.count("shake_speed"), c.shakes ? 1u : 0u);
         EXPECT_EQ(g.panel.refreshes, refreshes + 1);

@@ -99,9 +99,9 @@ TEST(BoardViewSprites, OverCompositesStraightAlpha) {
 
 TEST(BoardViewSprites, CacheKeepsTheFirstPictureOfANameAndRadius) {
     BoardView view = BoardViewTest::plain_view();
-    const DiscSprite& a = view._disc("blue", 10, rgb255(0x4F, 0xA3, 0xFF), 6);
-    const DiscSprite& b = view._disc("blue", 10, rgb255(255, 0, 0), 12);
-    const DiscSprite& c = view._disc("blue", 12, rgb255(0x4F, 0xA3, 0xFF), 6);
+    const DiscSprite& a = view.disc("blue", 10, rgb255(0x4F, 0xA3, 0xFF), 6);
+    const DiscSprite& b = view.disc("blue", 10, rgb255(255, 0, 0), 12);
+    const DiscSprite& c = view.disc("blue", 12, rgb255(0x4F, 0xA3, 0xFF), 6);
     EXPECT_EQ(a.picture.key(), b.picture.key());
     EXPECT_EQ(b.half, 18);
     EXPECT_NE(a.picture.key(), c.picture.key());

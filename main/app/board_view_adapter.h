@@ -4,9 +4,9 @@
 #include "main/core/presentation.h"
 #include "render/board_view.h"
 
-class BoardViewPort : public Ports::BoardView {
+class BoardViewAdapter : public Ports::BoardViewPort {
 public:
-    explicit BoardViewPort(::BoardView& view) : _view(view) {}
+    explicit BoardViewAdapter(BoardView& view) : _view(view) {}
     void set_sim(const Sim* sim) override { _view.sim = sim; }
     void set_reduced_motion(bool reduced) override { _view.set_reduced_motion(reduced); }
     void set_peg_symbols(bool on) override { _view.peg_symbols = on; }
@@ -17,5 +17,5 @@ public:
     void relight_wave() override { _view.relight_wave(); }
 
 private:
-    ::BoardView& _view;
+    BoardView& _view;
 };

@@ -5,9 +5,9 @@
 #include "main/core/presentation.h"
 #include "ui/hud.h"
 
-class HudPort : public Ports::Hud {
+class HudAdapter : public Ports::HudPort {
 public:
-    explicit HudPort(::Hud& hud) : _hud(hud) {}
+    explicit HudAdapter(Hud& hud) : _hud(hud) {}
     void place(Point offset, double scale) override;
     void update(const HudFrame& frame) override;
     void set_sound(bool on) override { _hud.sound = on; }
@@ -18,5 +18,5 @@ public:
     void flash_blocked() override { _hud.flash_blocked(); }
 
 private:
-    ::Hud& _hud;
+    Hud& _hud;
 };

@@ -1,10 +1,10 @@
-#include "main/app/dialogs_port.h"
+#include "main/app/dialogs_adapter.h"
 
 #include "ui/modal.h"
 
-bool DialogsPort::is_open() const { return Modal::is_open(); }
+bool DialogsAdapter::is_open() const { return Modal::is_open(); }
 
-void DialogsPort::open_modal(const std::string& title, const std::string& body,
+void DialogsAdapter::open_modal(const std::string& title, const std::string& body,
                              std::vector<Ports::DialogButton> buttons) {
     std::vector<Modal::ButtonSpec> specs;
     specs.reserve(buttons.size());
@@ -13,7 +13,7 @@ void DialogsPort::open_modal(const std::string& title, const std::string& body,
     Modal::open(_host, title, body, std::move(specs));
 }
 
-void DialogsPort::open_ending(const std::vector<Ports::EndingRow>& rows, bool reduced_motion) {
+void DialogsAdapter::open_ending(const std::vector<Ports::EndingRow>& rows, bool reduced_motion) {
     std::vector<::Ending::Row> shown;
     shown.reserve(rows.size());
     for (const auto& row : rows) shown.emplace_back(row.caption, row.value);
@@ -21,6 +21,6 @@ void DialogsPort::open_ending(const std::vector<Ports::EndingRow>& rows, bool re
     _ending->closed = [this] { _ending = nullptr; };
 }
 
-void DialogsPort::close_ending() {
+void DialogsAdapter::close_ending() {
     if (_ending) _ending->close();
 }

@@ -6,9 +6,9 @@
 #include "main/core/presentation.h"
 #include "ui/ending.h"
 
-class DialogsPort : public Ports::Dialogs {
+class DialogsAdapter : public Ports::DialogsPort {
 public:
-    explicit DialogsPort(kit::Widget& host) : _host(host) {}
+    explicit DialogsAdapter(kit::Widget& host) : _host(host) {}
     bool is_open() const override;
     void open_modal(const std::string& title, const std::string& body,
                     std::vector<Ports::DialogButton> buttons) override;

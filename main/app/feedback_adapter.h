@@ -7,10 +7,10 @@
 #include "render/game_audio.h"
 #include "render/reaction_table.h"
 
-class FeedbackPort : public Ports::Feedback {
+class FeedbackAdapter : public Ports::FeedbackPort {
 public:
     // fx may be absent.
-    FeedbackPort(::Fx* fx, ::GameAudio& audio) : _fx(fx), _audio(audio), _table(fx, &audio) {}
+    FeedbackAdapter(Fx* fx, GameAudio& audio) : _fx(fx), _audio(audio), _table(fx, &audio) {}
     void react(const Reaction& reaction) override { _table.show(reaction); }
     void set_muted(bool muted) override { _audio.set_muted(muted); }
     void clear() override {
@@ -18,7 +18,7 @@ public:
     }
 
 private:
-    ::Fx* _fx;
-    ::GameAudio& _audio;
+    Fx* _fx;
+    GameAudio& _audio;
     ReactionTable _table;
 };

@@ -8,16 +8,16 @@
 #include "ui/shop_context.h"
 #include "ui/shop_panel.h"
 
-class ShopPort : public Ports::ShopPanel {
+class ShopAdapter : public Ports::ShopPanelPort {
 public:
-    explicit ShopPort(::ShopPanel& panel) : _panel(panel) {}
+    explicit ShopAdapter(ShopPanel& panel) : _panel(panel) {}
     void refresh() override { _panel.refresh(); }
     void invalidate() override { _panel.invalidate(); }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { _panel.on_tabs_unlocked(ids); }
-    std::string tab_label(const std::string& id) const override { return std::string(::ShopPanel::tab_label(id)); }
+    std::string tab_label(const std::string& id) const override { return std::string(ShopPanel::tab_label(id)); }
 
 private:
-    ::ShopPanel& _panel;
+    ShopPanel& _panel;
 };
 
 class ShopCommands : public ShopContext {
