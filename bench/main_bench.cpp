@@ -32,6 +32,7 @@ struct MemoryStorage : Ports::Storage {
         saved = state;
         return true;
     }
+    bool keep_before_import(const GameState&) override { return true; }
     bool vault_seen() override { return true; }
     void mark_vault_seen() override {}
     void forget_vault_seen() override {}
