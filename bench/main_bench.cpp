@@ -27,7 +27,7 @@ struct QuietFeedback : Ports::Feedback {
 
 struct MemoryStorage : Ports::Storage {
     GameState saved;
-    Save::LoadedSave load_save() override { return {saved}; }
+    Save::LoadedSave load_save() override { return {saved, false, {}}; }
     bool write_save(const GameState& state) override {
         saved = state;
         return true;

@@ -101,6 +101,7 @@ template <typename ClampLevel>
 Levels read_levels(const Json& stored, ClampLevel clamp_level) {
     Levels levels;
     if (!stored.is_object()) return levels;
+    levels.reserve(stored.size());
     for (const auto& [id, value] : stored.items()) {
         const auto d = finite_number(value);
         if (!d || *d < 0) continue;
