@@ -6,12 +6,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "game/consts.h"
 #include "game/levels.h"
+#include "game/numbers.h"
 
 namespace Save {
 
@@ -20,6 +22,9 @@ inline constexpr std::int64_t SAVE_VERSION = 1;
 inline constexpr double UNLOCK_PEGS_LIFETIME = 25000;
 inline constexpr double UNLOCK_MINIONS_LIFETIME = 2500;
 inline constexpr double UNLOCK_PRESTIGE_RUN = 50000;
+
+// The interface sizes a player may pick, in per cent of the display's own scale.
+inline constexpr std::array<std::int64_t, 4> INTERFACE_SIZES = {100, 125, 150, 200};
 
 }  // namespace Save
 
@@ -58,11 +63,32 @@ struct PlayStats {
     friend bool operator==(const PlayStats&, const PlayStats&) = default;
 };
 
+// How many levels one press of a coin upgrade's buy button buys: one, ten (fewer
+// near the level limit) or as many as the coins pay for.
+enum class BuyAmount : std::uint8_t { one, ten, max };
+
+// The amounts as the save file names them, in the order the shop offers them.
+inline constexpr std::array<std::string_view, 3> BUY_AMOUNT_NAMES = {"x1", "x10", "max"};
+constexpr std::string_view name_of(BuyAmount a) { return BUY_AMOUNT_NAMES[static_cast<std::size_t>(a)]; }
+// A name the file may hold; anything else is the default, one level.
+constexpr BuyAmount buy_amount_from_name(std::string_view name) {
+    for (std::size_t i = 0; i < BUY_AMOUNT_NAMES.size(); ++i) {
+        if (BUY_AMOUNT_NAMES[i] == name) return static_cast<BuyAmount>(i);
+    }
+    return BuyAmount::one;
+}
+
 struct Settings {
     bool sound = true;
     bool reduced_motion = false;
     std::int64_t speed = 1;  // 1, 2 or 4
     Toggles toggles;
+    // Readability: how amounts are written, whether coloured pegs also carry a
+    // symbol, and the interface size in per cent (one of Save::INTERFACE_SIZES).
+    Numbers::Notation notation = Numbers::Notation::Letters;
+    bool peg_symbols = false;
+    std::int64_t interface_size = 100;
+    BuyAmount buy_amount = BuyAmount::one;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -27,8 +27,11 @@ public:
     const GameState& get_state() const override { return _main.get_state(); }
     const Stats& get_stats() const override { return _main.get_stats(); }
     double get_cps_total() const override { return _main.get_cps_total(); }
+    const IncomeHistory& income_history() const override { return _main.income_history(); }
 
     void buy(const std::string& id) override { _main.buy(id); }
+    void buy_bulk(const std::string& id) override { _main.buy_bulk(id); }
+    void set_buy_amount(BuyAmount amount) override { _main.set_buy_amount(amount); }
     void buy_prestige(const std::string& id) override { _main.buy_prestige(id); }
     void prestige() override { _main.prestige(); }
     void equip_power(const std::string& power) override { _main.equip_power(power); }
@@ -36,6 +39,9 @@ public:
     void set_board_choice(std::optional<std::int64_t> pattern) override { _main.set_board_choice(pattern); }
     void toggle_sound() override { _main.toggle_sound(); }
     void toggle_reduced_motion() override { _main.toggle_reduced_motion(); }
+    void set_notation(Numbers::Notation notation) override { _main.set_notation(notation); }
+    void toggle_peg_symbols() override { _main.toggle_peg_symbols(); }
+    void set_interface_size(std::int64_t percent) override { _main.set_interface_size(percent); }
     void set_speed(std::int64_t speed) override { _main.set_speed(speed); }
     std::string export_save() override { return _main.export_save(); }
     bool import_save(std::string_view text, std::function<void()> imported) override {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/income_history.h"
 #include "game/sim.h"
 #include "game/sim_event.h"
 #include "game/stats.h"
@@ -87,6 +88,10 @@ public:
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
+    // The levels the buy amount setting names (one, ten or as many as the coins pay
+    // for), each bought as a single purchase would be.
+    void buy_bulk(const std::string& id);
+    void set_buy_amount(BuyAmount amount);
     void buy_prestige(const std::string& id);
     void prestige();
     void equip_power(const std::string& id);
@@ -94,6 +99,11 @@ public:
     void set_board_choice(std::optional<std::int64_t> pattern);
     void toggle_sound();
     void toggle_reduced_motion();
+    // Readability: how amounts are written, symbols on the coloured pegs, and the
+    // interface size in per cent (a size that is not offered is ignored).
+    void set_notation(Numbers::Notation notation);
+    void toggle_peg_symbols();
+    void set_interface_size(std::int64_t percent);
     std::string export_save();
     // True when the text is a readable save: the player is then asked whether it
     // replaces the game; once it has (the replaced game kept beside the save),
@@ -106,6 +116,8 @@ public:
     GameState& get_state() { return state; }
     const Stats& get_stats() const { return stats; }
     double get_cps_total() const { return _cps.total(); }
+    // Coins per second over this session, for the income graph.
+    const IncomeHistory& income_history() const { return _income; }
     const Sim& get_sim() const { return *sim; }
     BoardInput& get_input() { return input; }
     std::optional<double> aim_angle() const { return _aim_angle; }
@@ -123,7 +135,13 @@ private:
     // A shot the simulation accepted.
     void _count_shot();
     void _check_unlocks();
+    // A coin level was just bought; `heard` plays the buy sound.
+    void _after_level_bought(const std::string& id, bool heard);
     void _apply_ui_scale(double height);
+    // Hands the state's settings to the views: sound, motion and peg symbols.
+    void _apply_view_settings();
+    // Lays the window out again for its size (and the interface size).
+    void _relayout();
     // The simulation, play time, samples and saves of one update.
     void _tick(double real_dt);
     // The frame's values to the views, once per update or frame.
@@ -170,6 +188,7 @@ private:
     bool _loaded = false;
     ShotLedger _shots;
     CpsMeter _cps;
+    IncomeHistory _income;
     double _second_timer = 0;
     double _save_timer = 0;
     double _panel_timer = 0;
@@ -182,6 +201,7 @@ private:
     bool _ring_orange_next_frame = false;
 
     double _board_scale = 1.0;
+    double _content_scale = 1.0;  // the interface scale last given to the window
     Point _board_offset;
     std::optional<double> _aim_angle;
     std::vector<Point> _preview;  // reused every frame
