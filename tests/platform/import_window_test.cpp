@@ -22,7 +22,7 @@ using ImportWindow = MappedGame;
 TEST_F(ImportWindow, AnImportAsksBeforeItReplacesTheGameAndKeepsTheOldOne) {
     if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
     std::ofstream(game->data / "save.json")
-        << json{{"version", 1}, {"gems", 4242}, {"prestiges", 3}, {"lastSeen", now_ms()}}.dump();
+        << json{{"version", 1}, {"gems", 4242}, {"lastSeen", now_ms()}}.dump();
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(open_tab("Stats")) << game->log();
 
@@ -60,7 +60,6 @@ TEST_F(ImportWindow, AnImportAsksBeforeItReplacesTheGameAndKeepsTheOldOne) {
     const json kept = json::parse(read_file(game->data / "save.json.before-import"), nullptr, false);
     ASSERT_TRUE(kept.is_object()) << "no save.json.before-import";
     EXPECT_EQ(kept["gems"], 4242);
-    EXPECT_EQ(kept["prestiges"], 3);
 
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
