@@ -1,10 +1,12 @@
 // The Stats tab: the table of statistics, the ending again, the income graph, the
-// sound, motion and speed settings, export and import of the save, and the hard reset.
+// sound, motion and speed settings, export and import of the save, the hard reset,
+// and the controls.
 #include <memory>
 
 #include "game/game_bridge.h"
 #include "game/save.h"
 #include "kit/text_area.h"
+#include "ui/controls_list.h"
 #include "ui/shop_panel.h"
 #include "ui/shop_widgets.h"
 #include "ui/ui_theme.h"
@@ -42,6 +44,10 @@ void ShopPanel::_build_stats() {
     reset.on_pressed = [this] { _ctx().hard_reset(); };
     _dim(*_content, "Erases everything, including gems.");
     _gap(*_content, 12);
+    // Last, so that the settings and the save data stand where they always stood.
+    _header(*_content, "Controls");
+    _controls(*_content);
+    _gap(*_content, 12);
 }
 
 void ShopPanel::_stats_table(kit::Widget& parent) {
@@ -75,19 +81,44 @@ void ShopPanel::_stats_table(kit::Widget& parent) {
         {"Full clears", fmt_counter(&PlayStats::full_clears)},
         {"Play time", [](const GameState& s) { return GB::fmt_duration(s.stats.play_time); }},
     };
-    auto& table = parent.add<kit::VList>();
-    table.separation = 4;
+    auto& table = _table(parent);
     for (const auto& row : rows) {
         const Value& value = row.second;  // a plain name, so that the updater can hold a copy
-        auto& line = table.add<kit::HList>();
-        line.separation = 12;
-        kit::Label& label = _dim(line, row.first);
-        label.expand_h = true;
-        auto& shown = line.add<kit::Label>();
-        shown.align = kit::TextAlign::right;
-        shown.font_override = UiTheme::font(600);
+        kit::Label& shown = _table_line(table, row.first);
         _add_updater([&shown, value](const GameState& state, const Stats&) { set_text(shown, value(state)); });
     }
+}
+
+kit::VList& ShopPanel::_table(kit::Widget& parent) {
+    auto& table = parent.add<kit::VList>();
+    table.separation = 4;
+    return table;
+}
+
+kit::Label& ShopPanel::_table_line(kit::Widget& table, std::string_view label, std::string_view value) {
+    auto& line = table.add<kit::HList>();
+    line.separation = 12;
+    kit::Label& caption = _dim(line, label);
+    caption.expand_h = true;
+    auto& shown = line.add<kit::Label>(std::string(value));
+    shown.align = kit::TextAlign::right;
+    shown.font_override = UiTheme::font(600);
+    return shown;
+}
+
+void ShopPanel::_controls(kit::Widget& parent) {
+    auto lines = [this, &parent](const std::vector<ControlsList::Line>& shown) {
+        auto& table = _table(parent);
+        for (const ControlsList::Line& line : shown) {
+            // Both columns wrap, so a long list of keys never widens the panel.
+            kit::Label& keys = _table_line(table, line.what, line.keys);
+            keys.wrap = true;
+            keys.expand_h = true;
+        }
+    };
+    lines(ControlsList::keyboard());
+    _header(parent, "Gamepad");
+    lines(ControlsList::gamepad());
 }
 
 void ShopPanel::_settings(kit::Widget& parent) {

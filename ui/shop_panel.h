@@ -149,6 +149,10 @@ private:
     void _settings(kit::Widget& parent);
     void _readability_settings(kit::Widget& parent);
     void _save_data(kit::Widget& parent);
+    void _controls(kit::Widget& parent);
+    // A two-column table: a dim caption taking the spare width, the value beside it.
+    kit::VList& _table(kit::Widget& parent);
+    kit::Label& _table_line(kit::Widget& table, std::string_view label, std::string_view value = "");
 
     ShopContext& _ctx() const { return *ctx; }
 

@@ -95,7 +95,11 @@ void GameApp::key(const platform::KeyEvent& e) {
         }
         return;
     }
-    if (_game_window->root().key(e) || !e.pressed) return;
+    if (_game_window->root().key(e)) return;
+    if (!e.pressed) {
+        _main->on_key_released(e.action);
+        return;
+    }
     _main->on_key_action(e.action, e.repeat);
 }
 

@@ -34,6 +34,9 @@ public:
     bool handle(const PointerEvent& event);
     // Ends a held press without a shot.
     void cancel();
+    // Turns the aim the keys fire along (last_angle) by `delta` radians, within the
+    // aim's limits: the keyboard's way to aim.
+    void turn(double delta);
     // The angle of the last shot released (0, straight down, before any).
     double last_angle() const { return _committed; }
     bool is_down() const { return _down; }

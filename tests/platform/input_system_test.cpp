@@ -25,6 +25,7 @@ TEST(Keys, BoundKeysNameTheirAction) {
         {SDLK_1, "speed_1"},        {SDLK_KP_1, "speed_1"},     {SDLK_2, "speed_2"},
         {SDLK_KP_2, "speed_2"},     {SDLK_4, "speed_4"},        {SDLK_KP_4, "speed_4"},
         {SDLK_ESCAPE, "ui_cancel"}, {SDLK_3, ""},               {SDLK_a, ""},
+        {SDLK_LEFT, "aim_left"},    {SDLK_RIGHT, "aim_right"},  {SDLK_UP, ""},
     };
     for (const Case& k : cases) EXPECT_EQ(key_event_for(k.key, KMOD_NONE, true, false).action, k.action) << k.key;
 
