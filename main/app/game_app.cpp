@@ -46,6 +46,12 @@ void GameApp::start(platform::Window& window) {
     hud.speed_pressed = [this] { _main->_cycle_speed(); };
     hud.mute_pressed = [this] { _main->toggle_sound(); };
     _main->start();
+    if (!refused_save().empty()) window.request_close();
+}
+
+const std::string& GameApp::refused_save() const {
+    static const std::string none;
+    return _main ? _main->refused_save() : none;
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "main/app/board_view_port.h"
 #include "main/app/dialogs_port.h"
@@ -34,6 +35,9 @@ public:
     // After start: the controller and the window's widgets, for a game staged for a
     // screenshot or a benchmark.
     Main& controller() { return *_main; }
+    // Why the save on disk was left unread (Main::refused_save); the game then
+    // closes its window at once, having written nothing.
+    const std::string& refused_save() const;
     GameWindow& window() { return *_game_window; }
 
 private:

@@ -62,6 +62,10 @@ public:
 
     // Once, when the window and its widgets exist.
     void start();
+    // Not empty when the save on disk could not be read and was left as it is (the
+    // storage's word for why): this game then never writes, and its window should
+    // close at once with that message.
+    const std::string& refused_save() const { return _refused_save; }
     // Once per frame of the platform with the real seconds since the last one, all
     // played: a hidden window's frames come ten a second and each is several updates.
     void advance(double delta);
@@ -110,7 +114,10 @@ public:
     void toggle_peg_symbols();
     void set_interface_size(std::int64_t percent);
     std::string export_save();
-    bool import_save(std::string_view text);
+    // True when the text is a readable save: the player is then asked whether it
+    // replaces the game; once it has (the replaced game kept beside the save),
+    // `imported` runs, just before the panel is rebuilt.
+    bool import_save(std::string_view text, std::function<void()> imported = {});
     void hard_reset();
     void show_ending();
     void save_now();
@@ -164,6 +171,7 @@ private:
     void _check_offline();
     // Once at start-up: the save could not be read, and the backup saved at
     // `backup_ms` was loaded, or a new game begun.
+    void _import(GameState next, const std::function<void()>& imported);
     void _tell_unreadable_save(std::optional<double> backup_ms);
     // The game did not run since `since_ms`: credited as time away.
     void _away_since(double since_ms);
@@ -185,6 +193,7 @@ private:
     BoardInput input;
 
     bool _started = false;
+    std::string _refused_save;
     bool _loaded = false;
     ShotLedger _shots;
     CpsMeter _cps;

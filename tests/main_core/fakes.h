@@ -184,7 +184,8 @@ struct Storage : Ports::Storage {
     bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
     int failing_writes = 0;   // the next writes that fail, as on a full disk
     bool marker = false;
-    Save::LoadedSave load_save() override { return {saved, unreadable}; }
+    std::string refused;      // a save was there that could not be read at all
+    Save::LoadedSave load_save() override { return {saved, unreadable, refused}; }
     bool write_save(const GameState& s) override {
         ++writes;
         if (failing_writes > 0) {
@@ -192,6 +193,15 @@ struct Storage : Ports::Storage {
             return false;
         }
         saved = s;
+        return true;
+    }
+    std::optional<GameState> before_import;  // the game an import replaced
+    bool keep_before_import(const GameState& s) override {
+        if (failing_writes > 0) {
+            --failing_writes;
+            return false;
+        }
+        before_import = s;
         return true;
     }
     bool vault_seen() override { return marker; }
