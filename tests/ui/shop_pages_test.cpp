@@ -358,6 +358,8 @@ TEST(ShopStats, PasteFillsTheImportFieldOrSaysWhyNot) {
         }
     }
     f.click(*f.button("Import"));
+    ASSERT_TRUE(f.game.replace_on_import);  // the question answered Replace
+    f.game.replace_on_import();
     f.frame();
     EXPECT_EQ(f.game.state.wallet.coins, 777.0);
     ASSERT_NE(f.label("Save imported."), nullptr);
