@@ -12,6 +12,7 @@
 #include "platform/canvas_impl.h"
 #include "platform/ending_watch.h"
 #include "platform/frame_pacer.h"
+#include "platform/gamepads.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
 
@@ -125,6 +126,7 @@ struct Loop {
     SdlWindow& window;
     SDL_Window* sdl_window;
     FramePacer& pacer;
+    detail::Gamepads& pads;
     Canvas& canvas;
     SDL_Renderer* renderer;
     Color background;
@@ -205,7 +207,7 @@ struct Loop {
                        e.wheel.preciseY * flip});
             break;
         }
-        default: break;
+        default: pads.event(e, app); break;
         }
     }
     // The events that arrived since the last frame. False once the loop is over.
@@ -231,12 +233,13 @@ struct Session {
     SdlWindow window;
     SteadyFrameClock clock;
     FramePacer pacer;
+    detail::Gamepads pads;
     Loop loop;
     Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync)
         : canvas(renderer),
           window(sdl_window),
           pacer(clock, vsync, refresh_rate(sdl_window)),
-          loop{app, window, sdl_window, pacer, canvas, renderer, background} {}
+          loop{app, window, sdl_window, pacer, pads, canvas, renderer, background} {}
 };
 
 #ifdef __EMSCRIPTEN__
