@@ -31,6 +31,13 @@ TEST(ShopFocus, TheFocusLandsOnTheFirstBuyButtonThatCanBePressedScrolledIntoView
     EXPECT_GE(top, view_top);
     EXPECT_LE(top + focused->rect.h, view_top + f.panel->scroll().rect.h);
 
+    // Out of coins, the row leaves the affordable section for its group, and its
+    // button keeps the focus.
+    f.set_coins(0);
+    f.play(1);
+    ASSERT_NE(first->parent(), f.panel->affordable_rows());
+    EXPECT_EQ(f.root.focused(), &first->buy_button());
+
     // A page without rows to buy: its tab.
     f.panel->select_tab("stats");
     f.frame();
