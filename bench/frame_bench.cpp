@@ -39,12 +39,12 @@ public:
 };
 
 struct BusyGame {
-    ScratchDataDir data{PEGFALL_TEST_FIXTURES "/saves/busy.json"};
+    ScratchDataDir data;
     BenchWindow window;
     platform::OffscreenCanvas off{W, H};
     StagedGame staged{StagedGame::Scene::Busy};
 
-    BusyGame(bool submit, bool shop) {
+    BusyGame(bool submit, bool shop, const char* save = PEGFALL_TEST_FIXTURES "/saves/busy.json") : data(save) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         off.canvas().impl().submit = submit;
         staged.start(window);
@@ -77,6 +77,23 @@ void BM_GameFrameAtSpeed4(benchmark::State& state) {
     state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_GameFrameAtSpeed4)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The late game as a player meets it: ten reshapes in, the split power with six
+// splits, revive 10, twelve minions, full ball capacity and multishot, speed 4, the
+// shop panel shown. The whole frame, the controller's booking of every event included.
+// Target: under 8 ms of CPU.
+void BM_LateGameFrame(benchmark::State& state) {
+    BusyGame game(false, true, PEGFALL_TEST_FIXTURES "/saves/late.json");
+    for (int i = 0; i < 1800; ++i) game.frame();  // half a minute more: the board fills up
+    double balls = 0;
+    for (auto _ : state) {
+        game.frame();
+        balls += static_cast<double>(game.sim().balls.size());
+    }
+    state.counters["balls"] = balls / static_cast<double>(state.iterations());
+    state.counters["minions"] = static_cast<double>(game.sim().minions.size());
+}
+BENCHMARK(BM_LateGameFrame)->Unit(benchmark::kMillisecond);
 
 // The longest gap one frame plays through (a window that woke after a minute), on
 // the same busy board at speed 4: 1200 updates, every event shown, one drawing.

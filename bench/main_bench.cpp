@@ -11,6 +11,7 @@ namespace {
 struct QuietView : Ports::BoardView {
     void set_sim(const Sim*) override {}
     void set_reduced_motion(bool) override {}
+    void set_peg_symbols(bool) override {}
     void place(Point, double) override {}
     void show_aim(std::optional<double>, bool, const std::vector<Point>& path) override {
         benchmark::DoNotOptimize(path.data());

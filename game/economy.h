@@ -108,7 +108,8 @@ bool buy(GameState& state, std::string_view id);
 
 // The short text the shop shows for an upgrade at a level ("7.6 / peg",
 // "126 wide"), read off the stats its rule gives at that level, the level read as
-// a stored one is (game/upgrade_rules.h); empty for an id without a rule.
-std::string effect_text(std::string_view id, double level);
+// a stored one is (game/upgrade_rules.h), its amounts in `notation`; empty for an
+// id without a rule.
+std::string effect_text(std::string_view id, double level, Numbers::Notation notation = Numbers::Notation::Letters);
 
 }  // namespace Economy

@@ -22,8 +22,8 @@ std::string_view peg_color(std::string_view kind) {
 std::string_view power_name(std::string_view id) { return by_power(id, POWER_NAMES); }
 std::string_view power_desc(std::string_view id) { return by_power(id, POWER_DESCS); }
 
-std::string fmt(double n) { return Numbers::format_number(n); }
-std::string fmt_gain(double n) { return Numbers::format_gain(n); }
+std::string fmt(const GameState& state, double n) { return Numbers::format_number(n, state.settings.notation); }
+std::string fmt_gain(const GameState& state, double n) { return Numbers::format_gain(n, state.settings.notation); }
 std::string fmt_duration(double seconds) { return Numbers::format_duration(seconds); }
 std::string counted(const std::string& number, std::string_view one, std::string_view many) {
     return Numbers::counted(number, one, many);
@@ -40,7 +40,9 @@ Stats compute_stats(const GameState& state) {
 }
 
 bool is_toggleable(std::string_view id) { return Economy::is_toggleable(id); }
-std::string effect_text(const UpgradeDef& def, double level) { return Economy::effect_text(def.id, level); }
+std::string effect_text(const GameState& state, const UpgradeDef& def, double level) {
+    return Economy::effect_text(def.id, level, state.settings.notation);
+}
 double next_cost(const GameState& state, std::string_view id) { return Economy::next_cost(state, id); }
 bool can_afford(const GameState& state, std::string_view id) { return Economy::can_afford(state, id); }
 bool buy(GameState& state, std::string_view id) { return Economy::buy(state, id); }

@@ -46,9 +46,10 @@ std::string_view power_name(std::string_view id);
 std::string_view power_desc(std::string_view id);
 
 // ---- Formatting
-std::string fmt(double n);
+// An amount as the player reads it: in the notation of the state's settings.
+std::string fmt(const GameState& state, double n);
 // A coin gain on the board: fractions of a coin keep two decimals ("+0.4").
-std::string fmt_gain(double n);
+std::string fmt_gain(const GameState& state, double n);
 std::string fmt_duration(double seconds);
 // "1 gem", "2 gems": a count as written and its noun (Numbers::counted).
 std::string counted(const std::string& number, std::string_view one, std::string_view many = {});
@@ -62,7 +63,7 @@ std::vector<std::string> update_unlocks(GameState& state);
 const std::vector<UpgradeDef>& upgrades();
 Stats compute_stats(const GameState& state);
 bool is_toggleable(std::string_view id);
-std::string effect_text(const UpgradeDef& def, double level);
+std::string effect_text(const GameState& state, const UpgradeDef& def, double level);
 double next_cost(const GameState& state, std::string_view id);
 bool can_afford(const GameState& state, std::string_view id);
 bool buy(GameState& state, std::string_view id);

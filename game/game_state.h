@@ -12,6 +12,7 @@
 
 #include "game/consts.h"
 #include "game/levels.h"
+#include "game/numbers.h"
 
 namespace Save {
 
@@ -20,6 +21,9 @@ inline constexpr std::int64_t SAVE_VERSION = 1;
 inline constexpr double UNLOCK_PEGS_LIFETIME = 25000;
 inline constexpr double UNLOCK_MINIONS_LIFETIME = 2500;
 inline constexpr double UNLOCK_PRESTIGE_RUN = 50000;
+
+// The interface sizes a player may pick, in per cent of the display's own scale.
+inline constexpr std::array<std::int64_t, 4> INTERFACE_SIZES = {100, 125, 150, 200};
 
 }  // namespace Save
 
@@ -63,6 +67,11 @@ struct Settings {
     bool reduced_motion = false;
     std::int64_t speed = 1;  // 1, 2 or 4
     Toggles toggles;
+    // Readability: how amounts are written, whether coloured pegs also carry a
+    // symbol, and the interface size in per cent (one of Save::INTERFACE_SIZES).
+    Numbers::Notation notation = Numbers::Notation::Letters;
+    bool peg_symbols = false;
+    std::int64_t interface_size = 100;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

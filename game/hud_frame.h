@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/numbers.h"
+
 struct HudFrame {
     double coins = 0;
     double cps = 0;
@@ -21,4 +23,6 @@ struct HudFrame {
     double reset_interval = 0;                                   // 0: no timed resets
     bool aim_blocked = false;  // aiming while a shot would be refused
     bool save_failed = false;  // saving has failed again and again
+    Numbers::Notation notation = Numbers::Notation::Letters;  // how the amounts are written
+    std::int64_t interface_size = 100;                        // per cent: the HUD grows with it
 };

@@ -81,27 +81,57 @@ std::string to_fixed(double v, int digits) {
     return text;
 }
 
-std::string format_number(double n) {
-    if (std::isnan(n)) return "0";
-    if (std::isinf(n)) return n > 0 ? "∞" : "-∞";
-    if (n < 0) return "-" + format_number(-n);
-    if (n < 1000) return to_fixed(std::floor(n), 0);
+namespace {
 
-    std::int64_t tier = _floor_log10(n) / 3;
-    double v = n / std::pow(10.0, static_cast<double>(3 * tier));
+// Three significant digits of n (finite, at least 1000) as a mantissa of 1 up to
+// `limit` (10 or 1000) times 10^exponent, where the exponent is a multiple of `step`.
+struct Mantissa {
+    std::string text;
+    std::int64_t exponent;
+};
+
+Mantissa _mantissa(double n, std::int64_t step, double limit) {
+    std::int64_t exponent = _floor_log10(n) / step * step;
+    double v = n / std::pow(10.0, static_cast<double>(exponent));
     std::string text = to_fixed(v, v < 10 ? 2 : v < 100 ? 1 : 0);
-    // A mantissa such as 999.5 rounds up to 1000: it belongs to the next tier.
-    if (std::strtod(text.c_str(), nullptr) >= 1000) {
-        ++tier;
-        v = n / std::pow(10.0, static_cast<double>(3 * tier));
+    // A mantissa such as 999.5 rounds up to 1000: it belongs to the next exponent.
+    if (std::strtod(text.c_str(), nullptr) >= limit) {
+        exponent += step;
+        v = n / std::pow(10.0, static_cast<double>(exponent));
         text = to_fixed(v, 2);
     }
-    return _trim_zeros(text) + _suffix_for(tier);
+    return {_trim_zeros(text), exponent};
 }
 
-std::string format_gain(double n) {
+}  // namespace
+
+std::string format_number(double n) { return format_number(n, Notation::Letters); }
+
+std::string format_number(double n, Notation notation) {
+    if (std::isnan(n)) return "0";
+    if (std::isinf(n)) return n > 0 ? "∞" : "-∞";
+    if (n < 0) return "-" + format_number(-n, notation);
+    if (n < 1000) return to_fixed(std::floor(n), 0);
+
+    switch (notation) {
+        case Notation::Scientific: {
+            const Mantissa m = _mantissa(n, 1, 10);
+            return m.text + "e" + std::to_string(m.exponent);
+        }
+        case Notation::Engineering: {
+            const Mantissa m = _mantissa(n, 3, 1000);
+            return m.text + "e" + std::to_string(m.exponent);
+        }
+        case Notation::Letters:
+            break;
+    }
+    const Mantissa m = _mantissa(n, 3, 1000);
+    return m.text + _suffix_for(m.exponent / 3);
+}
+
+std::string format_gain(double n, Notation notation) {
     if (n > 0 && n < 1) return _trim_zeros(to_fixed(n, 2));
-    return format_number(n);
+    return format_number(n, notation);
 }
 
 std::string counted(const std::string& number, std::string_view one, std::string_view many) {

@@ -34,6 +34,9 @@ constexpr const char* SOUND = "sound";
 constexpr const char* REDUCED_MOTION = "reducedMotion";
 constexpr const char* SPEED = "speed";
 constexpr const char* TOGGLES = "toggles";
+constexpr const char* NOTATION = "numberNotation";
+constexpr const char* PEG_SYMBOLS = "pegSymbols";
+constexpr const char* INTERFACE_SIZE = "interfaceSize";
 constexpr const char* LAST_SEEN = "lastSeen";
 constexpr const char* CPS = "cps";
 constexpr const char* UNLOCKS = "unlocks";
@@ -68,6 +71,15 @@ constexpr std::array<Counter, 9> COUNTERS = {{{"shots", &PlayStats::shots, true}
                                               {"playTime", &PlayStats::play_time, false}}};
 // A fresh state lists the best shot right after the best combo.
 constexpr std::array<std::size_t, 9> FRESH_COUNTER_ORDER = {0, 1, 2, 3, 7, 4, 5, 6, 8};
+
+// The notations as the file names them.
+struct NotationName {
+    const char* name;
+    Numbers::Notation notation;
+};
+constexpr std::array<NotationName, 3> NOTATIONS = {{{"letters", Numbers::Notation::Letters},
+                                                   {"scientific", Numbers::Notation::Scientific},
+                                                   {"engineering", Numbers::Notation::Engineering}}};
 
 // ---- Reading
 
@@ -141,6 +153,16 @@ Settings read_settings(const Json& stored) {
     const auto speed = finite_number(member(stored, Key::SPEED));
     settings.speed = speed && (*speed == 2 || *speed == 4) ? static_cast<std::int64_t>(*speed) : 1;
     settings.toggles = read_toggles(member(stored, Key::TOGGLES));
+    if (const Json& notation = member(stored, Key::NOTATION); notation.is_string()) {
+        for (const auto& [name, value] : NOTATIONS)
+            if (notation.get_ref<const std::string&>() == name) settings.notation = value;
+    }
+    if (const Json& symbols = member(stored, Key::PEG_SYMBOLS); symbols.is_boolean())
+        settings.peg_symbols = symbols.get<bool>();
+    if (const auto size = finite_number(member(stored, Key::INTERFACE_SIZE))) {
+        for (const std::int64_t allowed : INTERFACE_SIZES)
+            if (*size == static_cast<double>(allowed)) settings.interface_size = allowed;
+    }
     return settings;
 }
 
@@ -229,6 +251,15 @@ Json settings_json(const Settings& settings) {
     put(out, Key::REDUCED_MOTION, settings.reduced_motion);
     put(out, Key::SPEED, settings.speed);
     put(out, Key::TOGGLES, std::move(toggles));
+    // The readability settings are written only once changed, so a game that keeps
+    // the defaults saves exactly the settings it always has.
+    const Settings defaults;
+    if (settings.notation != defaults.notation) {
+        for (const auto& [name, value] : NOTATIONS)
+            if (value == settings.notation) put(out, Key::NOTATION, name);
+    }
+    if (settings.peg_symbols != defaults.peg_symbols) put(out, Key::PEG_SYMBOLS, settings.peg_symbols);
+    if (settings.interface_size != defaults.interface_size) put(out, Key::INTERFACE_SIZE, settings.interface_size);
     return out;
 }
 

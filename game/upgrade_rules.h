@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/numbers.h"
 #include "game/prestige.h"
 #include "game/stats.h"
 
@@ -21,8 +22,9 @@ struct UpgradeRule {
     void (*apply)(Stats& stats, std::int64_t level);
     // The shop's effect text, built from the record `apply` made of a fresh one at
     // `level`; the level itself only where the text shows more than the record
-    // holds (a chance beyond its cap of 1). Gem upgrades have none.
-    std::string (*text)(const Stats& stats, std::int64_t level) = nullptr;
+    // holds (a chance beyond its cap of 1), amounts in the player's notation. Gem
+    // upgrades have none.
+    std::string (*text)(const Stats& stats, std::int64_t level, Numbers::Notation notation) = nullptr;
     // The coin upgrade that must be owned before this one does anything.
     std::string_view needs = {};
     // The player may switch it off; while off it acts as level 0.

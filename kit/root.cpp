@@ -169,6 +169,10 @@ void Root::forget(const Widget& w) {
 
 void Root::draw_tooltip(platform::Canvas& canvas) {
     if (!_tooltip_shown || !_hover) return;
+    // In the tree's own units, like everything under the root's scale.
+    canvas.push();
+    canvas.scale(scale);
+    const Vec2 pointer = to_local(_pointer);
     const Theme& th = theme();
     const platform::Font f = th.font_or_default("TooltipLabel");
     const double size = th.font_size("TooltipLabel", "font_size").value_or(14);
@@ -184,11 +188,11 @@ void Root::draw_tooltip(platform::Canvas& canvas) {
         box.set_pad(10, 6);
     }
     const double line_h = f.line_height(size);
-    platform::Rect r{_pointer.x + 14, _pointer.y + 18, w + box.pad_h(),
+    platform::Rect r{pointer.x + 14, pointer.y + 18, w + box.pad_h(),
                      line_h * static_cast<double>(lines.size()) + box.pad_v()};
     // Keep the tooltip inside the window.
     r.x = std::clamp(r.x, 0.0, std::max(0.0, rect.w - r.w));
-    if (r.y + r.h > rect.h) r.y = std::max(0.0, _pointer.y - r.h - 6);
+    if (r.y + r.h > rect.h) r.y = std::max(0.0, pointer.y - r.h - 6);
     box.draw(canvas, r);
     const platform::Color c = th.color("TooltipLabel", "font_color").value_or(platform::WHITE);
     double y = r.y + box.pad_top + f.ascent(size);
@@ -196,6 +200,7 @@ void Root::draw_tooltip(platform::Canvas& canvas) {
         canvas.text(f, size, l, {r.x + box.pad_left, y}, c);
         y += line_h;
     }
+    canvas.pop();
 }
 
 }  // namespace kit

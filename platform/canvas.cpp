@@ -118,10 +118,16 @@ void Canvas::Impl::stroke_local(std::span<const Vec2> points, std::span<const Rg
 }
 
 void Canvas::Impl::ellipse_points(Vec2 centre, double radius, double a0, double a1, int count) {
+    // One rotation by the step from point to point instead of a sine and cosine each.
     local.clear();
+    const double step = count > 1 ? (a1 - a0) / (count - 1) : 0;
+    const double cs = std::cos(step), sn = std::sin(step);
+    double x = std::cos(a0), y = std::sin(a0);
     for (int i = 0; i < count; ++i) {
-        const double a = count == 1 ? a0 : a0 + (a1 - a0) * i / (count - 1);
-        local.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+        local.push_back({centre.x + radius * x, centre.y + radius * y});
+        const double nx = x * cs - y * sn;
+        y = x * sn + y * cs;
+        x = nx;
     }
 }
 
@@ -355,10 +361,9 @@ void Canvas::fill_polygon(std::span<const Vec2> points, Color c) {
 void Canvas::fill_polygon(std::span<const Vec2> points, std::span<const Color> colors) {
     if (colors.size() != points.size()) return;
     Impl& m = *_impl;
-    std::vector<Rgba8> cols;
-    cols.reserve(colors.size());
-    for (const Color& c : colors) cols.push_back(m.color(c));
-    m.fill_local(points, cols, 1.0);
+    m.colors.clear();
+    for (const Color& c : colors) m.colors.push_back(m.color(c));
+    m.fill_local(points, m.colors, 1.0);
 }
 
 void Canvas::line(Vec2 a, Vec2 b, Color c, double width, bool antialias) {
@@ -376,10 +381,9 @@ void Canvas::polyline(std::span<const Vec2> points, std::span<const Color> color
                       bool closed) {
     if (colors.size() != points.size()) return;
     Impl& m = *_impl;
-    std::vector<Rgba8> cols;
-    cols.reserve(colors.size());
-    for (const Color& c : colors) cols.push_back(m.color(c));
-    m.stroke_local(points, cols, width, antialias, closed);
+    m.colors.clear();
+    for (const Color& c : colors) m.colors.push_back(m.color(c));
+    m.stroke_local(points, m.colors, width, antialias, closed);
 }
 
 void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, Color c, double width,
@@ -390,16 +394,14 @@ void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, C
     m.ellipse_points(centre, radius, a0, a1, points);
     if (full_turn) m.local.pop_back();  // the last point repeats the first: close the ring instead
     const Rgba8 col = m.color(c);
-    const std::vector<Vec2> pts = m.local;
-    m.stroke_local(pts, {&col, 1}, width, antialias, full_turn);
+    m.stroke_local(m.local, {&col, 1}, width, antialias, full_turn);
 }
 
 void Canvas::stroke_rounded_rect(Rect r, double radius, double width, Color c) {
     Impl& m = *_impl;
     m.rounded_rect_points(r, radius);
     const Rgba8 col = m.color(c);
-    const std::vector<Vec2> pts = m.local;
-    m.stroke_local(pts, {&col, 1}, width, true, true);
+    m.stroke_local(m.local, {&col, 1}, width, true, true);
 }
 
 void Canvas::picture(const Picture& pic, Rect dest, Color tint) {

@@ -85,6 +85,7 @@ struct Canvas::Impl {
     float snap_offset = 0.0f;
     std::vector<P2> scratch;
     std::vector<Vec2> local;
+    std::vector<Rgba8> colors;
 };
 
 }  // namespace platform

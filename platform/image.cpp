@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -57,7 +59,25 @@ Image decode_image_file(const std::string& path) {
 
 bool write_png(const std::string& path, const Image& image) {
     if (image.empty()) return false;
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+    // The file is opened first, so a path that cannot be written fails before the
+    // encoding is paid for; a write that fails part-way leaves no half picture.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    struct Sink {
+        std::FILE* file;
+        bool ok = true;
+    } sink{file};
+    const auto put = [](void* context, void* data, int size) {
+        auto& out = *static_cast<Sink*>(context);
+        out.ok = out.ok && std::fwrite(data, 1, static_cast<std::size_t>(size), out.file) == static_cast<std::size_t>(size);
+    };
+    const bool encoded =
+        stbi_write_png_to_func(put, &sink, image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+    const bool closed = std::fclose(file) == 0;
+    if (encoded && sink.ok && closed) return true;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) std::filesystem::remove(path, error);  // never a device
+    return false;
 }
 
 }  // namespace platform

@@ -27,9 +27,20 @@ struct P2 {
     float x = 0, y = 0;
 };
 
+// Working space the tessellators reuse from shape to shape, so drawing a frame
+// allocates nothing once the buffers have grown.
+struct TessellationScratch {
+    std::vector<P2> points;
+    std::vector<Rgba8> colors;
+    std::vector<P2> directions;
+    std::vector<int> triangles;
+    std::vector<int> ring;
+};
+
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    TessellationScratch scratch;
     // A texel of the bound texture that is opaque white: untextured shapes use it.
     float solid_u = 0, solid_v = 0;
 

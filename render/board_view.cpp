@@ -69,10 +69,11 @@ void BoardView::_blit(Canvas& canvas, const DiscSprite& sprite, Vec2 pos, double
 }
 
 void BoardView::_at(Canvas& canvas, Vec2 t) const {
-    canvas.set_transform(_placement * platform::Transform::translation(t));
+    canvas.set_transform(_drawn_in * _placement * platform::Transform::translation(t));
 }
 
 void BoardView::draw(Canvas& canvas) {
+    _drawn_in = canvas.transform();  // the interface's own scale, when it has one
     canvas.push();
     _at(canvas, {0, 0});
     _draw_background(canvas);

@@ -67,6 +67,9 @@ public:
     bool reduced_motion() const { return _reduced_motion; }
     // Also passed on to the effects layer.
     void set_reduced_motion(bool on);
+    // Orange, purple and green pegs also carry a symbol, for players who cannot
+    // tell their colours apart.
+    bool peg_symbols = false;
 
     // Where the board sits in the canvas: its top-left corner and uniform scale.
     void place(platform::Vec2 offset, double scale);
@@ -132,6 +135,7 @@ private:
     platform::Font _font;
     bool _reduced_motion = false;
     platform::Transform _placement;
+    platform::Transform _drawn_in;  // the canvas transform the view was asked to draw in
 
     double _clock = 0;
     double _frame_dt = 0;

@@ -10,6 +10,7 @@
 #include "render/board_view_draw.h"
 #include "render/palette.h"
 #include "render/peg_colors.h"
+#include "render/peg_symbols.h"
 
 using namespace BoardDraw;
 
@@ -64,6 +65,7 @@ void BoardView::_draw_pegs(Canvas& canvas) {
             const Color color = PegColors::of(type);
             _blit(canvas, _disc(std::string(name_of(type)), r, color, glow), c);
             _draw_glyph(canvas, peg, type, c, r, 1, false);
+            if (peg_symbols) PegSymbols::draw(canvas, type, c, r);
             if (peg.max_hp > 1 && peg.hp > 1) {
                 for (std::int64_t i = 1; i <= peg.hp - 1; ++i) {
                     canvas.arc(c, r + 1.5 + 2.2 * static_cast<double>(i), 0, 2 * PI, 32, white(0.55), 1.2);

@@ -78,7 +78,7 @@ Hud::Hud() {
 void Hud::layout_buttons(double scale_of_board) {
     _board_scale = scale_of_board;
     invalidate_layout();  // the hint grows on a small board
-    const double s = std::clamp(48 / std::max(0.01, scale_of_board), 56.0, 84.0);
+    const double s = std::clamp(48 / std::max(0.01, scale_of_board * _interface), 56.0, 84.0) * _interface;
     _speed->size_override = std::round(0.4 * s);
     const double gap = 0.18 * s;
     _mute->rect = {BOARD_W - 14 - s, 14, s, s};
@@ -91,6 +91,10 @@ void Hud::show_hint(bool on) { _hint->visible = on; }
 
 void Hud::update(double frame_dt) {
     const double dt = std::min(0.1, frame_dt);
+    if (const double size = static_cast<double>(interface_size) / 100; size != _interface && size > 0) {
+        _interface = size;
+        layout_buttons(_board_scale);
+    }
     _combo_pulse = std::max(0.0, _combo_pulse - 4 * dt);
     _board_pulse = std::max(0.0, _board_pulse - 3 * dt);
     _blocked_time = aim_blocked ? _blocked_time + dt : 0;
@@ -125,7 +129,7 @@ void Hud::place_tips() {
     if (_board_tip->visible) {
         const auto lines = column();
         const Line& last = lines.back();  // the board line closes the column
-        const double g = small_board_growth();
+        const double g = growth();
         const double w = UiTheme::font(700).width(last.text, last.size);
         _board_tip->rect = {last.at.x * g, last.at.y * g, w * g, last.size * 1.25 * g};
     }
@@ -137,7 +141,7 @@ void Hud::layout() {
         const Vec2 m = _hint->combined_min_size();
         const double h = _hint->height_for_width(m.x);
         _hint->rect = {LAUNCHER_X - m.x / 2, 470, m.x, h};
-        _hint->scale = small_board_growth();
+        _hint->scale = growth();
         _hint->pivot = {m.x / 2, h / 2};
     }
 }
@@ -154,11 +158,11 @@ double Hud::outlined(platform::Canvas& canvas, Vec2 top_left, const std::string&
 std::vector<Hud::Line> Hud::column() const {
     // Each line moves up when a line above it is absent.
     std::vector<Line> lines;
-    lines.push_back({Numbers::format_number(coins), 38, hex("#FFE9A6"), {48, 26}});
-    lines.push_back({Numbers::format_number(cps) + "/s", 18, rgb255(220, 228, 255, 0.8), {18, 74}});
+    lines.push_back({Numbers::format_number(coins, notation), 38, hex("#FFE9A6"), {48, 26}});
+    lines.push_back({Numbers::format_number(cps, notation) + "/s", 18, rgb255(220, 228, 255, 0.8), {18, 74}});
     double y = 98;
     if (gems > 0 || pending_gems >= 1) {
-        lines.push_back({Numbers::format_number(gems), 18, hex("#BDF1FF"), {38, y - 1}});
+        lines.push_back({Numbers::format_number(gems, notation), 18, hex("#BDF1FF"), {38, y - 1}});
         y += 26;
     }
     if (vault) {
@@ -182,7 +186,7 @@ std::vector<Hud::Line> Hud::column() const {
 void Hud::draw(platform::Canvas& canvas) {
     draw_ring(canvas);
     canvas.push();
-    canvas.scale(small_board_growth());  // about the board's corner, where the column starts
+    canvas.scale(growth());  // about the board's corner, where the column starts
     draw_column(canvas);
     canvas.pop();
     draw_pill(canvas);
@@ -204,7 +208,7 @@ void Hud::draw_column(platform::Canvas& canvas) const {
         canvas.fill_polygon(gem, UiTheme::GEM);
         const double gw = outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
         if (pending_gems >= 1) {
-            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems), 12, platform::with_alpha(UiTheme::GOLD, 0.7),
+            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems, notation), 12, platform::with_alpha(UiTheme::GOLD, 0.7),
                      600);
         }
         ++li;
@@ -224,15 +228,21 @@ void Hud::draw_column(platform::Canvas& canvas) const {
     if (board_mult > 1) outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
 }
 
-double Hud::small_board_growth() const { return std::min(1.6, std::max(1.0, 0.75 / std::max(0.01, _board_scale))); }
+double Hud::growth() const {
+    // The small board's growth judged at the scale the player's size makes of it.
+    const double seen = std::max(0.01, _board_scale * _interface);
+    return std::min(1.6, std::max(1.0, 0.75 / seen)) * _interface;
+}
 
 Hud::Ring Hud::ring() const {
     Ring r;
     if (!(reset_interval > 0) || !std::isfinite(reset_in)) return r;
     r.shown = true;
-    r.k = small_board_growth();
+    r.k = growth();
     r.r = RESET_RING_R * r.k;
     r.centre = {LAUNCHER_X + 70 * (0.5 + 0.5 * r.k), LAUNCHER_Y + 6 * (r.k - 1)};
+    // A large interface widens the buttons toward the launcher: the ring keeps clear.
+    r.centre.x = std::min(r.centre.x, _speed_x - r.r - 6 * r.k);
     const double left = std::clamp(reset_in, 0.0, reset_interval);
     r.frac = left / reset_interval;
     r.soon = left <= 3;
@@ -273,7 +283,7 @@ void Hud::draw_pill(platform::Canvas& canvas) const {
     // Grown about its right end beside the launcher.
     canvas.push();
     canvas.translate({420, 40});
-    canvas.scale(small_board_growth());
+    canvas.scale(growth());
     canvas.translate({-420, -40});
     const platform::Font& f = UiTheme::font(600);
     const double w = f.width("Ball in play", 13) + 20;
@@ -297,7 +307,7 @@ void Hud::draw_save_warning(platform::Canvas& canvas) const {
     const Vec2 corner{box.x + box.w, box.y};
     canvas.push();
     canvas.translate(corner);
-    canvas.scale(small_board_growth());
+    canvas.scale(growth());
     canvas.translate({-corner.x, -corner.y});
     UiTheme::box(rgb255(92, 18, 30, 0.9), 13, rgb255(255, 128, 128, 0.7), 1, 0, 0).draw(canvas, box);
     const platform::Font& f = UiTheme::font(600);

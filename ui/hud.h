@@ -57,9 +57,10 @@ public:
         double digit_size = 0;
     };
     Ring ring() const;
-    // How much the ring, the column and the pill grow on a small board (1 from board
-    // scale 0.75 up) so that they stay readable on screen.
-    double small_board_growth() const;
+    // How much the ring, the column and the pill grow: on a small board (1 from board
+    // scale 0.75 up) so that they stay readable on screen, and with the player's
+    // interface size.
+    double growth() const;
     // The column's lines from the top, as drawn this frame (for checks and layout).
     struct Line {
         std::string text;
@@ -94,6 +95,7 @@ private:
     void place_tips();
 
     double _board_scale = 1.0;
+    double _interface = 1.0;  // the interface size as a factor
     double _combo_pulse = 0;
     double _board_pulse = 0;
     double _last_board_mult = 1.0;

@@ -31,6 +31,10 @@ public:
     virtual void set_board_choice(std::optional<std::int64_t> pattern) = 0;
     virtual void toggle_sound() = 0;
     virtual void toggle_reduced_motion() = 0;
+    virtual void set_notation(Numbers::Notation notation) = 0;
+    virtual void toggle_peg_symbols() = 0;
+    // One of Save::INTERFACE_SIZES, in per cent.
+    virtual void set_interface_size(std::int64_t percent) = 0;
     // Lowered to the stats' max_speed by the controller.
     virtual void set_speed(std::int64_t speed) = 0;
     virtual std::string export_save() = 0;

@@ -78,26 +78,26 @@ void ShopPanel::_reshape_section(kit::Widget& parent) {
         const bool can = GB::can_prestige(state);
         const double run = state.wallet.run_coins;
         const bool ready = can && avail > 0;
-        set_text(held, "Gems: " + GB::fmt(state.wallet.gems));
-        set_text(gain, "+" + GB::fmt(avail) + " on reshape");
+        set_text(held, "Gems: " + GB::fmt(state, state.wallet.gems));
+        set_text(gain, "+" + GB::fmt(state, avail) + " on reshape");
         set_disabled(reshape, !ready);
         if (ready) {
-            set_text(payout, "Reshape now: +" + GB::counted(GB::fmt(avail), "gem"));
+            set_text(payout, "Reshape now: +" + GB::counted(GB::fmt(state, avail), "gem"));
             set_size(payout, 24);
             set_color(payout, UiTheme::GOLD);
         } else {
-            set_text(payout, "Not yet: reshape unlocks at " + GB::counted(GB::fmt(threshold), "coin") + " this run");
+            set_text(payout, "Not yet: reshape unlocks at " + GB::counted(GB::fmt(state, threshold), "coin") + " this run");
             set_size(payout, 15);
             set_color(payout, platform::hex("#9aa6d6"));
         }
         const NextGem next = GB::next_gem_at(state);
-        set_text(next_gem, "Next gem at " + GB::fmt(next.coins_needed) + " · " + GB::fmt(run) + " earned this run");
+        set_text(next_gem, "Next gem at " + GB::fmt(state, next.coins_needed) + " · " + GB::fmt(state, run) + " earned this run");
         if (bar.value != next.progress) bar.value = next.progress;
         const double total = state.wallet.gems_earned_this_run + avail;
-        set_text(longer, "Longer runs pay more: +" + GB::counted(GB::fmt(avail + 5), "gem") + " at " +
-                             GB::fmt(GB::coins_for_gems(total + 5)) + ", +" + GB::fmt(avail + 20) + " at " +
-                             GB::fmt(GB::coins_for_gems(total + 20)));
-        set_text(note, can && avail <= 0 ? "Earn more this run for the next gem (" + GB::fmt(run) + " so far)." : "");
+        set_text(longer, "Longer runs pay more: +" + GB::counted(GB::fmt(state, avail + 5), "gem") + " at " +
+                             GB::fmt(state, GB::coins_for_gems(total + 5)) + ", +" + GB::fmt(state, avail + 20) + " at " +
+                             GB::fmt(state, GB::coins_for_gems(total + 20)));
+        set_text(note, can && avail <= 0 ? "Earn more this run for the next gem (" + GB::fmt(state, run) + " so far)." : "");
         set_visible(note, !note.text().empty());
     });
 }
@@ -195,9 +195,9 @@ void ShopPanel::_vault_card(kit::Widget& parent, const PrestigeUpgradeDef& def) 
         const double gems = state.wallet.gems;
         const bool affordable = gems >= price;
         set_variation(card, affordable ? "VaultCardReady" : "VaultCard");
-        set_text(open, (affordable ? "Open the Vault · " : "Locked · ") + GB::counted(GB::fmt(price), "gem"));
+        set_text(open, (affordable ? "Open the Vault · " : "Locked · ") + GB::counted(GB::fmt(state, price), "gem"));
         set_disabled(open, !affordable);
-        set_text(progress, affordable ? "Ready to open." : GB::fmt(gems) + " / " + GB::counted(GB::fmt(price), "gem"));
+        set_text(progress, affordable ? "Ready to open." : GB::fmt(state, gems) + " / " + GB::counted(GB::fmt(state, price), "gem"));
         set_visible(progress, true);
     });
 }

@@ -45,19 +45,19 @@ void ShopPanel::_build_stats() {
 void ShopPanel::_stats_table(kit::Widget& parent) {
     using Value = std::function<std::string(const GameState&)>;
     auto fmt_balance = [](double Wallet::*balance) -> Value {
-        return [balance](const GameState& s) { return GB::fmt(s.wallet.*balance); };
+        return [balance](const GameState& s) { return GB::fmt(s, s.wallet.*balance); };
     };
     auto fmt_counter = [](double PlayStats::*counter) -> Value {
-        return [counter](const GameState& s) { return GB::fmt(s.stats.*counter); };
+        return [counter](const GameState& s) { return GB::fmt(s, s.stats.*counter); };
     };
     const std::vector<std::pair<std::string, Value>> rows = {
         {"Coins", fmt_balance(&Wallet::coins)},
         {"Coins this run", fmt_balance(&Wallet::run_coins)},
         {"Lifetime coins", fmt_balance(&Wallet::lifetime_coins)},
-        {"Coins / sec", [this](const GameState&) { return GB::fmt(_ctx().get_cps_total()); }},
-        {"Idle coins / sec (minions)", [](const GameState& s) { return GB::fmt(s.cps); }},
+        {"Coins / sec", [this](const GameState& s) { return GB::fmt(s, _ctx().get_cps_total()); }},
+        {"Idle coins / sec (minions)", [](const GameState& s) { return GB::fmt(s, s.cps); }},
         {"Gems", fmt_balance(&Wallet::gems)},
-        {"Prestiges", [](const GameState& s) { return GB::fmt(static_cast<double>(GB::reshapes(s))); }},
+        {"Prestiges", [](const GameState& s) { return GB::fmt(s, static_cast<double>(GB::reshapes(s))); }},
         {"Board",
          [](const GameState& s) {
              const std::int64_t p = GB::current_pattern(s);
@@ -66,7 +66,7 @@ void ShopPanel::_stats_table(kit::Widget& parent) {
         {"Shots fired", fmt_counter(&PlayStats::shots)},
         {"Pegs hit", fmt_counter(&PlayStats::pegs_hit)},
         {"Balls spent", fmt_counter(&PlayStats::balls_spent)},
-        {"Best combo", [](const GameState& s) { return "×" + GB::fmt(s.stats.best_combo); }},
+        {"Best combo", [](const GameState& s) { return "×" + GB::fmt(s, s.stats.best_combo); }},
         {"Best shot", fmt_counter(&PlayStats::best_shot)},
         {"Revives", fmt_counter(&PlayStats::revives)},
         {"Bucket catches", fmt_counter(&PlayStats::bucket_catches)},
@@ -134,6 +134,7 @@ void ShopPanel::_settings(kit::Widget& parent) {
         set_visible(hint, shown);
         set_text(hint, shown ? "Locked speeds unlock with the Time Warp gem upgrade." : "");
     });
+    _readability_settings(parent);
 }
 
 void ShopPanel::_save_data(kit::Widget& parent) {

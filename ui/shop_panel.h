@@ -145,6 +145,7 @@ private:
     void _build_stats();
     void _stats_table(kit::Widget& parent);
     void _settings(kit::Widget& parent);
+    void _readability_settings(kit::Widget& parent);
     void _save_data(kit::Widget& parent);
 
     ShopContext& _ctx() const { return *ctx; }

@@ -258,7 +258,7 @@ void UpgradeRow::refresh(const GameState& state) {
     _buy->opacity = dim_rest ? 0.6 : 1;
 
     if (_kind == RowKind::coin) {
-        update_effect(lv, cur_max, maxed, capped, one_shot);
+        update_effect(state, lv, cur_max, maxed, capped, one_shot);
     } else {
         if (set_visible(*_effect, false)) _resized();
     }
@@ -280,12 +280,14 @@ void UpgradeRow::update_switch(const GameState& state, std::int64_t lv) {
     _effect->opacity = owned && !on ? 0.5 : 1;
 }
 
-void UpgradeRow::update_effect(std::int64_t lv, double cur_max, bool maxed, bool capped, bool one_shot) {
-    const std::string key = std::to_string(lv) + "|" + std::to_string(cur_max) + "|" + (capped ? "1" : "0");
+void UpgradeRow::update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped,
+                               bool one_shot) {
+    const std::string key = std::to_string(lv) + "|" + std::to_string(cur_max) + "|" + (capped ? "1" : "0") + "|" +
+                            std::to_string(static_cast<int>(state.settings.notation));
     if (key == _last_effect_key) return;
     _last_effect_key = key;
-    const std::string now = plain(GameBridge::effect_text(*_coin, static_cast<double>(lv)));
-    const std::string next = maxed ? "" : plain(GameBridge::effect_text(*_coin, static_cast<double>(lv + 1)));
+    const std::string now = plain(GameBridge::effect_text(state, *_coin, static_cast<double>(lv)));
+    const std::string next = maxed ? "" : plain(GameBridge::effect_text(state, *_coin, static_cast<double>(lv + 1)));
     const char* end_word = capped ? "capped" : "max";
     std::string sig;
     std::string markup;
@@ -319,10 +321,10 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         text = one_shot ? "Owned" : "MAX";
     } else if (_kind == RowKind::gem) {
         const double price = GB::prestige_cost(*_gem, lv);
-        text = GB::counted(GB::fmt(price), "gem");
+        text = GB::counted(GB::fmt(state, price), "gem");
         off = state.wallet.gems < price;
     } else {
-        text = GB::fmt(GB::next_cost(state, _id));
+        text = GB::fmt(state, GB::next_cost(state, _id));
         off = !GB::can_afford(state, _id);
     }
     if (set_text(*_buy, text)) _resized();

@@ -91,7 +91,7 @@ private:
     bool pointer_inside();
     void draw_switch(platform::Canvas& canvas, platform::Rect r) const;
     void update_switch(const GameState& state, std::int64_t lv);
-    void update_effect(std::int64_t lv, double cur_max, bool maxed, bool capped, bool one_shot);
+    void update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped, bool one_shot);
     void update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot);
 
     const UpgradeDef* _coin = nullptr;

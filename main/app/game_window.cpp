@@ -1,6 +1,7 @@
 #include "main/app/game_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "kit/control_map.h"
@@ -71,6 +72,11 @@ Layout::Display GameWindow::display() const {
 
 Point GameWindow::window_size() const { return {_size.x, _size.y}; }
 
+void GameWindow::set_content_scale(double scale) {
+    _root->scale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    _place_areas();
+}
+
 void GameWindow::show_rotate_overlay(bool on) { _rotate->visible = on; }
 
 void GameWindow::set_side_min_width(double width) {
@@ -81,9 +87,10 @@ void GameWindow::set_side_min_width(double width) {
 Point GameWindow::board_area_size() const { return {_board_area->rect.w, _board_area->rect.h}; }
 
 void GameWindow::_place_areas() {
-    _root->resize(_size);
-    const double side = std::min(_size.x, std::max(_side_w, _side->combined_min_size().x));
-    _board_area->rect = {0, 0, _size.x - side, _size.y};
-    _side->rect = {_size.x - side, 0, side, _size.y};
-    _rotate->rect = {0, 0, _size.x, _size.y};
+    const platform::Vec2 size = _size * (1.0 / _root->scale);
+    _root->resize(size);
+    const double side = std::min(size.x, std::max(_side_w, _side->combined_min_size().x));
+    _board_area->rect = {0, 0, size.x - side, size.y};
+    _side->rect = {size.x - side, 0, side, size.y};
+    _rotate->rect = {0, 0, size.x, size.y};
 }

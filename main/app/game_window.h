@@ -36,8 +36,10 @@ public:
 
     Layout::Display display() const override;
     Point window_size() const override;
-    // Only web and mobile builds scale the interface; this one is a desktop build.
-    void set_content_scale(double) override {}
+    // Window units per interface unit: the whole tree, board area included, is laid
+    // out in interface units and drawn scaled up.
+    void set_content_scale(double scale) override;
+    double content_scale() const { return _root->scale; }
     void show_rotate_overlay(bool on) override;
     void set_side_min_width(double width) override;
     Point board_area_size() const override;

@@ -4,7 +4,8 @@
 // silence: a fresh game in a temporary data folder, the game saved in
 // PEGFALL_DATA_DIR, or one that starts from a copy of SAVE. NAME stages the scene:
 // play (as it starts), busy (the board tapped every frame), reshape or reset (their
-// dialogs open), ending, prestige (the panel on its Prestige tab, at the picker).
+// dialogs open), ending, prestige (the panel on its Prestige tab, at the picker),
+// settings (the Stats tab, at the settings).
 #include <stdlib.h>
 
 #include <charconv>
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: pegfall [--screenshot FILE [--frames N] [--size WxH] [--save SAVE] "
-                     "[--scene play|busy|reshape|reset|ending|prestige]]\n");
+                     "[--scene play|busy|reshape|reset|ending|prestige|settings]]\n");
         return 2;
     }
     int status = 0;

@@ -37,6 +37,9 @@ public:
     void set_board_choice(std::optional<std::int64_t> pattern) override { _main.set_board_choice(pattern); }
     void toggle_sound() override { _main.toggle_sound(); }
     void toggle_reduced_motion() override { _main.toggle_reduced_motion(); }
+    void set_notation(Numbers::Notation notation) override { _main.set_notation(notation); }
+    void toggle_peg_symbols() override { _main.toggle_peg_symbols(); }
+    void set_interface_size(std::int64_t percent) override { _main.set_interface_size(percent); }
     void set_speed(std::int64_t speed) override { _main.set_speed(speed); }
     std::string export_save() override { return _main.export_save(); }
     bool import_save(std::string_view text) override { return _main.import_save(text); }

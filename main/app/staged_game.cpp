@@ -12,6 +12,7 @@ std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) 
     if (name == "reset") return Scene::HardReset;
     if (name == "ending") return Scene::Ending;
     if (name == "prestige") return Scene::PrestigeTab;
+    if (name == "settings") return Scene::SettingsTab;
     return std::nullopt;
 }
 
@@ -23,6 +24,7 @@ void StagedGame::start(platform::Window& window) {
         case Scene::HardReset: main.hard_reset(); break;
         case Scene::Ending: main.show_ending(); break;
         case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
+        case Scene::SettingsTab: _game.window().shop().select_tab("stats"); break;
         case Scene::Play:
         case Scene::Busy: break;
     }
@@ -32,6 +34,7 @@ void StagedGame::frame(double dt, platform::Canvas& canvas) {
     if (_scene == Scene::Busy) _tap_board();
     // Once the page has been laid out, it is scrolled to the next-board picker.
     if (_scene == Scene::PrestigeTab && _frames++ == 1) _scroll_to("NEXT BOARD");
+    if (_scene == Scene::SettingsTab && _frames++ == 1) _scroll_to("SETTINGS");
     _game.frame(dt, canvas);
 }
 
@@ -56,7 +59,10 @@ void StagedGame::_tap_board() {
     const Main& main = _game.controller();
     const double x = Main::BOARD_W / 2 + Main::BOARD_W * 0.44 * std::sin(_frames++ * 0.37);
     const Point offset = main.board_offset();
-    const platform::Vec2 at{offset.x + x * main.board_scale(), offset.y + 500 * main.board_scale()};
+    // The board lies in interface units; the pointer comes in window units.
+    const double window_units = _game.window().content_scale();
+    const platform::Vec2 at = platform::Vec2{offset.x + x * main.board_scale(), offset.y + 500 * main.board_scale()} *
+                              window_units;
     _game.pointer({platform::PointerKind::press, at});
     _game.pointer({platform::PointerKind::release, at});
 }

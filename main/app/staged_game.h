@@ -12,9 +12,10 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab };
+    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
-    // Prestige tab, scrolled to the next-board picker); nothing for any other name.
+    // Prestige tab, scrolled to the next-board picker), "settings" (the Stats tab,
+    // scrolled to the settings); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}

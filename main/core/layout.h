@@ -3,6 +3,7 @@
 // its area. Plain functions of sizes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/entities.h"
@@ -27,11 +28,20 @@ struct Display {
 // builds (which keep 1) and a height that is not positive.
 std::optional<double> ui_scale(const Display& display, double window_height);
 
+// The whole interface's scale: the player's interface size (in per cent) on top of
+// the display's own scale (ui_scale, 1 where there is none).
+double interface_scale(const Display& display, double window_height, std::int64_t size_percent);
+
 // A portrait window asks to be rotated.
 bool wants_rotate_overlay(double width, double height);
 
 // What the board would leave beside it at full height, clamped to 300..420.
 double side_area_min_width(double width, double height);
+// The side area's width in interface units when the interface is drawn at `scale`
+// (window units per interface unit): side_area_min_width of the window, so a larger
+// interface widens the panel with it, but no more than half the window once that
+// is above the minimum, so the board keeps its room.
+double side_area_width(double width, double height, double scale);
 
 // The board scaled uniformly into its area and centred on whole pixels.
 struct BoardPlacement {

@@ -42,16 +42,12 @@ void Main::start() {
     stats = _recompute_stats();
     _new_simulation();
 
-    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
-    if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
+    _apply_view_settings();
 
     _hint_shown = state.stats.shots == 0;
     if (_ports.hud) _ports.hud->show_hint(_hint_shown);
 
-    if (_ports.window) {
-        const Point size = _ports.window->window_size();
-        on_viewport_resized(size.x, size.y);
-    }
+    _relayout();
     _refresh_panel();
     _started = true;
     _last_frame_ms = _now_ms();

@@ -98,6 +98,11 @@ public:
     void set_board_choice(std::optional<std::int64_t> pattern);
     void toggle_sound();
     void toggle_reduced_motion();
+    // Readability: how amounts are written, symbols on the coloured pegs, and the
+    // interface size in per cent (a size that is not offered is ignored).
+    void set_notation(Numbers::Notation notation);
+    void toggle_peg_symbols();
+    void set_interface_size(std::int64_t percent);
     std::string export_save();
     bool import_save(std::string_view text);
     void hard_reset();
@@ -125,6 +130,10 @@ private:
     void _count_shot();
     void _check_unlocks();
     void _apply_ui_scale(double height);
+    // Hands the state's settings to the views: sound, motion and peg symbols.
+    void _apply_view_settings();
+    // Lays the window out again for its size (and the interface size).
+    void _relayout();
     // The simulation, play time, samples and saves of one update.
     void _tick(double real_dt);
     // The frame's values to the views, once per update or frame.
@@ -182,6 +191,7 @@ private:
     bool _ring_orange_next_frame = false;
 
     double _board_scale = 1.0;
+    double _content_scale = 1.0;  // the interface scale last given to the window
     Point _board_offset;
     std::optional<double> _aim_angle;
     std::vector<Point> _preview;  // reused every frame

@@ -84,7 +84,7 @@ void Main::prestige() {
                  fill("You will gain [color=#7fe3ff][b]%s[/b][/color].\n\nCoins, coin "
                       "upgrades and minions reset. Gems, gem upgrades, stats and settings are "
                       "kept, and a new peg pattern awaits.",
-                      Bridge::counted(Bridge::fmt(Bridge::gems_available(state)), "gem")),
+                      Bridge::counted(Bridge::fmt(state, Bridge::gems_available(state)), "gem")),
                  {button("Not yet"), destructive(primary("Reshape", [this] { _reshape(); }))});
 }
 
@@ -128,6 +128,37 @@ void Main::toggle_reduced_motion() {
     if (_ports.board_view) _ports.board_view->set_reduced_motion(on);
 }
 
+void Main::set_notation(Numbers::Notation notation) {
+    state.settings.notation = notation;
+    _refresh_panel();
+}
+
+void Main::toggle_peg_symbols() {
+    state.settings.peg_symbols = !state.settings.peg_symbols;
+    if (_ports.board_view) _ports.board_view->set_peg_symbols(state.settings.peg_symbols);
+}
+
+void Main::set_interface_size(std::int64_t percent) {
+    const auto& sizes = Save::INTERFACE_SIZES;
+    if (std::find(sizes.begin(), sizes.end(), percent) == sizes.end()) return;
+    state.settings.interface_size = percent;
+    _relayout();
+}
+
+void Main::_apply_view_settings() {
+    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
+    if (_ports.board_view) {
+        _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
+        _ports.board_view->set_peg_symbols(state.settings.peg_symbols);
+    }
+}
+
+void Main::_relayout() {
+    if (!_ports.window) return;
+    const Point size = _ports.window->window_size();
+    on_viewport_resized(size.x, size.y);
+}
+
 std::string Main::export_save() {
     state.last_seen = _now_ms();
     return Bridge::export_save(state);
@@ -155,10 +186,11 @@ void Main::_erase_everything() {
 }
 
 void Main::_replace_state(GameState next) {
+    const bool resized = next.settings.interface_size != state.settings.interface_size;
     state = std::move(next);
     stats = _recompute_stats();
-    if (_ports.feedback) _ports.feedback->set_muted(!state.settings.sound);
-    if (_ports.board_view) _ports.board_view->set_reduced_motion(state.settings.reduced_motion);
+    _apply_view_settings();
+    if (resized) _relayout();
     _new_simulation();
     _reset_cps();
     save_now();
@@ -174,7 +206,7 @@ void Main::_check_offline() {
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
-                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(away.coins), "coin") +
+                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(state, away.coins), "coin") +
                      "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
@@ -202,11 +234,11 @@ void Main::show_ending() {
     if (!_ports.dialogs) return;
     const PlayStats& play = state.stats;
     const std::vector<Ports::EndingRow> rows = {
-        {"Lifetime coins", Bridge::fmt(state.wallet.lifetime_coins)},
-        {"Prestiges", Bridge::fmt(static_cast<double>(Bridge::reshapes(state)))},
-        {"Shots fired", Bridge::fmt(play.shots)},
-        {"Pegs hit", Bridge::fmt(play.pegs_hit)},
-        {"Best combo", "×" + Bridge::fmt(play.best_combo)},
+        {"Lifetime coins", Bridge::fmt(state, state.wallet.lifetime_coins)},
+        {"Prestiges", Bridge::fmt(state, static_cast<double>(Bridge::reshapes(state)))},
+        {"Shots fired", Bridge::fmt(state, play.shots)},
+        {"Pegs hit", Bridge::fmt(state, play.pegs_hit)},
+        {"Best combo", "×" + Bridge::fmt(state, play.best_combo)},
         {"Play time", Bridge::fmt_duration(play.play_time)},
     };
     _ports.dialogs->open_ending(rows, state.settings.reduced_motion);

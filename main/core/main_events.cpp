@@ -14,7 +14,7 @@ namespace {
 
 bool from_minion(const SimEvent& e) { return e.ball && e.ball->source == BallSource::Minion; }
 
-std::string plus(double amount) { return "+" + Bridge::fmt_gain(amount); }
+std::string plus(const GameState& state, double amount) { return "+" + Bridge::fmt_gain(state, amount); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Main::_feedback(const SimEvent& e) {
         case SimEventType::PegHit:
             if (!e.peg) break;
             if (_ports.feedback)
-                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(e.payout) : "",
+                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(state, e.payout) : "",
                         .peg = e.peg->type, .minion = from_minion(e), .combo = e.combo});
             if (_ports.hud) _ports.hud->pulse_combo();
             break;
@@ -84,7 +84,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         case SimEventType::BucketCatch:
             _react({.kind = Kind::BucketCatch, .at = {sim->bucket.x, sim->bucket.y},
-                    .text = e.bonus > 0 ? plus(e.bonus) : "", .refired = e.refired});
+                    .text = e.bonus > 0 ? plus(state, e.bonus) : "", .refired = e.refired});
             break;
         case SimEventType::PowerTriggered:
             if (e.ball)
@@ -129,13 +129,13 @@ void Main::_feedback(const SimEvent& e) {
             break;
         case SimEventType::CleanSweep:
             if (e.bonus > 0)
-                _react({.kind = Kind::CleanSweep, .at = {sim->bucket.x, sim->bucket.y}, .text = plus(e.bonus)});
+                _react({.kind = Kind::CleanSweep, .at = {sim->bucket.x, sim->bucket.y}, .text = plus(state, e.bonus)});
             break;
         case SimEventType::LongShot:
             _react({.kind = Kind::LongShot,
                     .at = e.from ? e.from->pos() : Point{},
                     .to = e.to ? e.to->pos() : Point{},
-                    .text = e.bonus > 0 ? plus(e.bonus) : ""});
+                    .text = e.bonus > 0 ? plus(state, e.bonus) : ""});
             break;
         case SimEventType::Bumper: {
             if (!e.peg) break;
@@ -146,7 +146,7 @@ void Main::_feedback(const SimEvent& e) {
             break;
         }
         case SimEventType::FullClear:
-            _react({.kind = Kind::FullClear, .text = e.bonus > 0 ? plus(e.bonus) : ""});
+            _react({.kind = Kind::FullClear, .text = e.bonus > 0 ? plus(state, e.bonus) : ""});
             break;
         case SimEventType::PegsVanish: {
             if (e.peg_list.empty()) break;
@@ -164,7 +164,7 @@ void Main::_feedback(const SimEvent& e) {
 void Main::_react_last_call(const Ball& ball, double bonus) {
     // The multiplier shown is what the last paying hit was multiplied by; without
     // one, what the upgrade gives.
-    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(bonus),
+    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(state, bonus),
                   .amount = std::max(1.0, static_cast<double>(stats.last_call_mult) - 1)};
     const LastHit* last = ball.last_hit ? &*ball.last_hit : nullptr;
     if (last && last->payout > 0) {

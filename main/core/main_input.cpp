@@ -12,15 +12,19 @@ namespace Bridge = GameBridge;
 
 void Main::_apply_ui_scale(double height) {
     if (!_ports.window) return;
-    if (const auto scale = Layout::ui_scale(_ports.window->display(), height))
-        _ports.window->set_content_scale(*scale);
+    const Layout::Display display = _ports.window->display();
+    const double scale = Layout::interface_scale(display, height, state.settings.interface_size);
+    // A desktop build at the size it already has leaves the window alone.
+    if (!Layout::ui_scale(display, height) && scale == _content_scale) return;
+    _content_scale = scale;
+    _ports.window->set_content_scale(scale);
 }
 
 void Main::on_viewport_resized(double width, double height) {
     _apply_ui_scale(height);
     if (!_ports.window) return;
     _ports.window->show_rotate_overlay(Layout::wants_rotate_overlay(width, height));
-    _ports.window->set_side_min_width(Layout::side_area_min_width(width, height));
+    _ports.window->set_side_min_width(Layout::side_area_width(width, height, _content_scale));
     _ports.window->defer([this] { _layout_board(_ports.window->board_area_size()); });
 }
 
@@ -155,6 +159,8 @@ void Main::_hand_off(double real_dt) {
         frame.speed = state.settings.speed;
         frame.max_speed = stats.max_speed;
         frame.sound = state.settings.sound;
+        frame.notation = state.settings.notation;
+        frame.interface_size = state.settings.interface_size;
         _ports.hud->update(frame);
     }
     _panel_timer += real_dt;

@@ -24,6 +24,7 @@ public:
     // The simulation to draw; none while there is none.
     virtual void set_sim(const Sim* sim) = 0;
     virtual void set_reduced_motion(bool reduced) = 0;
+    virtual void set_peg_symbols(bool on) = 0;
     // Top-left corner in the board area and the uniform scale.
     virtual void place(Point offset, double scale) = 0;
     // Every frame: the aim while the pointer is held, whether a shot would be taken,

@@ -28,6 +28,53 @@ TEST(Numbers, ShortFormShowsThreeSignificantDigitsAndATierSuffix) {
     for (const auto& c : cases) EXPECT_EQ(Numbers::format_number(c.value), c.text) << c.value;
 }
 
+// Every notation writes amounts below 1000 as the plain whole number and switches
+// where the letters take their first suffix; each rounds to three significant
+// digits and carries a mantissa that rounds up into the next exponent.
+TEST(Numbers, EachNotationWritesTheSameAmountsAcrossTheSuffixBoundaries) {
+    const struct {
+        double value;
+        const char* letters;
+        const char* scientific;
+        const char* engineering;
+    } cases[] = {
+        {0, "0", "0", "0"},
+        {0.75, "0", "0", "0"},
+        {999, "999", "999", "999"},
+        {999.99, "999", "999", "999"},
+        {1000, "1K", "1e3", "1e3"},
+        {1234, "1.23K", "1.23e3", "1.23e3"},
+        {12345, "12.3K", "1.23e4", "12.3e3"},
+        {123456, "123K", "1.23e5", "123e3"},
+        {99950, "100K", "9.99e4", "100e3"},  // 9.995 is stored just below, 99.95 not
+        {999.95e3, "1M", "1e6", "1e6"},
+        {1e6, "1M", "1e6", "1e6"},
+        {1.5e9, "1.5B", "1.5e9", "1.5e9"},
+        {9.9949e14, "999T", "9.99e14", "999e12"},
+        {1e15, "1aa", "1e15", "1e15"},
+        {1.23e15, "1.23aa", "1.23e15", "1.23e15"},
+        {1.23e16, "12.3aa", "1.23e16", "12.3e15"},
+        {1e33, "1ag", "1e33", "1e33"},
+        {1e306, "1dt", "1e306", "1e306"},  // the last pair of letters a double reaches
+        {1e308, "100dt", "1e308", "100e306"},
+        {1.7976931348623157e308, "180dt", "1.8e308", "180e306"},
+        {-1234, "-1.23K", "-1.23e3", "-1.23e3"},
+        {std::nan(""), "0", "0", "0"},
+        {INF, "∞", "∞", "∞"},
+        {-INF, "-∞", "-∞", "-∞"},
+    };
+    using Numbers::Notation;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Numbers::format_number(c.value, Notation::Letters), c.letters) << c.value;
+        EXPECT_EQ(Numbers::format_number(c.value, Notation::Scientific), c.scientific) << c.value;
+        EXPECT_EQ(Numbers::format_number(c.value, Notation::Engineering), c.engineering) << c.value;
+    }
+    // A fraction of a coin floats up the same way in every notation.
+    for (const Notation n : {Notation::Letters, Notation::Scientific, Notation::Engineering})
+        EXPECT_EQ(Numbers::format_gain(0.05, n), "0.05");
+    EXPECT_EQ(Numbers::format_gain(2.5e16, Notation::Engineering), "25e15");
+}
+
 TEST(Numbers, FixedPlacesRoundTheStoredValueHalfUp) {
     const struct {
         double value;

@@ -50,3 +50,27 @@ TEST(ControlMap, ListsWhatAPointerCanReachWithItsMiddle) {
 }
 
 }  // namespace
+
+// A tree drawn at twice its size (a larger interface) is hit and mapped where it
+// shows in the window.
+TEST(ControlMap, AScaledTreeIsHitAndMappedWhereItShows) {
+    Theme theme;
+    Root root{&theme};
+    root.scale = 2;
+    root.resize({200, 150});  // a 400 x 300 window
+    Button& b = root.add<Button>("Buy", "");
+    b.free_placement = true;
+    b.rect = {50, 40, 60, 20};  // in the window: 100..220 across, 80..120 down
+    int fired = 0;
+    b.on_pressed = [&] { ++fired; };
+    root.update_and_layout(0);
+    for (const platform::Vec2 p : {platform::Vec2{60, 45}, platform::Vec2{230, 100}}) {  // where the unscaled one was, and beside
+        root.pointer({platform::PointerKind::press, p, true});
+        root.pointer({platform::PointerKind::release, p, true});
+    }
+    EXPECT_EQ(fired, 0);
+    root.pointer({platform::PointerKind::press, {200, 110}, true});
+    root.pointer({platform::PointerKind::release, {200, 110}, true});
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(control_map(root), "Button - 1 160 100 Buy\n");
+}

@@ -75,11 +75,13 @@ struct BoardView : Ports::BoardView {
     Log log;
     const Sim* sim = nullptr;
     bool reduced = false;
+    bool peg_symbols = false;
     std::optional<double> aim;
     bool can_fire = false;
     std::size_t preview_points = 0;
     void set_sim(const Sim* s) override { sim = s; }
     void set_reduced_motion(bool r) override { reduced = r; }
+    void set_peg_symbols(bool on) override { peg_symbols = on; }
     void place(Point offset, double scale) override { log.add("place " + at(offset) + " " + num(scale)); }
     void show_aim(std::optional<double> a, bool c, const std::vector<Point>& path) override {
         aim = a;

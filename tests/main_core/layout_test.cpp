@@ -73,4 +73,36 @@ TEST(Layout, InterfaceScaleFitsSevenHundredTwentyPointsOnWebAndMobile) {
     }
 }
 
+// The player's size multiplies the display's own scale; desktop builds have none.
+TEST(Layout, TheInterfaceSizeScalesOnTopOfTheDisplay) {
+    const Layout::Display desktop;
+    const Layout::Display web{.web = true, .scale_factor = 1.0};
+    EXPECT_DOUBLE_EQ(Layout::interface_scale(desktop, 1440, 100), 1.0);
+    EXPECT_DOUBLE_EQ(Layout::interface_scale(desktop, 1440, 200), 2.0);
+    EXPECT_DOUBLE_EQ(Layout::interface_scale(desktop, 720, 125), 1.25);
+    EXPECT_DOUBLE_EQ(Layout::interface_scale(web, 480, 100), 1.5);
+    EXPECT_DOUBLE_EQ(Layout::interface_scale(web, 480, 150), 2.25);
+}
+
+// The panel keeps the width the window gives it at 100 %, in interface units, so a
+// larger size widens it on screen, until it would take more than half the window.
+TEST(Layout, ALargerInterfaceWidensThePanelButLeavesTheBoardItsHalf) {
+    const struct {
+        double w, h, scale, side;
+    } cases[] = {
+        {2560, 1440, 1, 420},     // 420 pixels, as ever
+        {2560, 1440, 2, 420},     // 840 pixels: twice
+        {2560, 1440, 1.5, 420},   // 630 pixels
+        {1280, 720, 1, 380},
+        {1280, 720, 1.25, 380},   // 475 pixels of 1280
+        {1280, 720, 2, 320},      // half the window: 640 pixels
+        {960, 400, 1, 420},
+        {700, 640, 1, 300},
+        {700, 640, 2, 300},       // never below the panel's least width
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Layout::side_area_width(c.w, c.h, c.scale), c.side) << c.w << "x" << c.h << " at " << c.scale;
+    }
+}
+
 }  // namespace

@@ -82,21 +82,23 @@ protected:
         return found;
     }
 
-    // One turn of the wheel down over the panel, below its tabs.
-    void scroll_panel() const {
+    // One turn of the wheel over the panel, below its tabs: down, or up when `up`.
+    void scroll_panel(bool up = false) const {
         for (const Control& c : controls())
             if (c.variation.starts_with("Tab")) {
-                game->x("xdotool mousemove " + std::to_string(c.x) + " " + std::to_string(c.y + 300) + " click 5");
+                game->x("xdotool mousemove " + std::to_string(c.x) + " " + std::to_string(c.y + 300) + " click " +
+                        (up ? "4" : "5"));
                 return;
             }
     }
 
     // The control `pick` chooses, once it stands still (seen at the same place three
     // times in a row, which a game slow to draw its next frame seldom fakes); the
-    // panel is scrolled down while it is not in view.
+    // panel is scrolled while it is not in view: down, then back up, in turns, since a
+    // game slow to show its scrolling may be scrolled past the control.
     std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
         std::optional<Control> last;
-        int still = 0;
+        int still = 0, scrolls = 0;
         for (int look = 0; look < 100 && !game->ended(); ++look) {
             std::optional<Control> now;
             for (const Control& c : controls())
@@ -106,7 +108,7 @@ protected:
                 }
             still = now && last && now->x == last->x && now->y == last->y ? still + 1 : 0;
             if (still == 2) return now;
-            if (!now && look % 5 == 4) scroll_panel();
+            if (!now && look % 5 == 4) scroll_panel(scrolls++ / 6 % 2 == 1);
             last = now;
             ::usleep(150000);
         }

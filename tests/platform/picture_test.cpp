@@ -146,5 +146,13 @@ TEST_F(PictureFiles, PngWriterRoundTripsThePixels) {
     EXPECT_FALSE(write_png((dir / "no-such-folder" / "x.png").string(), image));
 }
 
+// A write that fails after the file opened is a failure, and what was opened stays:
+// the full device takes the open but no byte.
+TEST_F(PictureFiles, APngThatCannotBeWrittenOutIsAFailureAndTheDeviceStays) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+    EXPECT_FALSE(write_png("/dev/full", Image(64, 64)));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
 }  // namespace
 }  // namespace platform

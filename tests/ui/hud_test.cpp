@@ -156,7 +156,7 @@ TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
     root.resize({900, 720});
     auto& hud = root.add<Hud>();
     hud.layout_buttons(0.5);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.5);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1.5);
     off.canvas().begin_frame(platform::BLACK);
     root.frame(0.016, off.canvas());
     off.canvas().end_frame();
@@ -165,9 +165,9 @@ TEST(HudDrawing, OnAHalfScaleBoardTheColumnAndHintGrowLikeTheRing) {
     EXPECT_NE(img.pixel(30, 48), hex("#E0A800"));
     EXPECT_DOUBLE_EQ(hud.hint().scale, 1.5);
     hud.layout_buttons(0.3);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1.6);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1.6);
     hud.layout_buttons(1);
-    EXPECT_DOUBLE_EQ(hud.small_board_growth(), 1);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1);
 }
 
 // The ring and the board line are explained by tooltips over them, which still let
@@ -238,4 +238,30 @@ TEST(HudDrawing, TheSaveWarningStandsUnderTheButtonsOnlyWhileSavesFail) {
     hud.save_failed = true;
     const platform::Color warm = drawn().pixel(x, y);
     EXPECT_GT(warm.r, warm.b + 0.1f);
+}
+
+// The player's interface size grows the whole HUD on top of the small board's growth,
+// the amounts follow the notation, and the ring stays clear of the wider buttons.
+TEST(HudLayout, TheInterfaceSizeGrowsTheHudAndTheRingKeepsClearOfTheButtons) {
+    Hud hud;
+    hud.reset_interval = 30;
+    hud.reset_in = 10;
+    hud.coins = 12345;
+    hud.notation = Numbers::Notation::Engineering;
+    hud.interface_size = 200;
+    hud.layout_buttons(1);
+    hud.update(0.016);
+    EXPECT_DOUBLE_EQ(hud.growth(), 2);
+    EXPECT_EQ(hud.mute_button().rect.w, 112);
+    EXPECT_EQ(hud.column()[0].text, "12.3e3");
+    const Hud::Ring ring = hud.ring();
+    EXPECT_LE(ring.centre.x + ring.r + 3 * ring.k, hud.speed_button().rect.x);
+
+    // On a small board the growth is judged at the size the player made of it.
+    hud.layout_buttons(0.25);
+    EXPECT_DOUBLE_EQ(hud.growth(), 2 * 1.5);
+    EXPECT_LE(hud.ring().centre.x + hud.ring().r + 3 * hud.ring().k, hud.speed_button().rect.x);
+    hud.interface_size = 100;
+    hud.update(0.016);
+    EXPECT_DOUBLE_EQ(hud.growth(), 1.6);
 }

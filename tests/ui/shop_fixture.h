@@ -106,6 +106,9 @@ public:
     void toggle_reduced_motion() override {
         state.settings.reduced_motion = !state.settings.reduced_motion;
     }
+    void set_notation(Numbers::Notation notation) override { state.settings.notation = notation; }
+    void toggle_peg_symbols() override { state.settings.peg_symbols = !state.settings.peg_symbols; }
+    void set_interface_size(std::int64_t percent) override { state.settings.interface_size = percent; }
     void set_speed(std::int64_t speed) override {
         state.settings.speed = std::min(speed, stats.max_speed);
     }
