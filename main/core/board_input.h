@@ -1,6 +1,7 @@
 // Turns pointer presses, drags and releases on the board area, and a gamepad's
-// stick and d-pad, into aim angles and shots. It knows nothing of the simulation: the controller listens to its two
-// notifications and decides whether a shot is accepted.
+// stick and d-pad, into aim angles and shots. It knows nothing of the simulation:
+// the controller listens to its two notifications and decides whether a shot is
+// accepted.
 #pragma once
 
 #include <functional>

@@ -74,7 +74,8 @@ public:
     // A pointer event on the board area; true when it was consumed.
     bool on_board_input(const PointerEvent& event);
     // A named input action ("fire", "speed_1", …, "speed_up", "speed_down", "ui_cancel"
-    // to cancel the aim, "focus_shop" to hand the focus to the shop) that no widget took; `echo` for key repeats. True when it was consumed.
+    // to cancel the aim, "focus_shop" to hand the focus to the shop) that no widget
+    // took; `echo` for key repeats. True when it was consumed.
     bool on_key_action(std::string_view action, bool echo);
     // Every frame: how far the gamepads' sticks are pushed sideways (-1..1) and which
     // way their d-pads are held (-1, 0, 1), for `real_dt` seconds of real time.
