@@ -37,9 +37,11 @@ struct BusyPegs {
 
 }  // namespace
 
-// A refresh of a steady page: every row and picker brought up to date in place.
+// A refresh of a steady page: every row and picker brought up to date in place,
+// buying one level a press (0) or as many as the coins pay for (1).
 static void BM_ShopRefreshBusyPage(benchmark::State& state) {
     BusyPegs busy;
+    if (state.range(0) == 1) busy.game.set_buy_amount(BuyAmount::max);
     for (auto _ : state) busy.panel->refresh();
     std::vector<const kit::Widget*> widgets;
     all_widgets(busy.panel->content(), widgets);
@@ -47,7 +49,7 @@ static void BM_ShopRefreshBusyPage(benchmark::State& state) {
         std::count_if(widgets.begin(), widgets.end(), [](const kit::Widget* w) { return dynamic_cast<const UpgradeRow*>(w); }));
     state.counters["widgets"] = static_cast<double>(widgets.size());
 }
-BENCHMARK(BM_ShopRefreshBusyPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopRefreshBusyPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A rebuild of the same page: the old widgets disposed, every row made anew,
 // ordered and refreshed. With argument 1 the first layout of the new page counts

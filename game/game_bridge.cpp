@@ -46,6 +46,13 @@ std::string effect_text(const GameState& state, const UpgradeDef& def, double le
 double next_cost(const GameState& state, std::string_view id) { return Economy::next_cost(state, id); }
 bool can_afford(const GameState& state, std::string_view id) { return Economy::can_afford(state, id); }
 bool buy(GameState& state, std::string_view id) { return Economy::buy(state, id); }
+Economy::BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amount) {
+    return Economy::bulk_price(state, id, amount);
+}
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
+                      const std::function<void()>& each) {
+    return Economy::buy_bulk(state, id, amount, each);
+}
 
 bool is_visible(const UpgradeDef& def, const GameState& state) {
     return Economy::is_upgrade_visible(def, state.upgrades, reshapes(state));

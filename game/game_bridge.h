@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/bulk_buy.h"
 #include "game/consts.h"
 #include "game/economy.h"
 #include "game/entities.h"
@@ -67,6 +69,10 @@ std::string effect_text(const GameState& state, const UpgradeDef& def, double le
 double next_cost(const GameState& state, std::string_view id);
 bool can_afford(const GameState& state, std::string_view id);
 bool buy(GameState& state, std::string_view id);
+// What one press buys with the shop's buy amount (game/bulk_buy.h).
+Economy::BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amount);
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
+                      const std::function<void()>& each = {});
 bool is_visible(const UpgradeDef& def, const GameState& state);
 bool is_teaser(const UpgradeDef& def, const GameState& state);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -62,6 +63,21 @@ struct PlayStats {
     friend bool operator==(const PlayStats&, const PlayStats&) = default;
 };
 
+// How many levels one press of a coin upgrade's buy button buys: one, ten (fewer
+// near the level limit) or as many as the coins pay for.
+enum class BuyAmount : std::uint8_t { one, ten, max };
+
+// The amounts as the save file names them, in the order the shop offers them.
+inline constexpr std::array<std::string_view, 3> BUY_AMOUNT_NAMES = {"x1", "x10", "max"};
+constexpr std::string_view name_of(BuyAmount a) { return BUY_AMOUNT_NAMES[static_cast<std::size_t>(a)]; }
+// A name the file may hold; anything else is the default, one level.
+constexpr BuyAmount buy_amount_from_name(std::string_view name) {
+    for (std::size_t i = 0; i < BUY_AMOUNT_NAMES.size(); ++i) {
+        if (BUY_AMOUNT_NAMES[i] == name) return static_cast<BuyAmount>(i);
+    }
+    return BuyAmount::one;
+}
+
 struct Settings {
     bool sound = true;
     bool reduced_motion = false;
@@ -72,6 +88,7 @@ struct Settings {
     Numbers::Notation notation = Numbers::Notation::Letters;
     bool peg_symbols = false;
     std::int64_t interface_size = 100;
+    BuyAmount buy_amount = BuyAmount::one;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -34,7 +34,7 @@
     X(PegsVanish, "pegs_vanish")    /* points: the pegs gone */                          \
     X(Fired, "fired")                                                                    \
     X(Blocked, "blocked")                                                                \
-    X(Bought, "bought")                                                                  \
+    X(Bought, "bought")             /* heard: the first level of a press */              \
     X(NewMinion, "new_minion")      /* at.x: where the new minion walks */               \
     X(OrangePegsReady, "orange_pegs_ready") /* points: the unlit orange pegs */          \
     X(Reshaped, "reshaped")                                                              \

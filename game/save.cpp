@@ -37,6 +37,7 @@ constexpr const char* TOGGLES = "toggles";
 constexpr const char* NOTATION = "numberNotation";
 constexpr const char* PEG_SYMBOLS = "pegSymbols";
 constexpr const char* INTERFACE_SIZE = "interfaceSize";
+constexpr const char* BUY_AMOUNT = "buyAmount";
 constexpr const char* LAST_SEEN = "lastSeen";
 constexpr const char* CPS = "cps";
 constexpr const char* UNLOCKS = "unlocks";
@@ -163,6 +164,9 @@ Settings read_settings(const Json& stored) {
         for (const std::int64_t allowed : INTERFACE_SIZES)
             if (*size == static_cast<double>(allowed)) settings.interface_size = allowed;
     }
+    if (const Json& amount = member(stored, Key::BUY_AMOUNT); amount.is_string()) {
+        settings.buy_amount = buy_amount_from_name(amount.get_ref<const std::string&>());
+    }
     return settings;
 }
 
@@ -260,6 +264,10 @@ Json settings_json(const Settings& settings) {
     }
     if (settings.peg_symbols != defaults.peg_symbols) put(out, Key::PEG_SYMBOLS, settings.peg_symbols);
     if (settings.interface_size != defaults.interface_size) put(out, Key::INTERFACE_SIZE, settings.interface_size);
+    // Written only once the player chose another amount, so a save with the
+    // defaults reads exactly as it always has.
+    if (settings.buy_amount != BuyAmount::one)
+        put(out, Key::BUY_AMOUNT, std::string(name_of(settings.buy_amount)));
     return out;
 }
 

@@ -160,7 +160,7 @@ void ReactionTable::show(const Reaction& r) {
             _play(Sound::Blocked);
             break;
         case K::Bought:
-            _play(Sound::Buy);
+            if (r.heard) _play(Sound::Buy);
             break;
         case K::NewMinion:
             _text({r.at.x, NEW_MINION_TEXT_Y}, "New minion!", Palette::ICE, 1.1);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/income_history.h"
 #include "game/stats.h"
 
 class ShopContext {
@@ -20,8 +21,13 @@ public:
     virtual const Stats& get_stats() const = 0;
     // Coins per second over the controller's rolling window, all sources.
     virtual double get_cps_total() const = 0;
+    // Coins per second over this session, for the income graph.
+    virtual const IncomeHistory& income_history() const = 0;
 
     virtual void buy(const std::string& id) = 0;
+    // As many levels as the buy amount setting names, each a purchase of its own.
+    virtual void buy_bulk(const std::string& id) = 0;
+    virtual void set_buy_amount(BuyAmount amount) = 0;
     virtual void buy_prestige(const std::string& id) = 0;
     // Asks the player to confirm, then reshapes the board.
     virtual void prestige() = 0;

@@ -22,11 +22,10 @@ std::optional<double> affordable_cost(const RowDef& def, const GameState& state,
     }
     if (!def.coin) return std::nullopt;
     const double lv = static_cast<double>(GB::level(state, def.coin->id));
-    if (GB::is_capped(*def.coin, state, lv) || !GB::is_visible(*def.coin, state) ||
-        !GB::can_afford(state, def.coin->id)) {
-        return std::nullopt;
-    }
-    return GB::next_cost(state, def.coin->id);
+    if (GB::is_capped(*def.coin, state, lv) || !GB::is_visible(*def.coin, state)) return std::nullopt;
+    // What a press buys with the chosen amount: one level unless the player chose more.
+    const Economy::BulkPrice bulk = GB::bulk_price(state, def.coin->id, state.settings.buy_amount);
+    return bulk.affordable ? std::optional(bulk.price) : std::nullopt;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct RowOrder {
     std::vector<std::string> rest;        // in the given order
 };
 
-// Judges gem rows by gems and the reshape gate, coin rows by coins, visibility and
-// the level cap; a definition of the other kind is never affordable.
+// Judges gem rows by gems and the reshape gate, coin rows by coins (for the levels
+// the buy amount setting names), visibility and the level cap; a definition of the
+// other kind is never affordable.
 RowOrder order_rows(const std::vector<RowDef>& defs, const GameState& state, RowKind kind);

@@ -34,6 +34,7 @@ CategoryDefs category_defs(std::string_view tab, std::string_view category, cons
 
 void ShopPanel::_build_shop(std::string_view tab, const GameState& state, const Stats& stats) {
     _sort_kind = RowKind::coin;
+    _buy_amount_picker(*_content);
     _affordable_section(*_content);
     std::vector<std::string> powers;
     for (PowerId p : stats.unlocked_powers) powers.emplace_back(name_of(p));
@@ -81,6 +82,7 @@ void ShopPanel::_power_picker(kit::Widget& parent, const std::vector<std::string
 
 void ShopPanel::_build_minions(const GameState& state) {
     _sort_kind = RowKind::coin;
+    _buy_amount_picker(*_content);
     _affordable_section(*_content);
     _header(*_content, "Minions");
     auto& summary = _content->add<kit::Label>();

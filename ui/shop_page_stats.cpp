@@ -1,5 +1,5 @@
-// The Stats tab: the table of statistics, the ending again, the sound, motion and
-// speed settings, export and import of the save, and the hard reset.
+// The Stats tab: the table of statistics, the ending again, the income graph, the
+// sound, motion and speed settings, export and import of the save, and the hard reset.
 #include <memory>
 
 #include "game/game_bridge.h"
@@ -29,6 +29,8 @@ void ShopPanel::_build_stats() {
     kit::Button& ending = _button(*_content, "Reopen ending", "GoldButton");
     ending.on_pressed = [this] { _ctx().show_ending(); };
     _add_updater([&ending](const GameState& state, const Stats&) { set_visible(ending, GB::vault_opened(state)); });
+    _gap(*_content);
+    _income_section(*_content);
     _gap(*_content);
     _header(*_content, "Settings");
     _settings(*_content);

@@ -38,6 +38,9 @@ public:
                                                  {"stats", "Stats"}}};
     static constexpr std::int64_t RESORT_DEBOUNCE_MS = 400;
     static constexpr std::array<std::int64_t, 3> SPEEDS = {1, 2, 4};
+    // The buy amount chips stand small above the rows.
+    static constexpr double BUY_AMOUNT_CHIP_W = 52;
+    static constexpr double BUY_AMOUNT_CHIP_H = 30;
 
     ShopPanel();
     ~ShopPanel() override;
@@ -135,6 +138,7 @@ private:
 
     // Pages.
     void _build_shop(std::string_view tab, const GameState& state, const Stats& stats);
+    void _buy_amount_picker(kit::Widget& parent);
     void _power_picker(kit::Widget& parent, const std::vector<std::string>& powers);
     void _build_minions(const GameState& state);
     void _build_prestige(const GameState& state);
@@ -144,6 +148,7 @@ private:
     void _gem_rows(const GameState& state);
     void _build_stats();
     void _stats_table(kit::Widget& parent);
+    void _income_section(kit::Widget& parent);
     void _settings(kit::Widget& parent);
     void _readability_settings(kit::Widget& parent);
     void _save_data(kit::Widget& parent);

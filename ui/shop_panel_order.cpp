@@ -75,7 +75,7 @@ UpgradeRow& ShopPanel::_sortable_row(std::unique_ptr<UpgradeRow> owned, RowDef d
         if (gem) {
             _ctx().buy_prestige(id);
         } else {
-            _ctx().buy(id);
+            _ctx().buy_bulk(id);
         }
         if (level_of(id) > before) row->celebrate();
         refresh();

@@ -324,8 +324,14 @@ void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed,
         text = GB::counted(GB::fmt(state, price), "gem");
         off = state.wallet.gems < price;
     } else {
-        text = GB::fmt(state, GB::next_cost(state, _id));
-        off = !GB::can_afford(state, _id);
+        const BuyAmount amount = state.settings.buy_amount;
+        const Economy::BulkPrice bulk = GB::bulk_price(state, _id, amount);
+        text = GB::fmt(state, bulk.price);
+        // Beyond one level the button says how many the press buys; Max out of reach
+        // shows the next level's price alone, as a single level always has.
+        const bool counted = amount == BuyAmount::ten || (amount == BuyAmount::max && bulk.affordable);
+        if (counted) text += "\n×" + std::to_string(bulk.levels);
+        off = !bulk.affordable;
     }
     if (set_text(*_buy, text)) _resized();
     set_disabled(*_buy, off);

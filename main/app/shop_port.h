@@ -28,8 +28,11 @@ public:
     const GameState& get_state() const override { return _main.get_state(); }
     const Stats& get_stats() const override { return _main.get_stats(); }
     double get_cps_total() const override { return _main.get_cps_total(); }
+    const IncomeHistory& income_history() const override { return _main.income_history(); }
 
     void buy(const std::string& id) override { _main.buy(id); }
+    void buy_bulk(const std::string& id) override { _main.buy_bulk(id); }
+    void set_buy_amount(BuyAmount amount) override { _main.set_buy_amount(amount); }
     void buy_prestige(const std::string& id) override { _main.buy_prestige(id); }
     void prestige() override { _main.prestige(); }
     void equip_power(const std::string& power) override { _main.equip_power(power); }

@@ -13,6 +13,7 @@ std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) 
     if (name == "ending") return Scene::Ending;
     if (name == "prestige") return Scene::PrestigeTab;
     if (name == "settings") return Scene::SettingsTab;
+    if (name == "stats") return Scene::StatsTab;
     return std::nullopt;
 }
 
@@ -25,16 +26,18 @@ void StagedGame::start(platform::Window& window) {
         case Scene::Ending: main.show_ending(); break;
         case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
         case Scene::SettingsTab: _game.window().shop().select_tab("stats"); break;
+        case Scene::StatsTab: _game.window().shop().select_tab("stats"); break;
         case Scene::Play:
         case Scene::Busy: break;
     }
 }
 
 void StagedGame::frame(double dt, platform::Canvas& canvas) {
-    if (_scene == Scene::Busy) _tap_board();
+    if (_scene == Scene::Busy || _scene == Scene::StatsTab) _tap_board();
     // Once the page has been laid out, it is scrolled to the next-board picker.
     if (_scene == Scene::PrestigeTab && _frames++ == 1) _scroll_to("NEXT BOARD");
     if (_scene == Scene::SettingsTab && _frames++ == 1) _scroll_to("SETTINGS");
+    if (_scene == Scene::StatsTab) _scroll_to("INCOME");
     _game.frame(dt, canvas);
 }
 

@@ -12,10 +12,11 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab };
+    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab, StatsTab };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
     // Prestige tab, scrolled to the next-board picker), "settings" (the Stats tab,
-    // scrolled to the settings); nothing for any other name.
+    // scrolled to the settings), "stats" (the Stats tab, scrolled to the income graph,
+    // with the board tapped as in "busy"); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}

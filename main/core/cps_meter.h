@@ -18,6 +18,8 @@ public:
     double total() const { return _total; }
     // The same of minion income.
     double idle() const { return _idle; }
+    // All coins of the second closed last (0 before any).
+    double last_second() const { return _window.empty() ? 0 : _window.back(); }
 
 private:
     static double _push_sample(std::deque<double>& window, double v);

@@ -97,6 +97,7 @@ void Main::_tick(double real_dt) {
     if (_second_timer >= SAMPLE_SECONDS) {
         _second_timer = std::fmod(_second_timer, SAMPLE_SECONDS);
         _cps.sample();
+        _income.add_second(_cps.last_second());
         state.cps = _cps.idle();
         _check_unlocks();
     }

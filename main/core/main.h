@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "game/income_history.h"
 #include "game/sim.h"
 #include "game/sim_event.h"
 #include "game/stats.h"
@@ -92,6 +93,10 @@ public:
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
+    // The levels the buy amount setting names (one, ten or as many as the coins pay
+    // for), each bought as a single purchase would be.
+    void buy_bulk(const std::string& id);
+    void set_buy_amount(BuyAmount amount);
     void buy_prestige(const std::string& id);
     void prestige();
     void equip_power(const std::string& id);
@@ -113,6 +118,8 @@ public:
     GameState& get_state() { return state; }
     const Stats& get_stats() const { return stats; }
     double get_cps_total() const { return _cps.total(); }
+    // Coins per second over this session, for the income graph.
+    const IncomeHistory& income_history() const { return _income; }
     const Sim& get_sim() const { return *sim; }
     BoardInput& get_input() { return input; }
     std::optional<double> aim_angle() const { return _aim_angle; }
@@ -130,6 +137,8 @@ private:
     // A shot the simulation accepted.
     void _count_shot();
     void _check_unlocks();
+    // A coin level was just bought; `heard` plays the buy sound.
+    void _after_level_bought(const std::string& id, bool heard);
     void _apply_ui_scale(double height);
     // Hands the state's settings to the views: sound, motion and peg symbols.
     void _apply_view_settings();
@@ -180,6 +189,7 @@ private:
     bool _loaded = false;
     ShotLedger _shots;
     CpsMeter _cps;
+    IncomeHistory _income;
     double _second_timer = 0;
     double _save_timer = 0;
     double _panel_timer = 0;

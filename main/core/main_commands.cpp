@@ -55,10 +55,29 @@ void Main::_open_dialog(const std::string& title, const std::string& body,
 }
 
 void Main::buy(const std::string& id) {
+    if (Bridge::buy(state, id)) _after_level_bought(id, true);
+}
+
+void Main::buy_bulk(const std::string& id) {
+    // Each level goes through the purchase as a press of its own, so the stats, the
+    // simulation's reaction and the unlocks follow it level by level; the buy sound
+    // plays once for the press.
+    bool first = true;
+    Bridge::buy_bulk(state, id, state.settings.buy_amount, [&] {
+        _after_level_bought(id, first);
+        first = false;
+    });
+}
+
+void Main::set_buy_amount(BuyAmount amount) {
+    state.settings.buy_amount = amount;
+    _refresh_panel();
+}
+
+void Main::_after_level_bought(const std::string& id, bool heard) {
     const std::size_t minions_before = sim->minions.size();
-    if (!Bridge::buy(state, id)) return;
     _apply_stats();
-    _react({.kind = ReactionKind::Bought});
+    _react({.kind = ReactionKind::Bought, .heard = heard});
     _check_unlocks();
     if (id == "orangeCount") _ring_orange_next_frame = true;
     if (id == "minion" && sim->minions.size() > minions_before)
@@ -93,6 +112,7 @@ void Main::_reshape() {
     stats = _recompute_stats();
     _new_simulation();
     _reset_cps();
+    _income.mark_reshape();
     _react({.kind = ReactionKind::Reshaped});
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
@@ -193,6 +213,7 @@ void Main::_replace_state(GameState next) {
     if (resized) _relayout();
     _new_simulation();
     _reset_cps();
+    _income.clear();  // another game's income is not this one's
     save_now();
     if (_ports.panel) _ports.panel->invalidate();
 }

@@ -82,6 +82,13 @@ protected:
         return found;
     }
 
+    // Where every control stands now, as one text to compare.
+    std::string layout_text() const {
+        std::string text;
+        for (const Control& c : controls()) text += c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y) + "\n";
+        return text;
+    }
+
     // One turn of the wheel over the panel, below its tabs: down, or up when `up`.
     void scroll_panel(bool up = false) const {
         for (const Control& c : controls())
@@ -94,11 +101,14 @@ protected:
 
     // The control `pick` chooses, once it stands still (seen at the same place three
     // times in a row, which a game slow to draw its next frame seldom fakes); the
-    // panel is scrolled while it is not in view: down, then back up, in turns, since a
-    // game slow to show its scrolling may be scrolled past the control.
+    // panel is scrolled while it is not in view: down until a turn of the wheel moves
+    // nothing, then back up, and so on, since a game slow to show its scrolling may be
+    // scrolled past the control.
     std::optional<Control> find(const std::function<bool(const Control&)>& pick) const {
         std::optional<Control> last;
-        int still = 0, scrolls = 0;
+        int still = 0;
+        bool up = false;
+        std::string seen_at_last_turn;
         for (int look = 0; look < 100 && !game->ended(); ++look) {
             std::optional<Control> now;
             for (const Control& c : controls())
@@ -108,7 +118,12 @@ protected:
                 }
             still = now && last && now->x == last->x && now->y == last->y ? still + 1 : 0;
             if (still == 2) return now;
-            if (!now && look % 5 == 4) scroll_panel(scrolls++ / 6 % 2 == 1);
+            if (!now && look % 5 == 4) {
+                const std::string seen = layout_text();
+                if (seen == seen_at_last_turn) up = !up;
+                seen_at_last_turn = seen;
+                scroll_panel(up);
+            }
             last = now;
             ::usleep(150000);
         }

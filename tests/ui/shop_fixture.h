@@ -53,6 +53,7 @@ public:
     GameState state = Save::default_state(0, 1);
     Stats stats;
     double cps_total = 0;
+    IncomeHistory income;
     ShopPanel* panel = nullptr;
     std::vector<std::string> calls;
 
@@ -78,11 +79,18 @@ public:
     const GameState& get_state() const override { return state; }
     const Stats& get_stats() const override { return stats; }
     double get_cps_total() const override { return cps_total; }
+    const IncomeHistory& income_history() const override { return income; }
     void buy(const std::string& id) override {
         if (!GB::buy(state, id)) return;
         recompute();
         check_unlocks();
     }
+    void buy_bulk(const std::string& id) override {
+        if (GB::buy_bulk(state, id, state.settings.buy_amount) == 0) return;
+        recompute();
+        check_unlocks();
+    }
+    void set_buy_amount(BuyAmount amount) override { state.settings.buy_amount = amount; }
     void buy_prestige(const std::string& id) override {
         if (!GB::buy_prestige(state, id)) return;
         recompute();
