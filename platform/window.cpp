@@ -233,13 +233,15 @@ struct Session {
     SdlWindow window;
     SteadyFrameClock clock;
     FramePacer pacer;
-    detail::Gamepads pads;
+    std::unique_ptr<detail::Gamepads> pads;
     Loop loop;
-    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync)
+    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync,
+            std::unique_ptr<detail::Gamepads> gamepads)
         : canvas(renderer),
           window(sdl_window),
           pacer(clock, vsync, refresh_rate(sdl_window)),
-          loop{app, window, sdl_window, pacer, pads, canvas, renderer, background} {}
+          pads(std::move(gamepads)),
+          loop{app, window, sdl_window, pacer, *pads, canvas, renderer, background} {}
 };
 
 #ifdef __EMSCRIPTEN__
@@ -290,6 +292,9 @@ int run_window(App& app, const WindowOptions& options) {
         error_line(std::string("Window: could not start the display (") + SDL_GetError() + ")");
         return 1;
     }
+    // The gamepads start before the window: started after it, their subsystem was
+    // seen to send a window's first clicks astray under Xvfb.
+    auto pads = std::make_unique<detail::Gamepads>();
     SDL_Window* sdl_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -314,7 +319,8 @@ int run_window(App& app, const WindowOptions& options) {
 
     int status = 0;
     {
-        auto session = std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync);
+        auto session =
+            std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync, std::move(pads));
         Loop& loop = session->loop;
         const detail::EndingWatch ending([&app] { app.closing(); });
         app.start(session->window);
