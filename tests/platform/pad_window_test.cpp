@@ -1,6 +1,7 @@
 // The real game in its window loop, played with a virtual gamepad alone. SDL's
-// virtual joystick reaches only the process that makes it, so the game runs in the
-// test's own process (with SDL's window-less video driver) and the test plays one
+// virtual joystick reaches only the process that makes it, so the game runs in a
+// process of the test's own (the test binary run again, with SDL's window-less video
+// driver, so the game's fonts and theme stay out of the other tests) and plays one
 // step of its script a frame: plugged in mid-game, the speed stepped up, ten shots
 // aimed with the stick and the d-pad and fired with A and the right trigger, the
 // gamepad pulled out while aiming and plugged in again, and a level bought from the
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "kit/button.h"
 #include "main/app/game_app.h"
 #include "platform/app.h"
+#include "tests/platform/shell.h"
 #include "tests/scoped_env.h"
 
 namespace {
@@ -92,9 +95,8 @@ protected:
         data_env.emplace("PEGFALL_DATA_DIR", data.string());
     }
     void TearDown() override {
-        // The game's window loop leaves SDL's subsystems as it found them; the rest
-        // (its audio, its system connections) goes as the program's end would take it.
-        platform::shut_down();
+        // In the game's process: SDL goes as the program's end would take it.
+        if (std::getenv("PEGFALL_PAD_WINDOW_GAME")) platform::shut_down();
         fs::remove_all(data);
     }
 };
@@ -106,6 +108,15 @@ std::int64_t levels(const GameState& state) {
 }
 
 TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
+    if (!std::getenv("PEGFALL_PAD_WINDOW_GAME")) {
+        const std::string self = fs::read_symlink("/proc/self/exe").string();
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path out = data / "game.log";
+        const int status = platform::run("PEGFALL_PAD_WINDOW_GAME=1 " + self + " --gtest_filter=PadWindow." + test + " >" +
+                               out.string() + " 2>&1");
+        EXPECT_EQ(status, 0) << platform::read_file(out);
+        return;
+    }
     // The window has no keyboard focus under the window-less driver: SDL would hold
     // back the gamepad's input as a game in the background.
     const ScopedEnv background("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
