@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "game/board.h"
@@ -152,7 +153,8 @@ public:
           _limit_sq(spacing * spacing * (1 - SLACK)),
           _group(group_for(spacing)),
           _covered(_enabled ? COLS * ROWS / 64 : 0, 0),
-          _tried(_covered.size(), 0) {
+          _tried(_covered.size(), 0),
+          _stencils(_enabled ? Stencils::for_spacing(spacing) : nullptr) {
         _open_cols.fill(1);
     }
 
@@ -182,6 +184,7 @@ public:
                     _covered[word] |= bit;
                 } else {
                     _tried[word] |= bit;
+                    _any_tried = true;
                 }
             }
         }
@@ -213,13 +216,13 @@ public:
 
     // How many of the next BLOCK darts land in covered squares before the first that
     // does not, looking at the generator's coming draws without taking them. In a
-    // column without open squares the x draw alone tells; those are made all at once
-    // so that the compiler can do several together.
-    static constexpr std::uint32_t BLOCK = 16;
+    // column without open squares the x draw alone tells; those are hashed all at
+    // once, several lanes together.
+    static constexpr std::uint32_t BLOCK = 32;
     std::uint32_t covered_lead(const Rng& rng) const {
         if (!_enabled) return 0;
         std::uint32_t x_bits[BLOCK];
-        for (std::uint32_t i = 0; i < BLOCK; ++i) x_bits[i] = rng.peek_bits(2 * i);
+        rng.peek_bits_of_every_second(0, x_bits, BLOCK);
         std::uint32_t in_open = 0;  // bit i: dart i lands in an open column
         for (std::uint32_t i = 0; i < BLOCK; ++i) in_open |= std::uint32_t{_open_cols[x_bits[i] >> (32 - X_BITS)]} << i;
         for (; in_open != 0; in_open &= in_open - 1) {
@@ -231,11 +234,39 @@ public:
 
     void mark(Point q) {
         if (!_enabled) return;
+        if (_any_tried) forget_tried_near(q);
+        if (_stencils != nullptr && _stencils->mark(q, [&](std::size_t from, std::size_t to) { set_bits(from, to); })) {
+            return;
+        }
+        mark_exactly(q);
+    }
+
+    // The columns still holding open squares, for covered_lead(). Until this is
+    // called again after marks, it leaves some columns open that are covered by
+    // now, which costs only a closer look at their darts.
+    void find_open_columns() {
+        if (!_enabled) return;
+        std::array<std::uint64_t, WORDS_PER_ROW> open{};
+        for (std::size_t row = 0; row < ROWS; ++row) {
+            for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
+        }
+        // Eight columns at a time: byte j of `spread` holds bit j of the eight, and
+        // adding 0x7f to a byte sets its top bit exactly when it is not zero.
+        for (std::size_t k = 0; k < COLS / 8; ++k) {
+            const std::uint64_t eight = (open[k / 8] >> (k % 8 * 8)) & 0xff;
+            const std::uint64_t spread = (eight * 0x0101010101010101u) & 0x8040201008040201u;
+            const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7fu) >> 7) & 0x0101010101010101u;
+            std::memcpy(&_open_cols[k * 8], &bytes, sizeof bytes);
+        }
+    }
+
+private:
+    // The squares of a point worked out from where it lies exactly.
+    void mark_exactly(Point q) {
         const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE_Y);
         const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE_Y);
         const auto first_row = static_cast<std::size_t>(std::max(top, 0.0));
         const auto end_row = static_cast<std::size_t>(std::clamp(bottom + 1, 0.0, double(ROWS)));
-        forget_tried_near(q);
         if (!(first_row < end_row)) return;
         // The reach of each row first, without branches so that the compiler can
         // take two rows at once; the squares then row by row.
@@ -265,19 +296,6 @@ public:
         }
     }
 
-    // The columns still holding open squares, for covered_lead(). Until this is
-    // called again after marks, it leaves some columns open that are covered by
-    // now, which costs only a closer look at their darts.
-    void find_open_columns() {
-        if (!_enabled) return;
-        std::array<std::uint64_t, WORDS_PER_ROW> open{};
-        for (std::size_t row = 0; row < ROWS; ++row) {
-            for (std::size_t k = 0; k < WORDS_PER_ROW; ++k) open[k] |= ~_covered[row * WORDS_PER_ROW + k];
-        }
-        for (std::size_t col = 0; col < COLS; ++col) _open_cols[col] = (open[col / 64] >> (col % 64)) & 1;
-    }
-
-private:
     static constexpr int X_BITS = 8;
     static constexpr int Y_BITS = 7;
     static constexpr std::size_t COLS = std::size_t{1} << X_BITS;
@@ -308,6 +326,88 @@ private:
         const auto whole = static_cast<std::int64_t>(v);
         return static_cast<std::size_t>(static_cast<double>(whole) < v ? whole + 1 : whole);
     }
+
+    // The squares a point marks depend only on where it lies within its own square.
+    // For each of PLACES x PLACES places there, this keeps per row the columns
+    // (relative to the point's square) that are covered wherever in that place the
+    // point lies: a little less than the exact marks, and no square root per row.
+    // Made once for each of the two spacings the top-ups use.
+    class Stencils {
+    public:
+        static const Stencils* for_spacing(double spacing) {
+            if (spacing == FILL_SPACING) {
+                static const Stencils fill(FILL_SPACING);
+                return &fill;
+            }
+            if (spacing == MIN_PEG_DIST) {
+                static const Stencils closest(MIN_PEG_DIST);
+                return &closest;
+            }
+            return nullptr;
+        }
+
+        // Calls set(from, to) for each row's run of squares; false for a point
+        // outside the raster, which is then marked exactly.
+        template <typename Set>
+        bool mark(Point q, Set set) const {
+            const double fx = (q.x - PEG_X_MIN) / SIDE_X, fy = (q.y - PEG_Y_MIN) / SIDE_Y;
+            if (!(fx >= 0 && fx < double(COLS) && fy >= 0 && fy < double(ROWS))) return false;
+            const auto col = static_cast<std::int64_t>(fx), row = static_cast<std::int64_t>(fy);
+            const auto place_of = [](double frac) {
+                return std::min(static_cast<std::size_t>(frac * PLACES), PLACES - 1);
+            };
+            const auto& rows = _rows[place_of(fy - double(row)) * PLACES + place_of(fx - double(col))];
+            const auto cols = static_cast<std::int64_t>(COLS);
+            for (std::int64_t k = 0; k < REACH_ROWS * 2 + 1; ++k) {
+                const Run run = rows[static_cast<std::size_t>(k)];
+                const std::int64_t r = row + k - REACH_ROWS;
+                if (run.lo >= run.hi || r < 0 || r >= static_cast<std::int64_t>(ROWS)) continue;
+                const std::int64_t c0 = std::clamp<std::int64_t>(col + run.lo, 0, cols);
+                const std::int64_t c1 = std::clamp<std::int64_t>(col + run.hi, 0, cols);
+                if (c0 < c1) set(static_cast<std::size_t>(r * cols + c0), static_cast<std::size_t>(r * cols + c1));
+            }
+            return true;
+        }
+
+    private:
+        static constexpr std::size_t PLACES = 8;
+        // Rows and columns a point of the widest spacing (48) reaches on either side.
+        static constexpr std::int64_t REACH_ROWS = 16;
+        static constexpr std::int64_t REACH_COLS = 17;
+        struct Run {
+            std::int8_t lo = 0, hi = 0;  // columns lo .. hi - 1 from the point's
+        };
+
+        explicit Stencils(double spacing) {
+            const double limit_sq = spacing * spacing * (1 - SLACK);
+            // The farthest two points of [a0, a1] and [b0, b1] lie this far apart.
+            const auto farthest = [](double a0, double a1, double b0, double b1) {
+                return std::max(std::fabs(a1 - b0), std::fabs(b1 - a0));
+            };
+            for (std::size_t place = 0; place < PLACES * PLACES; ++place) {
+                const double qx0 = double(place % PLACES) * SIDE_X / PLACES, qx1 = qx0 + SIDE_X / PLACES;
+                const double qy0 = double(place / PLACES) * SIDE_Y / PLACES, qy1 = qy0 + SIDE_Y / PLACES;
+                for (std::int64_t k = 0; k < REACH_ROWS * 2 + 1; ++k) {
+                    const double y0 = double(k - REACH_ROWS) * SIDE_Y - MARGIN;
+                    const double dy = farthest(qy0, qy1, y0, y0 + SIDE_Y + 2 * MARGIN);
+                    Run run;
+                    for (std::int64_t c = -REACH_COLS; c <= REACH_COLS; ++c) {
+                        const double x0 = double(c) * SIDE_X - MARGIN;
+                        const double dx = farthest(qx0, qx1, x0, x0 + SIDE_X + 2 * MARGIN);
+                        if (!(dx * dx + dy * dy < limit_sq)) {
+                            if (run.lo < run.hi) break;  // the run has ended
+                            continue;
+                        }
+                        if (run.lo == run.hi) run.lo = static_cast<std::int8_t>(c);
+                        run.hi = static_cast<std::int8_t>(c + 1);
+                    }
+                    _rows[place][static_cast<std::size_t>(k)] = run;
+                }
+            }
+        }
+
+        std::array<std::array<Run, REACH_ROWS * 2 + 1>, PLACES * PLACES> _rows{};
+    };
 
     // Squares beyond this many left open make a field with room, not worth a proof.
     static constexpr std::size_t MAX_PROOFS = 64;
@@ -378,6 +478,8 @@ private:
     std::vector<std::uint64_t> _covered;  // one bit per square, row by row
     std::vector<std::uint64_t> _tried;    // open squares settle() found no cover for
     std::array<std::uint8_t, COLS> _open_cols;  // 1 for a column with open squares
+    const Stencils* _stencils;                 // none for other spacings
+    bool _any_tried = false;                   // whether _tried has a square yet
 };
 
 }  // namespace

@@ -35,6 +35,10 @@ public:
     double peek(std::uint32_t ahead) const { return value_of(_a + (ahead + 1) * STEP); }
     // The 32 bits behind the same draw: peek(ahead) is peek_bits(ahead) / 2^32.
     std::uint32_t peek_bits(std::uint32_t ahead) const { return bits_of(_a + (ahead + 1) * STEP); }
+    // The bits of every second draw: out[i] = peek_bits(ahead + 2 * i) for i < count,
+    // the same on every build: eight at a time where the processor has AVX2 (asked
+    // at run time), four where it has SSE2, else one by one.
+    void peek_bits_of_every_second(std::uint32_t ahead, std::uint32_t* out, std::size_t count) const;
     // Moves on as `draws` draws would; the state wraps every 2^32 draws.
     void skip(std::uint64_t draws) { _a += static_cast<std::uint32_t>(draws) * STEP; }
 

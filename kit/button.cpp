@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/root.h"
 #include "kit/text_layout.h"
 
 namespace kit {
@@ -68,6 +69,13 @@ platform::Cursor Button::cursor() const { return disabled ? platform::Cursor::ar
 
 void Button::press() {
     if (!disabled && on_pressed) on_pressed();
+}
+
+void Button::keyboard_reachable(std::string key) {
+    focusable = true;
+    focus_by_pointer = false;
+    space_presses = false;
+    focus_key = std::move(key);
 }
 
 Vec2 Button::content_min_size() const {
@@ -152,8 +160,16 @@ void Button::draw(platform::Canvas& canvas) {
         }
         if (clip_text) canvas.pop_clip();
     }
-    if (has_focus() && !disabled) {
-        if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) ring->draw(canvas, r);
+    if (has_focus()) {
+        // The keyboard's focus rings the button more clearly, from just outside it,
+        // where a theme gives that look; a focus given by the game keeps the plain one.
+        const Root* top = root();
+        const StyleBox* outer = top && top->keyboard_focus() ? theme().stylebox(style_type(), "focus_visible") : nullptr;
+        if (outer) {
+            outer->draw(canvas, {-FOCUS_RING_GAP, -FOCUS_RING_GAP, r.w + 2 * FOCUS_RING_GAP, r.h + 2 * FOCUS_RING_GAP});
+        } else if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) {
+            ring->draw(canvas, r);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // A pressable button with a text (lines split at "\n", each centred) and an optional picture, styled per state by the
 // theme (normal, hovered, pressed, disabled, with a focus ring on top). It takes no
 // keyboard focus unless made focusable; focused, Enter presses it, and so does Space
-// unless `space_presses` is off.
+// unless `space_presses` is off. A focused button that becomes disabled keeps the
+// focus and its ring, so the player still sees where the keyboard is.
 #pragma once
 
 #include <functional>
@@ -57,6 +58,12 @@ public:
     double font_size() const;
     // Presses it as the pointer would: runs on_pressed unless disabled.
     void press();
+    // Reached by Tab and the arrows and pressed with Enter, but never focused by a
+    // click and never pressed by Space, which stays the game's fire key.
+    void keyboard_reachable(std::string key);
+    bool accepts_focus() const override { return focusable && !disabled; }
+    // How far outside the button the keyboard's focus ring ("focus_visible") is drawn.
+    static constexpr double FOCUS_RING_GAP = 3;
 
     // The pointing hand while a click would press it.
     platform::Cursor cursor() const override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/focus_nav.h"
+#include "kit/scroll_area.h"
 #include "kit/text_layout.h"
 
 namespace kit {
@@ -23,6 +25,9 @@ void Root::update_and_layout(double dt) {
     update_tree(dt);
     note_layout_changes();
     layout_tree();
+    // A focused control hidden by an update goes the way of one that was removed.
+    if (_focus && _keyboard_focus && !focus::shown(*_focus)) lose_focus(true);
+    restore_focus();
     if (_hover && !_hover->tooltip.empty() && !_pressed) {
         _hover_time += dt;
         _tooltip_shown = _hover_time >= TOOLTIP_DELAY;
@@ -93,7 +98,9 @@ bool Root::pointer(const PointerEvent& e) {
         if (e.primary) _pressed = target;
         Widget* focus = target;
         while (focus && !focus->focusable) focus = focus->parent();
+        if (focus && !focus->focus_by_pointer) focus = nullptr;
         set_focus(focus);
+        _lost.pending = false;
         used = deliver_pointer(target, e);
     } else {
         Widget* target = _pressed && e.primary ? _pressed : hit(*this, e.pos);
@@ -123,11 +130,94 @@ bool Root::wheel(const platform::WheelEvent& e) {
 }
 
 bool Root::key(const platform::KeyEvent& e) {
+    restore_focus();
     bool used = false;
     for (Widget* w = _focus; w && w != this && !used; w = w->parent()) used = w->on_key(e);
     for (std::size_t i = _children.size(); i-- > 0 && !used;) used = _children[i]->on_key(e);
+    if (!used && e.pressed) used = navigate(e);
     flush_disposed();
     return used;
+}
+
+Widget& Root::focus_scope() {
+    for (std::size_t i = _children.size(); i-- > 0;) {
+        Widget& layer = *_children[i];
+        if (layer.traps_focus && layer.visible) return layer;
+    }
+    return *this;
+}
+
+static bool within(const Widget* w, const Widget& ancestor) {
+    for (; w; w = w->parent()) {
+        if (w == &ancestor) return true;
+    }
+    return false;
+}
+
+bool Root::navigate(const platform::KeyEvent& e) {
+    using platform::Key;
+    Widget& scope = focus_scope();
+    Widget* from = within(_focus, scope) ? _focus : nullptr;
+    if (e.key == Key::tab) {
+        move_focus(focus::step(scope, from, e.shift ? -1 : 1, &scope != this));
+        return true;
+    }
+    // Without a focused control the arrows, Enter and Escape are the game's.
+    if (!from) return false;
+    focus::Direction d{};
+    switch (e.key) {
+        case Key::left: d = focus::Direction::left; break;
+        case Key::right: d = focus::Direction::right; break;
+        case Key::up: d = focus::Direction::up; break;
+        case Key::down: d = focus::Direction::down; break;
+        case Key::enter: return !e.repeat;  // a disabled control's: it must not fire a shot
+        case Key::escape:
+            if (&scope != this) return false;
+            set_focus(nullptr);
+            return true;
+        default: return false;
+    }
+    if (Widget* to = focus::neighbour(scope, *from, d)) {
+        move_focus(to);
+    } else if (d == focus::Direction::up || d == focus::Direction::down) {
+        // Past the last control of a list the arrow shows the rest of it.
+        for (Widget* up = from->parent(); up; up = up->parent()) {
+            auto* scroll = dynamic_cast<ScrollArea*>(up);
+            if (scroll && scroll->scroll_step(d == focus::Direction::up ? -1 : 1)) break;
+        }
+    }
+    return true;
+}
+
+void Root::move_focus(Widget* w) {
+    set_focus(w);
+    _keyboard_focus = w != nullptr;
+    _lost.pending = false;
+    if (w) focus::reveal(*w);
+}
+
+void Root::lose_focus(bool notify) {
+    if (_keyboard_focus && _focus) _lost = {true, _focus->focus_key, focus::position(focus_scope(), *_focus)};
+    if (notify) {
+        set_focus(nullptr);
+    } else {
+        _focus = nullptr;  // it is leaving the tree: nothing more is said to it
+        _keyboard_focus = false;
+    }
+}
+
+void Root::restore_focus() {
+    if (!_lost.pending) return;
+    _lost.pending = false;
+    if (_focus) return;
+    const std::vector<Widget*> all = focus::order(focus_scope());
+    if (all.empty()) return;
+    Widget* to = all[std::min(_lost.index, all.size() - 1)];
+    if (!_lost.key.empty()) {
+        const auto same = std::find_if(all.begin(), all.end(), [this](Widget* w) { return w->focus_key == _lost.key; });
+        if (same != all.end()) to = *same;
+    }
+    move_focus(to);
 }
 
 bool Root::text(std::string_view utf8) {
@@ -144,18 +234,12 @@ platform::Cursor Root::wanted_cursor() const {
 }
 
 void Root::set_focus(Widget* w) {
+    _keyboard_focus = false;
     if (w == _focus) return;
     Widget* old = _focus;
     _focus = w;
     if (old) old->on_focus(false);
     if (_focus) _focus->on_focus(true);
-}
-
-static bool within(const Widget* w, const Widget& ancestor) {
-    for (; w; w = w->parent()) {
-        if (w == &ancestor) return true;
-    }
-    return false;
 }
 
 void Root::forget(const Widget& w) {
@@ -164,7 +248,7 @@ void Root::forget(const Widget& w) {
         _tooltip_shown = false;
     }
     if (within(_pressed, w)) _pressed = nullptr;
-    if (within(_focus, w)) _focus = nullptr;
+    if (within(_focus, w)) lose_focus(false);
 }
 
 void Root::draw_tooltip(platform::Canvas& canvas) {

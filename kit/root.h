@@ -1,6 +1,16 @@
 // The top of an interface tree, the size of the window: routes pointer, wheel and key
-// input to the widgets, keeps hover, the pressed widget and the focus, shows
-// tooltips, advances animations and deletes disposed widgets after each turn.
+// input to the widgets, keeps hover, the pressed widget and the focus, moves the
+// focus with the keyboard, shows tooltips, advances animations and deletes disposed
+// widgets after each turn.
+//
+// Keyboard navigation, for keys no widget took: Tab and Shift+Tab walk the controls
+// in reading order and, after the last one, leave the focus to the game (the board),
+// from where the next Tab starts again at the first; the arrows move to the nearest
+// control in their direction (along a row of tabs or chips, between rows); Enter
+// belongs to the focused control; Escape gives the keys back to the game. Inside a
+// layer that traps the focus (a dialog) Tab wraps around instead. When the focused
+// control leaves the tree or is hidden, the focus moves to its replacement of the
+// same focus_key, else to the control that took its place in reading order.
 #pragma once
 
 #include "kit/widget.h"
@@ -30,6 +40,11 @@ public:
 
     Widget* focused() const { return _focus; }
     void set_focus(Widget* w);
+    // Puts the focus on `w` as the keyboard does: it is scrolled into view and, if
+    // it is replaced, its replacement takes the focus.
+    void move_focus(Widget* w);
+    // Whether the keyboard put the focus where it is.
+    bool keyboard_focus() const { return _keyboard_focus; }
     Widget* hovered_widget() const { return _hover; }
     // The pointer's shape the hovered widget asks for, else the first of its
     // ancestors that asks for one other than the arrow.
@@ -46,10 +61,22 @@ private:
     void set_hover(Widget* w);
     bool deliver_pointer(Widget* target, const platform::PointerEvent& e);
     void draw_tooltip(platform::Canvas& canvas);
+    // The front layer that keeps the keyboard inside it, else the whole tree.
+    Widget& focus_scope();
+    bool navigate(const platform::KeyEvent& e);
+    // Notes where a focus the keyboard had was, before it goes.
+    void lose_focus(bool notify);
+    void restore_focus();
 
     Widget* _hover = nullptr;
     Widget* _pressed = nullptr;
     Widget* _focus = nullptr;
+    bool _keyboard_focus = false;
+    struct LostFocus {
+        bool pending = false;
+        std::string key;
+        std::size_t index = 0;
+    } _lost;
     platform::Vec2 _pointer;
     double _hover_time = 0;
     bool _tooltip_shown = false;

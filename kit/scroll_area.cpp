@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/focus_nav.h"
+#include "kit/root.h"
+
 namespace kit {
 
 using platform::Rect;
@@ -109,8 +112,27 @@ bool ScrollArea::on_wheel(const platform::WheelEvent& e) {
     return true;
 }
 
+void ScrollArea::reveal(Rect r) {
+    if (r.y < REVEAL_MARGIN) {
+        set_offset(_offset + r.y - REVEAL_MARGIN);
+    } else if (r.y + r.h > rect.h - REVEAL_MARGIN) {
+        // A control taller than the area shows its top.
+        set_offset(_offset + std::min(r.y - REVEAL_MARGIN, r.y + r.h - rect.h + REVEAL_MARGIN));
+    }
+}
+
+bool ScrollArea::scroll_step(int direction) {
+    if (!bar_shown()) return false;
+    set_offset(_offset + direction * KEY_STEP);
+    return true;
+}
+
 bool ScrollArea::on_key(const platform::KeyEvent& e) {
     if (!e.pressed || !bar_shown()) return false;
+    const bool vertical = e.key == platform::Key::up || e.key == platform::Key::down;
+    const Root* r = root();
+    const Widget* focus = r ? r->focused() : nullptr;
+    if (vertical && focus && focus != this && focus::can_land(*focus)) return false;
     switch (e.key) {
         case platform::Key::up: set_offset(_offset - KEY_STEP); return true;
         case platform::Key::down: set_offset(_offset + KEY_STEP); return true;

@@ -1,6 +1,7 @@
 // A window onto a taller child: the wheel, a drag of the grabber, a click on the
 // track and the arrow keys scroll it; the offset stays in range when the content
-// shrinks.
+// shrinks. A control inside that the keyboard moves onto is scrolled into view, and
+// while one has the focus the up and down arrows move the focus instead.
 #pragma once
 
 #include "kit/widget.h"
@@ -29,6 +30,11 @@ public:
     bool on_pointer(const platform::PointerEvent& e) override;
     bool on_wheel(const platform::WheelEvent& e) override;
     bool on_key(const platform::KeyEvent& e) override;
+    void reveal(platform::Rect r) override;
+    // One arrow key's step up (-1) or down (+1); false when there is nothing to scroll.
+    bool scroll_step(int direction);
+    // Room kept above and below a control scrolled into view.
+    static constexpr double REVEAL_MARGIN = 8;
 
 private:
     Widget* content() const;

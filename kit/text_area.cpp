@@ -239,6 +239,8 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
             // Leaves the field, text and all.
             if (Root* r = root()) r->set_focus(nullptr);
             return true;
+        case Key::tab:
+            return false;  // moves on to the next control, as in any desktop form
         default:
             return true;  // typed keys are the text's, never the game's: no digit changes the speed
     }

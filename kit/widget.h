@@ -99,6 +99,18 @@ public:
     std::string tooltip;
     MouseFilter mouse_filter = MouseFilter::pass;
     bool focusable = false;
+    // False for a control the keyboard reaches but a click does not focus: clicking it
+    // leaves the keys to the game, as a click anywhere else does.
+    bool focus_by_pointer = true;
+    // Names the control across rebuilds of its page: the focus goes back to the new
+    // widget of the same name when the one it was on is replaced.
+    std::string focus_key;
+    // Whether keyboard focus may land on the widget itself (not looking at ancestors).
+    virtual bool accepts_focus() const { return focusable; }
+    // Brings `r`, in the widget's own units, into view if the widget scrolls.
+    virtual void reveal(platform::Rect r) { (void)r; }
+    // Set on a layer that keeps the keyboard inside it while it is shown (a dialog).
+    bool traps_focus = false;
     // Children are drawn and hit only inside the widget (scroll areas).
     bool clip_children = false;
     // Set on a widget to give it and its subtree their own theme.

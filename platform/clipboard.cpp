@@ -2,6 +2,7 @@
 // (web/clipboard.js), which reaches the system clipboard where SDL's stays in the page.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +22,20 @@ namespace {
 EM_JS(int, page_clipboard_size, (), { return lengthBytesUTF8(Module['pageClipboard'].read()); });
 EM_JS(void, page_clipboard_copy, (char* out, int size), { stringToUTF8(Module['pageClipboard'].read(), out, size); });
 EM_JS(void, page_clipboard_write, (const char* text), { Module['pageClipboard'].write(UTF8ToString(text)); });
+EM_JS(void, page_clipboard_read_system, (), { Module['pageClipboard'].readSystem(); });
+
+// The read waiting for the browser's answer.
+std::function<void(ClipboardText)>& pending_read() {
+    static std::function<void(ClipboardText)> done;
+    return done;
+}
 
 }  // namespace
+
+void read_clipboard(std::function<void(ClipboardText)> done) {
+    pending_read() = std::move(done);
+    page_clipboard_read_system();
+}
 
 ClipboardText clipboard_text() {
     const int size = page_clipboard_size();
@@ -69,11 +82,27 @@ bool set_clipboard_text(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+void read_clipboard(std::function<void(ClipboardText)> done) { done(clipboard_text()); }
+
 #endif
 
 }  // namespace platform
 
 #ifdef __EMSCRIPTEN__
+// The browser answered read_clipboard: the page holds the text it read, unless it
+// was refused.
+extern "C" EMSCRIPTEN_KEEPALIVE void pegfall_clipboard_read(int refused) {
+    auto done = std::exchange(platform::pending_read(), {});
+    if (!done) return;
+    platform::ClipboardText got;
+    if (refused) {
+        got.refused = true;
+    } else {
+        got = platform::clipboard_text();
+    }
+    done(std::move(got));
+}
+
 // The page's paste event brought text: the game pastes it as on Ctrl+V.
 extern "C" EMSCRIPTEN_KEEPALIVE void pegfall_pasted() {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {

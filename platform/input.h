@@ -28,9 +28,10 @@ enum class Key { other, enter, space, escape, backspace, delete_key, left, right
                  a, c, v, x };
 
 struct KeyEvent {
-    // "fire" (Space, Enter), "speed_1", "speed_2", "speed_4" (1, 2, 4 and the keypad),
-    // "ui_cancel" (Escape), "quit" (Ctrl+Q, Cmd+Q on a Mac); empty for a key bound to
-    // no action.
+    // "fire" (Space, Enter), "aim_left", "aim_right" (the arrows), "speed_1",
+    // "speed_2", "speed_4" (1, 2, 4 and the keypad), "ui_cancel" (Escape), "quit"
+    // (Ctrl+Q, Cmd+Q on a Mac); empty for a key bound to no action. The table is
+    // key_bindings() of platform/key_map.h.
     std::string action;
     Key key = Key::other;
     bool pressed = true;  // false on release

@@ -6,21 +6,27 @@ namespace platform {
 
 namespace {
 
-const char* action_for(SDL_Keycode key, std::uint16_t mods) {
-    switch (key) {
-    case SDLK_q: return (mods & (KMOD_CTRL | KMOD_GUI)) != 0 ? "quit" : "";
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "fire";
-    case SDLK_1:
-    case SDLK_KP_1: return "speed_1";
-    case SDLK_2:
-    case SDLK_KP_2: return "speed_2";
-    case SDLK_4:
-    case SDLK_KP_4: return "speed_4";
-    case SDLK_ESCAPE: return "ui_cancel";
-    default: return "";
-    }
+constexpr KeyBinding BINDINGS[] = {
+    {SDLK_SPACE, false, "fire", "Space"},
+    {SDLK_RETURN, false, "fire", "Enter"},
+    {SDLK_KP_ENTER, false, "fire", "Keypad Enter"},
+    {SDLK_LEFT, false, "aim_left", "Left arrow"},
+    {SDLK_RIGHT, false, "aim_right", "Right arrow"},
+    {SDLK_1, false, "speed_1", "1"},
+    {SDLK_KP_1, false, "speed_1", "Keypad 1"},
+    {SDLK_2, false, "speed_2", "2"},
+    {SDLK_KP_2, false, "speed_2", "Keypad 2"},
+    {SDLK_4, false, "speed_4", "4"},
+    {SDLK_KP_4, false, "speed_4", "Keypad 4"},
+    {SDLK_ESCAPE, false, "ui_cancel", "Escape"},
+    {SDLK_q, true, "quit", "Ctrl+Q"},
+};
+
+std::string_view action_for(SDL_Keycode key, std::uint16_t mods) {
+    const bool ctrl = (mods & (KMOD_CTRL | KMOD_GUI)) != 0;
+    for (const KeyBinding& b : BINDINGS)
+        if (b.sdl_key == key && (!b.with_ctrl || ctrl)) return b.action;
+    return {};
 }
 
 Key key_for(SDL_Keycode key) {
@@ -48,9 +54,11 @@ Key key_for(SDL_Keycode key) {
 
 }  // namespace
 
+std::span<const KeyBinding> key_bindings() { return BINDINGS; }
+
 KeyEvent key_event_for(std::int32_t sdl_key, std::uint16_t sdl_mods, bool pressed, bool repeat) {
     KeyEvent e;
-    e.action = action_for(sdl_key, sdl_mods);
+    e.action = std::string(action_for(sdl_key, sdl_mods));
     e.key = key_for(sdl_key);
     e.pressed = pressed;
     e.repeat = repeat;

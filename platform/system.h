@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,17 @@ struct ClipboardText {
     // The clipboard holds text the system did not hand over whole: with X11, a text
     // of about a megabyte or more, which comes in pieces that SDL waits for in vain.
     bool too_large = false;
+    // The browser would not let the page read the clipboard: the player said no, or
+    // it lets a page read only what the player pastes with the keys or its menu.
+    bool refused = false;
 };
 // (platform/clipboard.cpp)
 ClipboardText clipboard_text();
+// Reads the system clipboard for a paste the player asked for with a press, and
+// hands what it gave to `done`: at once on the desktop; in the browser once it
+// answers, which it may do only after asking the player. A second read asked for
+// before the first's answer takes its place.
+void read_clipboard(std::function<void(ClipboardText)> done);
 // False when there is no clipboard to write to.
 bool set_clipboard_text(const std::string& text);
 

@@ -303,7 +303,11 @@ int run_window(App& app, const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
+#ifndef __EMSCRIPTEN__
+    // In the browser the page sizes the canvas: a minimum there would draw a picture
+    // larger than the canvas's box, squeezed into it (a phone held upright is 390 wide).
     SDL_SetWindowMinimumSize(sdl_window, options.min_width, options.min_height);
+#endif
     SDL_Renderer* renderer = SDL_CreateRenderer(sdl_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(sdl_window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

@@ -27,6 +27,7 @@ Ending::Ending(bool reduced, std::function<double()> random)
     own_theme = &UiTheme::build();
     mouse_filter = kit::MouseFilter::ignore;
     Overlays::join(this);
+    traps_focus = true;
     _backdrop = &add<Backdrop>(platform::Color{0.01f, 0.02f, 0.06f, 0.7f});
     _confetti = &add<kit::DrawArea>();
     _confetti->on_draw = [this](platform::Canvas& c, Vec2) { draw_confetti(c); };
@@ -153,6 +154,7 @@ void Ending::draw_confetti(platform::Canvas& canvas) const {
 void Ending::close() {
     if (_closing) return;
     _closing = true;
+    traps_focus = false;
     Overlays::leave(this);
     if (closed) closed();
     _box->animate(_box->opacity, 0, 0.2, kit::Ease::linear, [this](double v) { _box->opacity = v; });

@@ -20,6 +20,7 @@ Modal::Modal() {
     own_theme = &UiTheme::build();
     mouse_filter = kit::MouseFilter::ignore;
     Overlays::join(this);
+    traps_focus = true;
     _backdrop = &add<Backdrop>(platform::Color{0.01f, 0.02f, 0.06f, 0.62f});
     _backdrop->on_press = [this] { close(); };
     auto& centre = add<kit::Center>();
@@ -66,6 +67,7 @@ void Modal::setup(const std::string& title, const std::string& body, std::vector
 void Modal::close() {
     if (_closing) return;
     _closing = true;
+    traps_focus = false;
     Overlays::leave(this);
     if (closed) closed();
     _box->animate(_box->opacity, 0, 0.12, kit::Ease::linear, [this](double v) { _box->opacity = v; });

@@ -22,7 +22,7 @@ void ShopPanel::_buy_amount_picker(kit::Widget& parent) {
     caption.align_v = kit::Align::center;
     for (const Choice& choice : CHOICES) {
         auto& chip = line.add<kit::Button>(choice.label, "ChipButton");
-        chip.focusable = false;
+        chip.keyboard_reachable(std::string("buy amount:") + choice.label);
         chip.size_override = 13;
         chip.min_size = {BUY_AMOUNT_CHIP_W, BUY_AMOUNT_CHIP_H};
         chip.tooltip = choice.tooltip;

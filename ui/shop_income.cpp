@@ -22,7 +22,7 @@ void ShopPanel::_income_section(kit::Widget& parent) {
     std::vector<std::pair<IncomeGraph::Span, kit::Button*>> made;
     for (const auto& [span, label] : spans) {
         auto& chip = chips.add<kit::Button>(label, span == graph.span ? "ChipActive" : "ChipButton");
-        chip.focusable = false;
+        chip.keyboard_reachable(std::string("income:") + label);
         chip.size_override = 13;
         chip.min_size = {0, BUY_AMOUNT_CHIP_H};
         made.emplace_back(span, &chip);

@@ -54,7 +54,9 @@ void ShopPanel::_readability_settings(kit::Widget& parent) {
 
     _dim(parent, "Numbers");
     auto& notations = parent.add<kit::HList>();
-    for (const auto& [label, notation] : NOTATIONS) {
+    for (const auto& [label, name] : NOTATIONS) {
+        // A copy to capture: the browser build's compiler captures no structured binding.
+        const auto notation = name;
         chip(notations, label, [this, notation] { _ctx().set_notation(notation); },
              [notation](const GameState& s) { return s.settings.notation == notation; });
     }

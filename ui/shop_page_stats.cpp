@@ -1,10 +1,12 @@
 // The Stats tab: the table of statistics, the ending again, the income graph, the
-// sound, motion and speed settings, export and import of the save, and the hard reset.
+// sound, motion and speed settings, export and import of the save, the hard reset,
+// and the controls.
 #include <memory>
 
 #include "game/game_bridge.h"
 #include "game/save.h"
 #include "kit/text_area.h"
+#include "ui/controls_list.h"
 #include "ui/shop_panel.h"
 #include "ui/shop_widgets.h"
 #include "ui/ui_theme.h"
@@ -42,6 +44,10 @@ void ShopPanel::_build_stats() {
     reset.on_pressed = [this] { _ctx().hard_reset(); };
     _dim(*_content, "Erases everything, including gems.");
     _gap(*_content, 12);
+    // Last, so that the settings and the save data stand where they always stood.
+    _header(*_content, "Controls");
+    _controls(*_content);
+    _gap(*_content, 12);
 }
 
 void ShopPanel::_stats_table(kit::Widget& parent) {
@@ -75,19 +81,44 @@ void ShopPanel::_stats_table(kit::Widget& parent) {
         {"Full clears", fmt_counter(&PlayStats::full_clears)},
         {"Play time", [](const GameState& s) { return GB::fmt_duration(s.stats.play_time); }},
     };
-    auto& table = parent.add<kit::VList>();
-    table.separation = 4;
+    auto& table = _table(parent);
     for (const auto& row : rows) {
         const Value& value = row.second;  // a plain name, so that the updater can hold a copy
-        auto& line = table.add<kit::HList>();
-        line.separation = 12;
-        kit::Label& label = _dim(line, row.first);
-        label.expand_h = true;
-        auto& shown = line.add<kit::Label>();
-        shown.align = kit::TextAlign::right;
-        shown.font_override = UiTheme::font(600);
+        kit::Label& shown = _table_line(table, row.first);
         _add_updater([&shown, value](const GameState& state, const Stats&) { set_text(shown, value(state)); });
     }
+}
+
+kit::VList& ShopPanel::_table(kit::Widget& parent) {
+    auto& table = parent.add<kit::VList>();
+    table.separation = 4;
+    return table;
+}
+
+kit::Label& ShopPanel::_table_line(kit::Widget& table, std::string_view label, std::string_view value) {
+    auto& line = table.add<kit::HList>();
+    line.separation = 12;
+    kit::Label& caption = _dim(line, label);
+    caption.expand_h = true;
+    auto& shown = line.add<kit::Label>(std::string(value));
+    shown.align = kit::TextAlign::right;
+    shown.font_override = UiTheme::font(600);
+    return shown;
+}
+
+void ShopPanel::_controls(kit::Widget& parent) {
+    auto lines = [this, &parent](const std::vector<ControlsList::Line>& shown) {
+        auto& table = _table(parent);
+        for (const ControlsList::Line& line : shown) {
+            // Both columns wrap, so a long list of keys never widens the panel.
+            kit::Label& keys = _table_line(table, line.what, line.keys);
+            keys.wrap = true;
+            keys.expand_h = true;
+        }
+    };
+    lines(ControlsList::keyboard());
+    _header(parent, "Gamepad");
+    lines(ControlsList::gamepad());
 }
 
 void ShopPanel::_settings(kit::Widget& parent) {
@@ -159,7 +190,15 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     auto& pasted = parent.add<kit::TextArea>();
     pasted.min_size.y = 76;
     pasted.placeholder = "Paste a save string to import";
-    kit::Button& import_button = _button(parent, "Import");
+    // Paste for a phone, which has no Ctrl+V, and for a mouse alone.
+    auto& import_row = parent.add<kit::HList>();
+    import_row.separation = 8;
+    kit::Button& paste_button = _button(import_row, "Paste");
+    kit::Button& import_button = _button(import_row, "Import");
+    for (kit::Button* b : {&paste_button, &import_button}) {
+        b->expand_h = true;
+        b->clip_text = true;  // equal halves
+    }
     kit::Label& import_note = _dim(parent);
     import_note.visible = _import_succeeded;
     if (_import_succeeded) import_note.set_text("Save imported.");
@@ -167,15 +206,37 @@ void ShopPanel::_save_data(kit::Widget& parent) {
     // A clipboard too large to paste leaves the field empty, which is not the
     // player's doing: until the field changes, Import says why.
     auto refused_paste = std::make_shared<bool>(false);
-    const auto say_too_large = [&import_note] {
-        set_text(import_note, "That text is too large to be a save.");
+    const auto say = [&import_note](std::string_view text) {
+        set_text(import_note, text);
         set_visible(import_note, true);
     };
+    const auto say_too_large = [say] { say("That text is too large to be a save."); };
     pasted.on_paste_too_large = [refused_paste, say_too_large] {
         *refused_paste = true;
         say_too_large();
     };
     pasted.on_changed = [refused_paste] { *refused_paste = false; };
+    // The clipboard's text takes the field's place. The browser answers later, maybe
+    // after the page was rebuilt: the answer is dropped once the button is gone.
+    auto page = std::make_shared<bool>(true);
+    paste_button.on_pressed = [this, page, &pasted, &import_note, refused_paste, say, say_too_large] {
+        read_clipboard([alive = std::weak_ptr<bool>(page), &pasted, &import_note, refused_paste, say,
+                        say_too_large](const platform::ClipboardText& got) {
+            if (alive.expired()) return;
+            if (got.refused) {
+                say("The browser did not allow reading the clipboard. Allow it for this page, or paste with Ctrl+V.");
+            } else if (got.too_large || (got.text && got.text->size() > Save::MAX_IMPORT_BYTES)) {
+                *refused_paste = true;
+                say_too_large();
+            } else if (!got.text) {
+                say("The clipboard holds no text.");
+            } else {
+                pasted.set_text(*got.text);
+                *refused_paste = false;
+                set_visible(import_note, false);
+            }
+        });
+    };
     import_button.on_pressed = [this, &pasted, &import_note, refused_paste, say_too_large] {
         const std::string text = trim(pasted.text());
         set_visible(import_note, true);

@@ -22,6 +22,7 @@ namespace {
 class TabButton : public kit::Button {
 public:
     explicit TabButton(std::string label) : kit::Button(std::move(label), "TabButton") {
+        keyboard_reachable("tab:" + text);
         min_size.y = 44;
         expand_h = true;
         clip_text = true;
@@ -67,6 +68,7 @@ ShopPanel::ShopPanel() {
     clock_ms = [] { return platform::tick_ms(); };
     primary_held = [] { return platform::primary_held(); };
     copy_to_clipboard = [](const std::string& text) { return platform::set_clipboard_text(text); };
+    read_clipboard = [](std::function<void(platform::ClipboardText)> done) { platform::read_clipboard(std::move(done)); };
 
     auto& margin = add<kit::Panel>();
     kit::StyleBox inset;
@@ -342,7 +344,7 @@ kit::Label& ShopPanel::_dim(kit::Widget& parent, std::string_view text) {
 kit::Button& ShopPanel::_button(kit::Widget& parent, std::string text, std::string variation) {
     auto& button = parent.add<kit::Button>(std::move(text), std::move(variation));
     button.min_size.y = 44;
-    button.focusable = false;
+    button.keyboard_reachable(button.text);
     return button;
 }
 

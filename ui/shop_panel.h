@@ -21,6 +21,7 @@
 #include "kit/panel.h"
 #include "kit/scroll_area.h"
 #include "kit/simple_widgets.h"
+#include "platform/system.h"
 #include "ui/shop_context.h"
 #include "ui/shop_order.h"
 #include "ui/upgrade_row.h"
@@ -55,6 +56,9 @@ public:
     std::function<bool()> primary_held;
     // Where the export text goes; false when there is no clipboard.
     std::function<bool(const std::string&)> copy_to_clipboard;
+    // Where the Paste button reads from: platform::read_clipboard, whose answer may
+    // come frames later.
+    std::function<void(std::function<void(platform::ClipboardText)>)> read_clipboard;
 
     void refresh();
     // The next refresh rebuilds the page and re-evaluates the tabs; then refreshes.
@@ -152,6 +156,10 @@ private:
     void _settings(kit::Widget& parent);
     void _readability_settings(kit::Widget& parent);
     void _save_data(kit::Widget& parent);
+    void _controls(kit::Widget& parent);
+    // A two-column table: a dim caption taking the spare width, the value beside it.
+    kit::VList& _table(kit::Widget& parent);
+    kit::Label& _table_line(kit::Widget& table, std::string_view label, std::string_view value = "");
 
     ShopContext& _ctx() const { return *ctx; }
 

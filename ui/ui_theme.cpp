@@ -66,6 +66,8 @@ void _button_variant(kit::Theme& t, const std::string& name, Color normal, Color
     t.set_stylebox(name, "pressed", box(pressed, 12, border, bw));
     t.set_stylebox(name, "hover_pressed", box(pressed, 12, border, bw));
     t.set_stylebox(name, "focus", box(platform::TRANSPARENT, 12, with_alpha(WHITE, 0.35), 2));
+    // Where the keyboard put the focus: a clear ring just outside the button.
+    t.set_stylebox(name, "focus_visible", box(platform::TRANSPARENT, 15, WHITE, 2));
     t.set_stylebox(name, "disabled", box(hex("#1a2246"), 12, with_alpha(WHITE, 0.06), 1));
     set_font_colors(t, name, font_col);
 }
@@ -94,6 +96,8 @@ kit::Theme& build() {
                     Color{0.03f, 0.04f, 0.12f, 0.8f}, TEXT, with_alpha(WHITE, 0.18));
     _button_variant(t, "TabButton", with_alpha(WHITE, 0), with_alpha(WHITE, 0.05), with_alpha(WHITE, 0.08), TEXT_DIM,
                     none);
+    // The switch draws itself; the keyboard's ring is all the theme gives it.
+    t.set_stylebox("UpgradeSwitch", "focus_visible", box(platform::TRANSPARENT, 15, WHITE, 2));
     _button_variant(t, "TabActive", hex("#2a3772"), hex("#2f3d7e"), hex("#26326a"), WHITE, hex("#5bb0ff"));
 
     for (const char* tab : {"TabButton", "TabActive"}) {

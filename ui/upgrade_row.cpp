@@ -60,6 +60,7 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
     // column and a price that grows by a digit moves nothing.
     _buy->min_size = {_kind == RowKind::gem ? GEM_BUY_W : COIN_BUY_W, 44};
     _buy->align_v = kit::Align::center;
+    _buy->keyboard_reachable("buy:" + _id);
     _buy->on_pressed = [this] {
         set_new(false);
         if (buy_pressed) buy_pressed(_id);
@@ -120,6 +121,7 @@ void UpgradeRow::build_switch() {
     _body->move_child(*_switch, 1);
     _switch->min_size = {56, 44};
     _switch->align_v = kit::Align::center;
+    _switch->keyboard_reachable("switch:" + _id);
     _switch->tooltip = _title + " on or off";
     _switch->visible = false;
     _switch->custom_draw = [this](platform::Canvas& c, platform::Rect r, kit::ButtonState) { draw_switch(c, r); };

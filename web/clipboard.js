@@ -53,8 +53,20 @@ Module['pageClipboard'] = (function () {
     if (focused && focused.focus) focused.focus();
   }
 
+  // A read the player asked for with the game's Paste button: the browser may ask
+  // the player first, and then tells the game whether it could read.
+  function readSystem() {
+    function answer(refused) { Module['_pegfall_clipboard_read'](refused ? 1 : 0); }
+    if (!navigator.clipboard || !navigator.clipboard.readText) return answer(true);
+    navigator.clipboard.readText().then(function (read) {
+      text = read;
+      answer(false);
+    }, function () { answer(true); });
+  }
+
   return {
     read: function () { return text; },
+    readSystem: readSystem,
     write: function (copied) {
       text = copied;
       if (navigator.clipboard && navigator.clipboard.writeText) {

@@ -93,7 +93,11 @@ void GameApp::key(const platform::KeyEvent& e) {
         return;
     }
     kit::Root& root = _game_window->root();
-    if (root.key(e) || !e.pressed) return;
+    if (root.key(e)) return;
+    if (!e.pressed) {
+        _main->on_key_released(e.action);
+        return;
+    }
     if (root.focused()) {
         // The interface holds the focus: Escape (B on a gamepad) hands it back to the
         // board, and Enter (A) is the interface's alone, so it never shoots.

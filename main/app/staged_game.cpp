@@ -14,6 +14,8 @@ std::optional<StagedGame::Scene> StagedGame::scene_named(std::string_view name) 
     if (name == "prestige") return Scene::PrestigeTab;
     if (name == "settings") return Scene::SettingsTab;
     if (name == "stats") return Scene::StatsTab;
+    if (name == "keys") return Scene::KeyboardFocus;
+    if (name == "controls") return Scene::ControlsList;
     return std::nullopt;
 }
 
@@ -25,8 +27,10 @@ void StagedGame::start(platform::Window& window) {
         case Scene::HardReset: main.hard_reset(); break;
         case Scene::Ending: main.show_ending(); break;
         case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
-        case Scene::SettingsTab: _game.window().shop().select_tab("stats"); break;
-        case Scene::StatsTab: _game.window().shop().select_tab("stats"); break;
+        case Scene::SettingsTab:
+        case Scene::StatsTab:
+        case Scene::ControlsList: _game.window().shop().select_tab("stats"); break;
+        case Scene::KeyboardFocus:
         case Scene::Play:
         case Scene::Busy: break;
     }
@@ -38,7 +42,19 @@ void StagedGame::frame(double dt, platform::Canvas& canvas) {
     if (_scene == Scene::PrestigeTab && _frames++ == 1) _scroll_to("NEXT BOARD");
     if (_scene == Scene::SettingsTab && _frames++ == 1) _scroll_to("SETTINGS");
     if (_scene == Scene::StatsTab) _scroll_to("INCOME");
+    if (_scene == Scene::ControlsList && _frames++ == 1) _scroll_to("CONTROLS");
+    if (_scene == Scene::KeyboardFocus && _frames++ == 1) {
+        for (const platform::Key key : {platform::Key::tab, platform::Key::down, platform::Key::down}) _press(key);
+    }
     _game.frame(dt, canvas);
+}
+
+void StagedGame::_press(platform::Key key) {
+    platform::KeyEvent e;
+    e.key = key;
+    _game.key(e);
+    e.pressed = false;
+    _game.key(e);
 }
 
 void StagedGame::_scroll_to(std::string_view header) {

@@ -12,11 +12,14 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab, StatsTab };
+    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab, StatsTab, KeyboardFocus,
+                       ControlsList };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
     // Prestige tab, scrolled to the next-board picker), "settings" (the Stats tab,
     // scrolled to the settings), "stats" (the Stats tab, scrolled to the income graph,
-    // with the board tapped as in "busy"); nothing for any other name.
+    // with the board tapped as in "busy"), "keys" (Tab, Down and Down pressed: the
+    // focus ring on a shop row), "controls" (the Stats tab scrolled to its Controls
+    // list); nothing for any other name.
     static std::optional<Scene> scene_named(std::string_view name);
 
     explicit StagedGame(Scene scene) : _scene(scene) {}
@@ -35,6 +38,7 @@ public:
 
 private:
     void _tap_board();
+    void _press(platform::Key key);
     // Scrolls the shop's page so that the header with this text is at its top.
     void _scroll_to(std::string_view header);
 

@@ -14,6 +14,13 @@ double BoardInput::angle_at(Point position) const {
     return std::clamp(std::atan2(dx, dy), -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
 }
 
+void BoardInput::turn(double delta) {
+    if (!std::isfinite(delta)) return;
+    _committed = std::clamp(_committed + delta, -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
+    // A press held with the pointer keeps its own aim until it is let go.
+    if (!_down) _current = _committed;
+}
+
 bool BoardInput::handle(const PointerEvent& event) {
     switch (event.kind) {
         case PointerEvent::Kind::Press:

@@ -50,6 +50,9 @@ public:
     bool is_steering() const { return _steering; }
     // The gamepad's aim is fired: false when it holds none.
     bool fire_steered();
+    // Turns the aim the keys fire along (last_angle) by `delta` radians, within the
+    // aim's limits: the keyboard's way to aim.
+    void turn(double delta);
     // The angle of the last shot released (0, straight down, before any).
     double last_angle() const { return _committed; }
     bool is_down() const { return _down; }

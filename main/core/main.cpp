@@ -124,6 +124,7 @@ void Main::on_focus(Focus focus) {
     }
     if (_started) save_now();
     input.cancel();
+    _aim_left_held = _aim_right_held = false;  // the release goes to another window
 }
 
 void Main::save_now() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,14 @@ public:
     void on_pad_aim(double stick, int dpad, double real_dt);
     // A gamepad was pulled out: its aim is let go without a shot.
     void on_gamepad_lost();
+    // A key bound to `action` was let go.
+    void on_key_released(std::string_view action);
+    // The arrows turn the aim: a tap by AIM_KEY_STEP, a held key at AIM_KEY_SPEED.
+    static constexpr double AIM_KEY_STEP = std::numbers::pi / 360;
+    static constexpr double AIM_KEY_SPEED = std::numbers::pi / 4;
+    // The aim the board shows: the pointer's while it is held, else the keys' while
+    // one of them turns it.
+    std::optional<double> shown_aim() const;
 
     void _fire(double angle);
     void set_speed(std::int64_t speed);
@@ -205,5 +214,7 @@ private:
     double _content_scale = 1.0;  // the interface scale last given to the window
     Point _board_offset;
     std::optional<double> _aim_angle;
+    bool _aim_left_held = false;
+    bool _aim_right_held = false;
     std::vector<Point> _preview;  // reused every frame
 };

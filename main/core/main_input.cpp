@@ -44,6 +44,12 @@ bool Main::on_board_input(const PointerEvent& event) {
 
 bool Main::on_key_action(std::string_view action, bool echo) {
     if (echo || _dialog_open()) return false;
+    if (action == "aim_left" || action == "aim_right") {
+        const bool left = action == "aim_left";
+        (left ? _aim_left_held : _aim_right_held) = true;
+        input.turn(left ? -AIM_KEY_STEP : AIM_KEY_STEP);
+        return true;
+    }
     if (action == "fire") {
         // The gamepad's aim, when it holds one, is the shot's.
         if (!input.fire_steered()) _fire(input.last_angle());
@@ -81,6 +87,17 @@ void Main::on_pad_aim(double stick, int dpad, double real_dt) {
 }
 
 void Main::on_gamepad_lost() { _cancel_aim(); }
+
+void Main::on_key_released(std::string_view action) {
+    if (action == "aim_left") _aim_left_held = false;
+    if (action == "aim_right") _aim_right_held = false;
+}
+
+std::optional<double> Main::shown_aim() const {
+    if (_aim_angle) return _aim_angle;
+    if (_aim_left_held || _aim_right_held) return input.last_angle();
+    return std::nullopt;
+}
 
 void Main::_fire(double angle) {
     if (!sim || _dialog_open()) return;
@@ -138,14 +155,20 @@ void Main::_step_speed(int step) {
 }
 
 void Main::_hand_off(double real_dt) {
+    // A dialog takes the keys, their releases too: a held arrow stops turning the aim.
+    if (_dialog_open()) _aim_left_held = _aim_right_held = false;
+    const int turning = (_aim_right_held ? 1 : 0) - (_aim_left_held ? 1 : 0);
+    // A stalled frame does not swing the aim far.
+    if (turning != 0) input.turn(turning * AIM_KEY_SPEED * std::min(real_dt, MAX_FRAME));
+    const std::optional<double> aim = shown_aim();
     const bool can_fire = sim->active_player_balls() < stats.max_concurrent_balls;
     if (_ports.board_view) {
-        sim->preview_path(_aim_angle.value_or(input.last_angle()), _preview);
-        _ports.board_view->show_aim(_aim_angle, can_fire, _preview);
+        sim->preview_path(aim.value_or(input.last_angle()), _preview);
+        _ports.board_view->show_aim(aim, can_fire, _preview);
     }
     if (_ports.hud) {
         HudFrame frame;
-        frame.aim_blocked = _aim_angle.has_value() && !can_fire;
+        frame.aim_blocked = aim.has_value() && !can_fire;
         frame.save_failed = _save_failures >= SAVE_FAILURES_SHOWN;
         frame.coins = state.wallet.coins;
         frame.cps = _cps.total();

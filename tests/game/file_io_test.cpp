@@ -58,9 +58,11 @@ TEST_F(FileIoTest, WholeFilesAreReadAndNothingElse) {
 // huge file would be read until memory ran out: only regular files of a bounded
 // size are read.
 TEST_F(FileIoTest, FifosDevicesAndFilesBeyondTheLimitAreNotRead) {
+#ifndef __EMSCRIPTEN__  // under node, mkfifo makes a plain empty file: there are no FIFOs there
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
-    fs::create_symlink("/dev/zero", path("zeros"));
     EXPECT_EQ(FileIo::read_file(path("fifo")), std::nullopt);
+#endif
+    fs::create_symlink("/dev/zero", path("zeros"));
     EXPECT_EQ(FileIo::read_file("/dev/zero"), std::nullopt);
     EXPECT_EQ(FileIo::read_file(path("zeros")), std::nullopt);
 

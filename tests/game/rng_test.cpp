@@ -69,6 +69,26 @@ TEST(Rng, PeekingAheadShowsTheComingDrawsAndSkippingTakesThem) {
     }
 }
 
+// The batched look at every second draw must give exactly the bits of peek_bits,
+// in the eight lanes, the four lanes and the scalar tail alike (12 takes eight and
+// four where AVX2 is there), also where the state wraps.
+TEST(Rng, EverySecondDrawPeekedInABatchMatchesPeekingOneByOne) {
+    for (const std::int64_t seed : {0LL, 1LL, -1LL, 4294967295LL - 1831565813LL, 123456789LL}) {
+        for (const std::uint32_t ahead : {0u, 1u, 7u}) {
+            for (const std::size_t count : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{12}, std::size_t{33}}) {
+                SCOPED_TRACE(testing::Message() << seed << " " << ahead << " " << count);
+                const Rng rng(seed);
+                std::vector<std::uint32_t> bits(count + 1, 0xdeadbeef);
+                rng.peek_bits_of_every_second(ahead, bits.data(), count);
+                for (std::size_t i = 0; i < count; ++i) {
+                    EXPECT_EQ(bits[i], rng.peek_bits(ahead + 2 * static_cast<std::uint32_t>(i))) << i;
+                }
+                EXPECT_EQ(bits[count], 0xdeadbeefu);  // nothing written past the end
+            }
+        }
+    }
+}
+
 TEST(Entities, ADefaultBallIsAFreshPlayerBall) {
     const Ball ball;
     EXPECT_EQ(ball.r, 9.0);

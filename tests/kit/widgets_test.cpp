@@ -243,7 +243,8 @@ platform::KeyEvent key(platform::Key k, std::string action = {}) {
 
 // Typing is the field's, never the game's: the digits that set the speed and Space
 // that fires stay in the field while it has the focus, and reach the game once
-// Escape has left it, text and all.
+// Escape has left it, text and all. Tab is the interface's too: it leaves the field
+// for the next control (the navigation tests follow it there).
 TEST(TextEditing, AFocusedFieldTakesEveryKeyAndEscapeLeavesIt) {
     Fixture f;
     auto& ta = f.root.add<TextArea>();
@@ -253,7 +254,6 @@ TEST(TextEditing, AFocusedFieldTakesEveryKeyAndEscapeLeavesIt) {
     const platform::KeyEvent game_keys[] = {
         key(Key::other, "speed_1"), key(Key::other, "speed_2"), key(Key::other, "speed_4"),
         key(Key::space, "fire"),    key(Key::enter, "fire"),    key(Key::other),
-        key(Key::tab),
     };
     ta.grab_focus();
     for (const auto& e : game_keys) EXPECT_TRUE(f.root.key(e)) << e.action;
@@ -265,6 +265,11 @@ TEST(TextEditing, AFocusedFieldTakesEveryKeyAndEscapeLeavesIt) {
     EXPECT_EQ(ta.text(), "\n24 ");
     for (const auto& e : game_keys) EXPECT_FALSE(f.root.key(e)) << e.action;
     EXPECT_FALSE(f.root.text("4"));
+    EXPECT_EQ(ta.text(), "\n24 ");
+
+    ta.grab_focus();
+    EXPECT_TRUE(f.root.key(key(Key::tab)));
+    EXPECT_FALSE(ta.has_focus());
     EXPECT_EQ(ta.text(), "\n24 ");
 }
 

@@ -99,6 +99,40 @@ TEST(MainInput, TheFireKeyFiresOnceAtTheLastAngleAndIgnoresRepeats) {
     EXPECT_FALSE(g.main.on_key_action("jump", false));
 }
 
+// The arrows aim without a pointer: a tap turns the aim a little, a held key turns it
+// steadily, within the aim's limits, and the board shows the aim as with the mouse
+// while a key turns it; the fire key shoots along it.
+TEST(MainInput, TheArrowsTurnTheAimTheFireKeyShootsAlong) {
+    fakes::Game g;
+    g.main.start();
+    EXPECT_TRUE(g.main.on_key_action("aim_right", false));
+    EXPECT_DOUBLE_EQ(g.main.get_input().last_angle(), Main::AIM_KEY_STEP);
+    EXPECT_FALSE(g.main.on_key_action("aim_right", true));  // echoes add nothing: the hold turns it
+    g.main.update(0.5);
+    const double held = Main::AIM_KEY_STEP + 0.05 * Main::AIM_KEY_SPEED;  // a stalled frame turns it by 1/20 s at most
+    EXPECT_NEAR(g.main.get_input().last_angle(), held, 1e-12);
+    EXPECT_EQ(g.view.aim, std::optional<double>(g.main.get_input().last_angle()));
+    g.main.on_key_released("aim_right");
+    g.main.update(0.05);
+    EXPECT_NEAR(g.main.get_input().last_angle(), held, 1e-12);
+    EXPECT_EQ(g.view.aim, std::nullopt);  // let go: the launcher stays, no aim is held
+
+    g.main.on_key_action("aim_left", false);
+    for (int i = 0; i < 200; ++i) g.main.update(0.05);
+    EXPECT_DOUBLE_EQ(g.main.get_input().last_angle(), -Sim::MAX_AIM_ANGLE);
+    g.main.on_key_released("aim_left");
+    // Losing the window's focus lets go too: its release goes elsewhere.
+    g.main.on_key_action("aim_right", false);
+    g.main.on_focus(Main::Focus::FocusLost);
+    const double now = g.main.get_input().last_angle();
+    g.main.update(0.05);
+    EXPECT_DOUBLE_EQ(g.main.get_input().last_angle(), now);
+
+    EXPECT_TRUE(g.main.on_key_action("fire", false));
+    ASSERT_EQ(g.main.get_sim().balls.size(), 1u);
+    EXPECT_LT(g.main.get_sim().balls.front()->vx, 0);  // along the aim, well to the left
+}
+
 // Escape lets go of an aim without a shot; with nothing to cancel it is nobody's key.
 TEST(MainInput, CancelDropsTheAimWithoutAShotAndIsIgnoredOtherwise) {
     fakes::Game g;

@@ -52,7 +52,7 @@ TEST_F(App, AScreenshotOfAPreparedSaveLeavesThatSaveAlone) {
     const fs::path save = dir / "save.json";
     fs::copy_file(fs::path(PEGFALL_TEST_FIXTURES) / "saves" / "busy.json", save);
     const auto written = fs::last_write_time(save);
-    for (const char* scene : {"busy", "reshape", "ending", "prestige", "stats"}) {
+    for (const char* scene : {"busy", "reshape", "ending", "prestige", "stats", "keys", "controls"}) {
         const std::string shot = (dir / (std::string(scene) + ".png")).string();
         ASSERT_EQ(run(app + " --screenshot " + shot + " --frames 3 --size 400x300 --scene " + scene + " --save " +
                       save.string()),

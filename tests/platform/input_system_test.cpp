@@ -25,6 +25,7 @@ TEST(Keys, BoundKeysNameTheirAction) {
         {SDLK_1, "speed_1"},        {SDLK_KP_1, "speed_1"},     {SDLK_2, "speed_2"},
         {SDLK_KP_2, "speed_2"},     {SDLK_4, "speed_4"},        {SDLK_KP_4, "speed_4"},
         {SDLK_ESCAPE, "ui_cancel"}, {SDLK_3, ""},               {SDLK_a, ""},
+        {SDLK_LEFT, "aim_left"},    {SDLK_RIGHT, "aim_right"},  {SDLK_UP, ""},
     };
     for (const Case& k : cases) EXPECT_EQ(key_event_for(k.key, KMOD_NONE, true, false).action, k.action) << k.key;
 
@@ -86,6 +87,9 @@ TEST(System, ClipboardKeepsWhatWasWritten) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     EXPECT_TRUE(set_clipboard_text("UEVHRkFMTA=="));
     EXPECT_EQ(clipboard_text().text, "UEVHRkFMTA==");
+    std::optional<std::string> read;  // the desktop answers a Paste button's read at once
+    read_clipboard([&read](const ClipboardText& got) { read = got.text; });
+    EXPECT_EQ(read, "UEVHRkFMTA==");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

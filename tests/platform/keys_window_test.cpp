@@ -1,6 +1,7 @@
 // The keys in the real game's window under Xvfb, pressed with xdotool as a player
 // would: Escape never leaves the game, Ctrl+Q does; Space, the fire key, never
-// confirms the reshape; digits typed into the import field stay there.
+// confirms the reshape; digits typed into the import field stay there; and a game
+// played with the keyboard alone.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -115,6 +116,47 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     EXPECT_EQ(save()["settings"]["speed"], 4);
+}
+
+// Ten shots aimed with the arrows and a level bought, and never a pointer: the
+// arrows turn the aim, Space fires, Tab enters the shop at its first tab, Down goes
+// to the buy amount's chips and Down again to the top row that can be bought, and
+// Enter buys it.
+TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
+    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
+    std::ofstream(game->data / "save.json")
+        << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
+               .dump();
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    // A fresh board holds one ball at a time: each shot is pressed until the save
+    // counts it, the aim turned one way or the other in between.
+    for (int shot = 1; shot <= 10; ++shot) {
+        game->x(std::string("xdotool keydown ") + (shot % 2 ? "Left" : "Right") + " sleep 0.15 keyup " +
+                (shot % 2 ? "Left" : "Right"));
+        const bool counted = game->wait_until([&] {
+            game->x("xdotool key space");
+            const double now = shots(save_now());
+            EXPECT_LE(now, shot) << "a press counted twice";
+            return now >= shot;
+        }, 60);
+        ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
+    }
+    const json shot_ten = save_now();
+    EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];
+
+    // Escape first gives the keys back to the board, should a lost try have left
+    // the focus in the shop, so Tab starts again at the first tab.
+    json bought;
+    ASSERT_TRUE(retry([&] { game->x("xdotool key Escape sleep 0.1 key Tab sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return"); },
+                      [&] { return levels(bought = save_now()) >= 1; }))
+        << "nothing bought with " << shot_ten["coins"] << " coins\n" << game->log();
+    EXPECT_EQ(levels(bought), 1) << bought["upgrades"];
+    EXPECT_LT(bought["coins"].get<double>(), shot_ten["coins"].get<double>());
+    EXPECT_EQ(shots(bought), 10);  // Enter on the buy button fired nothing
+
+    game->x("xdotool key ctrl+q");
+    ASSERT_EQ(game->finish(), 0) << game->log();
 }
 
 }  // namespace

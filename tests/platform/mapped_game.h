@@ -27,6 +27,14 @@ inline double shots(const nlohmann::json& save) {
     return save.contains("stats") ? save["stats"].value("shots", 0.0) : 0;
 }
 
+// The coin-upgrade levels the save holds, all upgrades together.
+inline double levels(const nlohmann::json& save) {
+    double sum = 0;
+    if (save.contains("upgrades"))
+        for (const auto& [id, level] : save["upgrades"].items()) sum += level.get<double>();
+    return sum;
+}
+
 struct Control {
     std::string variation;
     bool enabled = false;

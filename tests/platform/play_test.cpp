@@ -16,13 +16,6 @@ namespace {
 using nlohmann::json;
 using namespace xvfb;
 
-double levels(const json& save) {
-    double sum = 0;
-    if (save.contains("upgrades"))
-        for (const auto& [id, level] : save["upgrades"].items()) sum += level.get<double>();
-    return sum;
-}
-
 using Play = MappedGame;
 
 // A new player with a gift. The three cheapest levels cost 90 coins (Peg Value at

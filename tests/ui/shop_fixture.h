@@ -150,6 +150,9 @@ struct ShopFixture {
             clipboard = text;
             return true;
         };
+        panel->read_clipboard = [this](std::function<void(platform::ClipboardText)> done) {
+            clipboard_read = std::move(done);
+        };
         game.panel = panel;
         panel->ctx = &game;
         frame();
@@ -157,6 +160,8 @@ struct ShopFixture {
         frame();
     }
     std::string clipboard;
+    // The Paste button's read, waiting for the test to answer it as a browser would.
+    std::function<void(platform::ClipboardText)> clipboard_read;
 
     // One displayed frame: animations, layout and the end-of-frame disposal.
     void frame(double dt = 0) { root.update_and_layout(dt); }

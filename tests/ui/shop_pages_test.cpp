@@ -1,6 +1,8 @@
 // The minions, prestige and stats pages against the fake controller.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/save.h"
 #include "kit/text_area.h"
 #include "shop_fixture.h"
@@ -286,6 +288,79 @@ TEST(ShopStats, ATextTooLargeToBeASaveIsCalledThat) {
     pasted.set_text(std::string(Save::MAX_IMPORT_BYTES + 1, 'A'));
     f.click(*f.button("Import"));
     EXPECT_NE(f.label(TOO_LARGE), nullptr);
+}
+
+// The Paste button (a phone has no Ctrl+V) puts the clipboard's text in the field's
+// place once the clipboard answers, which in a browser comes frames later. A refusal,
+// an empty clipboard and a text too large to be a save are said instead and leave the
+// field as it was; an answer that comes after the page was rebuilt changes nothing.
+TEST(ShopStats, PasteFillsTheImportFieldOrSaysWhyNot) {
+    ShopFixture f;
+    f.game.state.wallet.coins = 777.0;
+    const std::string good = f.game.export_save();
+    f.game.state.wallet.coins = 5.0;
+    f.panel->select_tab("stats");
+    const auto import_field = [&f]() -> kit::TextArea& {
+        std::vector<const kit::Widget*> all;
+        all_widgets(f.panel->content(), all);
+        const kit::TextArea* last = nullptr;
+        for (const kit::Widget* w : all)
+            if (auto* a = dynamic_cast<const kit::TextArea*>(w)) last = a;
+        return *const_cast<kit::TextArea*>(last);
+    };
+    // The message under the row of Paste and Import.
+    const auto note = [&f]() -> const kit::Label& {
+        const kit::Widget& row = *f.button("Paste")->parent();
+        const auto& siblings = row.parent()->children();
+        const auto at = std::find_if(siblings.begin(), siblings.end(), [&row](const auto& c) { return c.get() == &row; });
+        return dynamic_cast<const kit::Label&>(**(at + 1));
+    };
+    ASSERT_EQ(f.button("Import")->parent(), f.button("Paste")->parent());
+
+    platform::ClipboardText refused, too_large, beyond, text;
+    refused.refused = true;
+    too_large.too_large = true;  // as X11 hands over no megabyte
+    beyond.text = std::string(Save::MAX_IMPORT_BYTES + 1, 'A');
+    text.text = good;
+    struct Case {
+        const char* what;
+        platform::ClipboardText got;
+        std::string field;  // after the answer
+        std::string said;   // empty: no message
+    };
+    const Case cases[] = {
+        {"refused", refused, "typed", "The browser did not allow reading the clipboard. Allow it for this page, or paste with Ctrl+V."},
+        {"empty", {}, "typed", "The clipboard holds no text."},
+        {"too large to hand over", too_large, "typed", "That text is too large to be a save."},
+        {"beyond the longest save", beyond, "typed", "That text is too large to be a save."},
+        {"a save", text, good, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        import_field().set_text("typed");
+        f.click(*f.button("Paste"));
+        ASSERT_TRUE(f.clipboard_read);
+        EXPECT_EQ(import_field().text(), "typed");  // nothing before the answer
+        std::exchange(f.clipboard_read, {})(c.got);
+        EXPECT_EQ(import_field().text(), c.field);
+        EXPECT_EQ(note().visible, !c.said.empty());
+        if (!c.said.empty()) {
+            EXPECT_EQ(note().text(), c.said);
+        }
+    }
+    f.click(*f.button("Import"));
+    f.frame();
+    EXPECT_EQ(f.game.state.wallet.coins, 777.0);
+    ASSERT_NE(f.label("Save imported."), nullptr);
+
+    // Pressed, then the tab left and opened again before the clipboard answered.
+    f.click(*f.button("Paste"));
+    f.panel->select_tab("upgrades");
+    f.panel->select_tab("stats");
+    f.frame();
+    std::exchange(f.clipboard_read, {})(text);
+    EXPECT_TRUE(import_field().text().empty());
+    EXPECT_FALSE(note().visible);
 }
 
 TEST(ShopPrestige, BoardChipsKeepTheirLockAndTextInsideAtANarrowPanel) {

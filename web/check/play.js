@@ -1,10 +1,12 @@
 // The game in headless Chromium, played by touch as a player would: ten shots on
 // the board, a level bought, the page reloaded and the save found again, the save
-// exported to the clipboard and imported back after a hard reset, a second tab that
+// exported to the clipboard and imported back after a hard reset (with the Paste
+// button, then again with Ctrl+V), a second tab that
 // must not store over the first, and the rotate overlay on a phone held upright.
 // Run by scripts/web-check, which serves the site and installs playwright-core.
 // usage: node play.js URL (with WEB_CHECK_SHOTS=FOLDER, screenshots of the second
-// tab and of the game without storage land there)
+// tab and of the game without storage land there, and on a failure one of every
+// page still open, beside the console lines each page said and its controls)
 //
 // The game runs with its control map on (the file controls.txt in its save folder
 // says where each button is drawn), and the steps wait on what the game writes:
@@ -50,11 +52,17 @@ function turnOnControlMap() {
   });
 }
 
+// Every page opened, for the account of a failure.
+const games = [];
+
 class Game {
   constructor(page) {
     this.page = page;
     this.errors = [];
+    this.said = [];
     page.on('pageerror', (e) => this.errors.push(e.message));
+    page.on('console', (m) => this.said.push(`${m.type()}: ${m.text()}`));
+    games.push(this);
   }
 
   async open(reload = false) {
@@ -230,17 +238,32 @@ async function playAndSave(browser) {
   await until('the erased save', async () => shots(await game.saveNow()) === 0);
   step('hard reset');
 
-  // Pasted from the system clipboard with Ctrl+V into the import field.
+  // Pasted from the system clipboard with the Paste button, as on a phone. The
+  // browser answers the read a moment later: an Import before it asks for a paste,
+  // and both are pressed again. Paste puts the clipboard in place of the field's text.
   await game.page.evaluate((text) => navigator.clipboard.writeText(text), exported);
-  await game.tap('Paste a save string to import', (c) => c.text === 'Paste a save string to import');
-  await game.page.keyboard.press('Control+V');
-  await game.tap('Import');
-  const imported = await until('the imported save', async () => {
+  const imported = await until('the save imported with the Paste button', async () => {
+    await game.tap('Paste');
+    await game.tap('Import');
     const now = await game.saveNow();
     return levels(now) === 1 && now;
   });
   check(shots(imported) === 10, `the import lost the shots: ${JSON.stringify(imported.stats)}`);
-  step('imported the export back through the clipboard');
+  step('imported the export back with the Paste button');
+
+  // And with Ctrl+V into the import field, which reaches the game as a paste event.
+  await game.tap('Hard reset');
+  await game.tap('Erase everything');
+  await until('the save erased again', async () => shots(await game.saveNow()) === 0);
+  await game.tap('Paste a save string to import', (c) => c.text === 'Paste a save string to import');
+  await game.page.keyboard.press('Control+V');
+  await game.tap('Import');
+  const pasted = await until('the save imported with Ctrl+V', async () => {
+    const now = await game.saveNow();
+    return levels(now) === 1 && now;
+  });
+  check(shots(pasted) === 10, `the import lost the shots: ${JSON.stringify(pasted.stats)}`);
+  step('imported it again with Ctrl+V');
 
   // A second tab plays on what was stored but stores nothing over the first's.
   await until('the import stored', async () => levels(await game.stored()) === 1);
@@ -274,14 +297,12 @@ async function refusedStorage(browser) {
     indexedDB.open = () => { throw new DOMException('refused by the check', 'QuotaExceededError'); };
   });
   const game = new Game(await context.newPage());
-  const said = [];
-  game.page.on('console', (m) => said.push(m.text()));
   await game.open();
   await until('a shot without storage', async () => {
     await game.page.touchscreen.tap(400, 400);
     return shots(await game.saveNow()) >= 1;
   });
-  await until('the failed save told', () => said.some((line) => /was written but could not be stored/.test(line)));
+  await until('the failed save told', () => game.said.some((line) => /was written but could not be stored/.test(line)));
   // The third failed save in a row puts the notice on the screen.
   for (let save = 0; save < 3; ++save) await game.saveNow();
   await screenshot(game.page, 'refused-storage');
@@ -313,17 +334,37 @@ async function phone(browser) {
   step(`a phone held upright shows the rotate overlay, sideways the game (${JSON.stringify(looks)})`);
 }
 
+// What the pages still open looked like and said when a step failed.
+async function accountOfFailure() {
+  for (const [i, game] of games.entries()) {
+    if (game.page.isClosed()) continue;
+    console.error(`web-check: page ${i + 1} at ${game.page.url()}, its last console lines:`);
+    for (const line of game.said.slice(-15)) console.error(`  ${line}`);
+    for (const error of game.errors) console.error(`  page error: ${error}`);
+    const controls = await game.file('controls.txt').catch(() => null);
+    if (controls) console.error(`web-check: the controls it showed:\n${controls.trimEnd().replace(/^/gm, '  ')}`);
+    const name = `failed-page-${i + 1}`;
+    if (SHOTS && await game.page.screenshot({ path: `${SHOTS}/${name}.png` }).then(() => true, () => false)) {
+      console.error(`web-check: its screenshot: ${SHOTS}/${name}.png`);
+    }
+  }
+}
+
 (async () => {
   const browser = await launch();
   try {
     await playAndSave(browser);
     await refusedStorage(browser);
     await phone(browser);
+  } catch (e) {
+    console.error(`web-check: FAILED: ${e.message}`);
+    await accountOfFailure();
+    process.exitCode = 1;
   } finally {
     await browser.close();
   }
-  step('passed');
+  if (!process.exitCode) step('passed');
 })().catch((e) => {
-  console.error(`web-check: FAILED: ${e.message}`);
+  console.error(`web-check: FAILED: ${e.stack || e.message}`);
   process.exit(1);
 });
