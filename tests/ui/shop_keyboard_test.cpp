@@ -113,7 +113,9 @@ TEST(ShopKeyboard, TheGemShopBoardPickerReshapeExportAndImportNeedNoPointer) {
         return field && field->placeholder == "Paste a save string to import";
     }));
     f.root.text(saved);
-    f.root.key(press(Key::tab));  // out of the field, onto Import
+    f.root.key(press(Key::tab));  // out of the field, onto Paste beside Import
+    ASSERT_TRUE(button_starting("Paste")(*f.root.focused()));
+    f.root.key(press(Key::tab));
     ASSERT_TRUE(button_starting("Import")(*f.root.focused()));
     f.root.key(press(Key::enter, "fire"));
     f.play(0.2);
