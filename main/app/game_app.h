@@ -1,7 +1,8 @@
 // The game as the platform runs it: the controller with the real board view,
 // effects, sounds, HUD, shop panel, dialogs and window, fed the platform's frames, input and
 // window notifications. Widgets get the input first; what they leave goes to the
-// controller's board input and key actions.
+// controller's board input and key actions. A gamepad's stick aims; its d-pad aims
+// too, unless the interface holds the focus, which the d-pad then moves.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,7 @@ public:
     void key(const platform::KeyEvent& e) override;
     void text_input(std::string_view utf8) override;
     void focus_changed(bool focused) override;
+    void gamepad_lost() override;
     void paused(bool hidden) override;
     void closing() override;
 

@@ -15,6 +15,7 @@ public:
     void invalidate() override { _panel.invalidate(); }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { _panel.on_tabs_unlocked(ids); }
     std::string tab_label(const std::string& id) const override { return std::string(::ShopPanel::tab_label(id)); }
+    void take_focus() override { _panel.take_focus(); }
 
 private:
     ::ShopPanel& _panel;

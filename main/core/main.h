@@ -79,9 +79,15 @@ public:
     void _layout_board(Point area_size);
     // A pointer event on the board area; true when it was consumed.
     bool on_board_input(const PointerEvent& event);
-    // A named input action ("fire", "speed_1", …, "ui_cancel" to cancel the aim) that
-    // no widget took; `echo` for key repeats. True when it was consumed.
+    // A named input action ("fire", "speed_1", …, "speed_up", "speed_down", "ui_cancel"
+    // to cancel the aim, "focus_shop" to hand the focus to the shop) that no widget
+    // took; `echo` for key repeats. True when it was consumed.
     bool on_key_action(std::string_view action, bool echo);
+    // Every frame: how far the gamepads' sticks are pushed sideways (-1..1) and which
+    // way their d-pads are held (-1, 0, 1), for `real_dt` seconds of real time.
+    void on_pad_aim(double stick, int dpad, double real_dt);
+    // A gamepad was pulled out: its aim is let go without a shot.
+    void on_gamepad_lost();
     // A key bound to `action` was let go.
     void on_key_released(std::string_view action);
     // The arrows turn the aim: a tap by AIM_KEY_STEP, a held key at AIM_KEY_SPEED.
@@ -94,6 +100,9 @@ public:
     void _fire(double angle);
     void set_speed(std::int64_t speed);
     void _cycle_speed();
+    // One step through the allowed speeds (1, 2, 4) up or down; the HUD's speed
+    // button shakes at either end.
+    void _step_speed(int step);
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
@@ -160,6 +169,7 @@ private:
     void _refresh_panel();
     void _cancel_aim();
     bool _dialog_open() const;
+    std::vector<std::int64_t> _allowed_speeds() const;
 
     void _on_sim_event(const SimEvent& event);
     void _book(const SimEvent& event);

@@ -109,6 +109,7 @@ struct Hud : Ports::Hud {
 struct Panel : Ports::ShopPanel {
     int refreshes = 0;
     int invalidations = 0;
+    int focus_taken = 0;
     std::vector<std::vector<std::string>> unlocked;
     void refresh() override { ++refreshes; }
     void invalidate() override {
@@ -116,6 +117,7 @@ struct Panel : Ports::ShopPanel {
         ++refreshes;
     }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { unlocked.push_back(ids); }
+    void take_focus() override { ++focus_taken; }
     // "minions" is labelled "Minions", as the real tab row has it.
     std::string tab_label(const std::string& id) const override {
         std::string label = id;
