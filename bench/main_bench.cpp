@@ -28,11 +28,12 @@ struct QuietFeedback : Ports::FeedbackPort {
 
 struct MemoryStorage : Ports::StoragePort {
     GameState saved;
-    Save::LoadedSave load_save() override { return {saved}; }
+    Save::LoadedSave load_save() override { return {saved, false, {}}; }
     bool write_save(const GameState& state) override {
         saved = state;
         return true;
     }
+    bool keep_before_import(const GameState&) override { return true; }
     bool vault_seen() override { return true; }
     void mark_vault_seen() override {}
     void forget_vault_seen() override {}

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 namespace FileIo {
 
@@ -57,34 +59,54 @@ void sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+FileText failed(ReadFailure failure, std::string reason = {}) { return {std::nullopt, failure, std::move(reason)}; }
+
 // What the open file holds, when it is a regular file of at most `max_bytes`; a
 // file that grows past that while it is read is refused too.
-std::optional<std::string> read_regular(int fd, std::size_t max_bytes) {
+FileText read_regular(int fd, std::size_t max_bytes) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > max_bytes)
-        return std::nullopt;
+    if (::fstat(fd, &info) != 0) return failed(ReadFailure::Unreadable, std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return failed(ReadFailure::NotAFile);
+    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) return failed(ReadFailure::TooLarge);
     std::string text;
     text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return text;
-        if (static_cast<std::size_t>(n) > max_bytes - text.size()) return std::nullopt;
+        if (n < 0) return failed(ReadFailure::Unreadable, std::strerror(errno));
+        if (n == 0) return {std::move(text), ReadFailure::None, {}};
+        if (static_cast<std::size_t>(n) > max_bytes - text.size()) return failed(ReadFailure::TooLarge);
         text.append(buffer, static_cast<std::size_t>(n));
     }
 }
 
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<std::string> read_file(const std::string& path, std::size_t max_bytes) {
+FileText read_file_text(const std::string& path, std::size_t max_bytes) {
     // Without O_NONBLOCK opening a FIFO would wait for a writer, for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> text = read_regular(fd, max_bytes);
+    if (fd < 0) {
+        if (errno == ENOENT) return failed(ReadFailure::Missing);
+        if (errno == ENXIO || errno == ELOOP || errno == ENOTDIR) return failed(ReadFailure::NotAFile);
+        return failed(ReadFailure::Unreadable, std::strerror(errno));
+    }
+    FileText text;
+    try {
+        text = read_regular(fd, max_bytes);
+    } catch (const std::bad_alloc&) {
+        text = failed(ReadFailure::Unreadable, "not enough memory to read it");
+    }
     ::close(fd);
     return text;
+}
+
+std::optional<std::string> read_file(const std::string& path, std::size_t max_bytes) {
+    return read_file_text(path, max_bytes).text;
 }
 
 std::string temp_name_for(const std::string& path) {
@@ -92,8 +114,32 @@ std::string temp_name_for(const std::string& path) {
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
 }
 
-bool write_atomic(const std::string& path, std::string_view contents,
+bool is_temp_name(std::string_view name) {
+    const auto at = name.rfind(".tmp-");
+    if (at == std::string_view::npos) return false;
+    const std::string_view numbers = name.substr(at + 5);
+    const auto dash = numbers.find('-');
+    return dash != std::string_view::npos && all_digits(numbers.substr(0, dash)) &&
+           all_digits(numbers.substr(dash + 1));
+}
+
+std::string write_target(const std::string& path) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int MAX_LINKS = 40;
+    fs::path target(path);
+    for (int followed = 0; followed < MAX_LINKS; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(target, error)) break;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
+}
+
+bool write_atomic(const std::string& link_or_path, std::string_view contents,
                   const std::function<void()>& before_replace) {
+    const std::string path = write_target(link_or_path);
     std::string temp;
     const int fd = create_temp(path, temp);
     if (fd < 0 || !write_synced(fd, temp, contents)) return false;

@@ -32,12 +32,18 @@ class OrderedMap {
     }
     // Changes the value of a known id where it stands, or adds the id at the end.
     void set(std::string_view id, Value value) {
-        if (const auto it = _index.find(id); it != _index.end()) {
+        // One hash of the id whether it is known or new.
+        const auto [it, added] = _index.try_emplace(std::string(id), _entries.size());
+        if (!added) {
             _entries[it->second].second = std::move(value);
             return;
         }
-        _index.emplace(std::string(id), _entries.size());
-        _entries.emplace_back(std::string(id), std::move(value));
+        _entries.emplace_back(it->first, std::move(value));
+    }
+    // Room for `count` ids without growing, for a reader that knows how many come.
+    void reserve(std::size_t count) {
+        _entries.reserve(count);
+        _index.reserve(count);
     }
 
     const std::vector<Entry>& entries() const { return _entries; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <new>
 
 #include "game/base64.h"
 #include "game/economy.h"
@@ -113,6 +114,7 @@ template <typename ClampLevel>
 Levels read_levels(const Json& stored, ClampLevel clamp_level) {
     Levels levels;
     if (!stored.is_object()) return levels;
+    levels.reserve(stored.size());
     for (const auto& [id, value] : stored.items()) {
         const auto d = finite_number(value);
         if (!d || *d < 0) continue;
@@ -299,11 +301,15 @@ std::string serialize(const GameState& state) {
     return JsonText::dump(to_json(state));
 }
 
+std::optional<GameState> read_save_text(std::string_view text) {
+    const auto file = read_json(text, MAX_JSON_DEPTH);
+    if (!file || !file->is_object()) return std::nullopt;
+    return read_state(*file);
+}
+
 std::optional<GameState> deserialize(std::string_view text) {
     try {
-        const auto file = read_json(text, MAX_JSON_DEPTH);
-        if (!file || !file->is_object()) return std::nullopt;
-        return read_state(*file);
+        return read_save_text(text);
     } catch (...) {  // a reader never lets outside data throw past it
         return std::nullopt;
     }
@@ -312,7 +318,12 @@ std::optional<GameState> deserialize(std::string_view text) {
 std::optional<GameState> read_stat_levels(std::string_view text) {
     // The save's own reader, in time proportional to the text: an ordered object
     // parsed key by key searches all its keys on each one (300,000 took minutes).
-    const auto parsed = read_json(text, MAX_JSON_DEPTH);
+    std::optional<Json> parsed;
+    try {
+        parsed = read_json(text, MAX_JSON_DEPTH);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     if (!parsed || !parsed->is_object()) return std::nullopt;
     const Json& levels = *parsed;
     GameState state;

@@ -17,6 +17,8 @@
 namespace Save {
 
 inline constexpr std::string_view SAVE_FILE = "save.json";
+// The game an import replaced, kept for the player to restore by hand.
+inline constexpr std::string_view BEFORE_IMPORT_FILE = "save.json.before-import";
 inline constexpr double OFFLINE_MIN_SECONDS = 60;
 // Limits on outside text: an import is a pasted clipboard, a save is our own file.
 inline constexpr std::size_t MAX_IMPORT_BYTES = 1 << 20;
@@ -35,6 +37,9 @@ std::string serialize(const GameState& state);
 // not an object or has no finite "version". Every version number reads as the
 // file layout of version 1 and is written back as SAVE_VERSION.
 std::optional<GameState> deserialize(std::string_view text);
+// The same, but running out of memory is no rejection: std::bad_alloc goes to the
+// caller, which knows that the text may still be a good save.
+std::optional<GameState> read_save_text(std::string_view text);
 
 // The levels, equipped power and toggles that the stats are built from, out of a
 // JSON object of the state's shapes ("upgrades", "prestigeUpgrades",
@@ -46,19 +51,27 @@ std::optional<GameState> read_stat_levels(std::string_view text);
 // What the data folder held for the game at start-up.
 struct LoadedSave {
     std::optional<GameState> state;  // none: a new game begins
-    // save.json was there but could not be read. It was kept (moved aside where it
-    // could be), and `state`, when there is one, is the backup's.
+    // save.json was there but not readable as a save. It was moved aside, and
+    // `state`, when there is one, is the backup's.
     bool unreadable = false;
+    // Not empty when save.json was there but could not be read at all (no
+    // permission, an I/O error, no memory for it), or was no save and could not be
+    // moved aside: it says so, every file was left as it was, and no game may run
+    // on this folder, whose next save would replace it.
+    std::string refused;
 };
 
 // Reads <data_dir>/save.json. No state when there is no save at all. A save that
-// exists but cannot be read is moved aside as save.json.corrupt-<ms> and
-// save.json.bak is tried instead; one line on stderr says so.
+// exists but is not readable as a save is moved aside as save.json.corrupt-<ms> and
+// save.json.bak is tried instead; one line on stderr says so. A save that cannot be
+// read at all, or not moved aside, is refused.
 LoadedSave load_save(const std::string& data_dir);
 
 // Writes <data_dir>/save.json atomically, keeping the previous one as save.json.bak;
 // on any failure the old save stays as it was and the result is false.
 bool write_save(const GameState& state, const std::string& data_dir);
+// Writes <data_dir>/save.json.before-import atomically; false when it could not.
+bool write_before_import(const GameState& state, const std::string& data_dir);
 
 // Base64 of serialize(state).
 std::string export_save(const GameState& state);

@@ -1,10 +1,13 @@
 // The save file on disk. A write never leaves a half-written save behind: the text
 // goes to a temporary file in the same folder, is synced, and only then replaces
 // save.json, whose previous version stays as save.json.bak. A save that cannot be
-// read is moved aside, never overwritten, and the backup is tried before a fresh
-// start, so nothing the player had is destroyed.
+// read as a save is moved aside, never overwritten, and the backup is tried before
+// a fresh start; one that could not be read at all (no permission, an I/O error, no
+// memory) is left alone and the game does not run on it, so nothing the player had
+// is destroyed. A save.json that is a symbolic link is written through to its target.
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "game/file_io.h"
@@ -16,10 +19,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A save file read whole and taken apart. `trouble` is set when the file could not be
+// read for a reason that says nothing of what it holds (no permission, an I/O error,
+// no memory for it, more than the game reads): then it is not known to be no save.
+std::optional<GameState> read_save(const fs::path& path, std::string& trouble) {
+    FileIo::FileText file = FileIo::read_file_text(path);
+    if (file.failure == FileIo::ReadFailure::Unreadable) trouble = file.reason;
+    if (file.failure == FileIo::ReadFailure::TooLarge) trouble = "it is larger than the game reads";
+    if (!file.text) return std::nullopt;
+    try {
+        return read_save_text(*file.text);
+    } catch (const std::bad_alloc&) {
+        trouble = "not enough memory to read it";
+        return std::nullopt;
+    }
+}
+
 std::optional<GameState> read_save(const fs::path& path) {
-    const auto text = FileIo::read_file(path);
-    if (!text) return std::nullopt;
-    return deserialize(*text);
+    std::string trouble;
+    return read_save(path, trouble);
 }
 
 // The current save also becomes the backup, under a second name, while it stays in
@@ -61,6 +79,13 @@ std::optional<GameState> load_backup(const fs::path& backup, const std::string& 
     return std::nullopt;
 }
 
+LoadedSave refuse(const std::string& what) {
+    std::fprintf(stderr, "Save: %s; left it as it is\n", what.c_str());
+    LoadedSave found;
+    found.refused = what;
+    return found;
+}
+
 }  // namespace
 
 LoadedSave load_save(const std::string& data_dir) {
@@ -73,15 +98,18 @@ LoadedSave load_save(const std::string& data_dir) {
     if (!fs::exists(save, error)) {
         // The save itself was deleted or lost: the backup still has the player's progress.
         if (!fs::exists(backup, error)) return {};
-        return {load_backup(backup, save.string() + " is missing")};
+        return {load_backup(backup, save.string() + " is missing"), false, {}};
     }
-    if (auto state = read_save(save)) return {std::move(state)};
+    std::string trouble;
+    if (auto state = read_save(save, trouble)) return {std::move(state), false, {}};
+    // A save that may be whole stays where it is, and so does one that cannot be
+    // moved aside: the next save would replace it and make it the backup.
+    if (!trouble.empty()) return refuse(save.string() + " could not be read (" + trouble + ")");
 
     const std::optional<fs::path> aside = corrupt_name(save);
     if (aside) fs::rename(save, *aside, error);
-    const std::string what = !aside || error ? save.string() + " could not be read nor moved aside"
-                                             : save.string() + " could not be read; moved it to " + aside->string();
-    return {load_backup(backup, what), true};
+    if (!aside || error) return refuse(save.string() + " is not a readable save and could not be moved aside");
+    return {load_backup(backup, save.string() + " could not be read; moved it to " + aside->string()), true, {}};
 }
 
 bool write_save(const GameState& state, const std::string& data_dir) {
@@ -95,8 +123,13 @@ bool write_save(const GameState& state, const std::string& data_dir) {
     fs::create_directories(folder, error);
     // One rename swaps the new save in whole: there is no moment without save.json.
     return FileIo::write_atomic(save, serialize(state), [&] {
-        if (fs::exists(save, error)) keep_as_backup(save, backup);
+        const fs::path current = FileIo::write_target(save.string());
+        if (fs::exists(current, error)) keep_as_backup(current, backup);
     });
+}
+
+bool write_before_import(const GameState& state, const std::string& data_dir) {
+    return FileIo::write_atomic((fs::path(data_dir) / BEFORE_IMPORT_FILE).string(), serialize(state));
 }
 
 }  // namespace Save

@@ -1,5 +1,6 @@
 #include "game/save_json_reader.h"
 
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -201,7 +202,9 @@ std::optional<Json> read_json(std::string_view text, int max_depth) {
         Builder builder(max_depth);
         if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
         return builder.take();
-    } catch (...) {  // out of memory on a huge text: the text is refused, not the game
+    } catch (const std::bad_alloc&) {  // the text may be good: the caller decides
+        throw;
+    } catch (...) {
         return std::nullopt;
     }
 }

@@ -2,7 +2,7 @@
 // proportional to its length: keys keep the place where they first appear and a
 // repeated key takes its later value, a number too large for a double (1e400)
 // reads as null so that it costs only its own key, and nesting deeper than a save
-// ever has is refused. Never throws.
+// ever has is refused. Throws nothing but std::bad_alloc, when memory runs out.
 #pragma once
 
 #include <optional>

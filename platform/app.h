@@ -44,6 +44,8 @@ public:
     virtual void key(const KeyEvent& e) { (void)e; }
     virtual void text_input(std::string_view utf8) { (void)utf8; }
     virtual void focus_changed(bool focused) { (void)focused; }
+    // A gamepad was pulled out: whatever it was doing is let go of.
+    virtual void gamepad_lost() {}
     // Minimised or hidden (true), shown again (false).
     virtual void paused(bool hidden) { (void)hidden; }
     // The player asked to close the window; the loop ends after this returns.

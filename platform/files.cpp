@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "game/file_io.h"
+#include "game/folder_lock.h"
 #include "game/resources.h"
 
 #ifdef __EMSCRIPTEN__
@@ -56,5 +57,15 @@ bool store_data_dir() {
     return true;
 #endif
 }
+
+#ifdef __EMSCRIPTEN__
+DataDirLock::DataDirLock() = default;
+#else
+DataDirLock::DataDirLock() : _lock(std::make_unique<FolderLock>(data_dir())) {}
+#endif
+
+DataDirLock::~DataDirLock() = default;
+
+bool DataDirLock::busy() const { return _lock && _lock->busy(); }
 
 }  // namespace platform

@@ -2,8 +2,11 @@
 // the per-user data folder (the save, its backup, the marker file).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+class FolderLock;
 
 namespace platform {
 
@@ -26,5 +29,22 @@ bool write_data(std::string_view name, std::string_view contents);
 // the folder cannot be kept there (the latest copy failed, the saved progress could
 // not be read in, or the game is open in another tab, which keeps the folder).
 bool store_data_dir();
+
+// Holds the data folder for this game alone while it lives (FolderLock on the
+// folder). The browser takes its own lock for the page's folder instead
+// (web/save_folder.js), and a second tab there plays on without storing.
+class DataDirLock {
+public:
+    DataDirLock();
+    ~DataDirLock();
+    DataDirLock(const DataDirLock&) = delete;
+    DataDirLock& operator=(const DataDirLock&) = delete;
+
+    // Another game holds the folder: this one must write nothing there.
+    bool busy() const;
+
+private:
+    std::unique_ptr<FolderLock> _lock;
+};
 
 }  // namespace platform

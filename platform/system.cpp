@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -25,6 +27,12 @@ double random_unit() {
 void error_line(std::string_view message) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     std::fflush(stderr);
+}
+
+void tell_player(const std::string& title, const std::string& message, bool dialog) {
+    error_line(message);
+    // Without a display the box fails at once, and the line above is all there is.
+    if (dialog) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -39,5 +39,9 @@ bool set_clipboard_text(const std::string& text);
 
 // One line on the error output (a newline is added).
 void error_line(std::string_view message);
+// A message the player must read before the game ends: a line on the error output
+// and, with `dialog` where a window can open, a message box with an OK button
+// (waits until it is closed).
+void tell_player(const std::string& title, const std::string& message, bool dialog);
 
 }  // namespace platform

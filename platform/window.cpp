@@ -12,6 +12,7 @@
 #include "platform/canvas_impl.h"
 #include "platform/ending_watch.h"
 #include "platform/frame_pacer.h"
+#include "platform/gamepads.h"
 #include "platform/key_map.h"
 #include "platform/system.h"
 
@@ -125,6 +126,7 @@ struct Loop {
     SdlWindow& window;
     SDL_Window* sdl_window;
     FramePacer& pacer;
+    detail::Gamepads& pads;
     Canvas& canvas;
     SDL_Renderer* renderer;
     Color background;
@@ -205,7 +207,7 @@ struct Loop {
                        e.wheel.preciseY * flip});
             break;
         }
-        default: break;
+        default: pads.event(e, app); break;
         }
     }
     // The events that arrived since the last frame. False once the loop is over.
@@ -231,12 +233,15 @@ struct Session {
     SdlWindow window;
     SteadyFrameClock clock;
     FramePacer pacer;
+    std::unique_ptr<detail::Gamepads> pads;
     Loop loop;
-    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync)
+    Session(App& app, SDL_Window* sdl_window, SDL_Renderer* renderer, Color background, bool vsync,
+            std::unique_ptr<detail::Gamepads> gamepads)
         : canvas(renderer),
           window(sdl_window),
           pacer(clock, vsync, refresh_rate(sdl_window)),
-          loop{app, window, sdl_window, pacer, canvas, renderer, background} {}
+          pads(std::move(gamepads)),
+          loop{app, window, sdl_window, pacer, *pads, canvas, renderer, background} {}
 };
 
 #ifdef __EMSCRIPTEN__
@@ -287,6 +292,9 @@ int run_window(App& app, const WindowOptions& options) {
         error_line(std::string("Window: could not start the display (") + SDL_GetError() + ")");
         return 1;
     }
+    // The gamepads start before the window: started after it, their subsystem was
+    // seen to send a window's first clicks astray under Xvfb.
+    auto pads = std::make_unique<detail::Gamepads>();
     SDL_Window* sdl_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -315,7 +323,8 @@ int run_window(App& app, const WindowOptions& options) {
 
     int status = 0;
     {
-        auto session = std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync);
+        auto session =
+            std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync, std::move(pads));
         Loop& loop = session->loop;
         const detail::EndingWatch ending([&app] { app.closing(); });
         app.start(session->window);

@@ -11,6 +11,7 @@
 #include "game/json_text.h"
 #include "tools/commands.h"
 #include "tools/parse_args.h"
+#include "tools/save_folder_lock.h"
 #include "tools/soak.h"
 
 namespace ToolCommands {
@@ -85,6 +86,8 @@ int soak(const std::vector<std::string>& args) {
         }
     }
     if (options.dir.empty()) return usage();
+    const auto lock = ToolFolder::hold_for_writing(options.dir, "pegfall-tool soak");
+    if (!lock) return 1;
 
     const Soak::Result r = Soak::run(options, [](const Soak::Result& so_far) { print(report(so_far)); });
     Json summary = report(r);

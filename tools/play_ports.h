@@ -36,6 +36,7 @@ class BotStorage final : public Ports::StoragePort {
 public:
     Save::LoadedSave load_save() override { return {}; }
     bool write_save(const GameState&) override { return true; }
+    bool keep_before_import(const GameState&) override { return true; }
     bool vault_seen() override { return _vault_seen; }
     void mark_vault_seen() override { _vault_seen = true; }
     void forget_vault_seen() override { _vault_seen = false; }

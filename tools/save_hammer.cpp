@@ -5,10 +5,13 @@
 #include <thread>
 
 #include "game/save.h"
+#include "tools/save_folder_lock.h"
 
 namespace SaveHammer {
 
 int run(const std::string& dir) {
+    const auto lock = ToolFolder::hold_for_writing(dir, "pegfall-tool state hammer");
+    if (!lock) return 1;
     GameState state = Save::load_save(dir).state.value_or(Save::default_state());
     double count = state.wallet.coins;
     for (;;) {

@@ -29,6 +29,7 @@ public:
         ++mismatches;
         return written;
     }
+    bool keep_before_import(const GameState& state) override { return Save::write_before_import(state, _dir); }
     bool vault_seen() override { return _vault_seen; }
     void mark_vault_seen() override { _vault_seen = true; }
     void forget_vault_seen() override { _vault_seen = false; }

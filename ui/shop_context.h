@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,10 @@ public:
     // Lowered to the stats' max_speed by the controller.
     virtual void set_speed(std::int64_t speed) = 0;
     virtual std::string export_save() = 0;
-    // True when the text was a readable save: the state has then been replaced.
-    virtual bool import_save(std::string_view text) = 0;
+    // True when the text was a readable save: the player is asked whether it
+    // replaces the game, and once it has, `imported` runs before the panel is
+    // invalidated.
+    virtual bool import_save(std::string_view text, std::function<void()> imported) = 0;
     // Asks the player to confirm, then erases everything.
     virtual void hard_reset() = 0;
     virtual void show_ending() = 0;

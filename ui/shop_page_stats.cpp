@@ -248,13 +248,11 @@ void ShopPanel::_save_data(kit::Widget& parent) {
             set_text(import_note, "Paste a save string first.");
             return;
         }
-        _import_succeeded = true;
-        if (!_ctx().import_save(text)) {
-            _import_succeeded = false;
+        // The controller asks first; the page rebuilt after the import says it was made.
+        if (!_ctx().import_save(text, [this] { _import_succeeded = true; })) {
             set_text(import_note, "That save string could not be read.");
             return;
         }
-        // The controller rebuilds the panel after an import; if it did not, do it here.
-        if (_import_succeeded) invalidate();
+        set_visible(import_note, false);
     };
 }

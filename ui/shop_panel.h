@@ -65,6 +65,9 @@ public:
     void invalidate();
     void on_tabs_unlocked(const std::vector<std::string>& ids);
     void select_tab(std::string_view tab);
+    // Puts the keyboard focus on the first buy button of the page that can be
+    // pressed, scrolled into view; on a page with none, on the page's tab.
+    void take_focus();
     // The visible window height in interface units: the wordmark's size follows it.
     void on_window_resized(double height);
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/game_bridge.h"
+#include "kit/root.h"
 #include "ui/shop_panel.h"
 #include "ui/shop_text.h"
 #include "ui/shop_widgets.h"
@@ -97,8 +98,14 @@ void ShopPanel::_maybe_resort(const GameState& state) {
 
 void ShopPanel::_place(UpgradeRow& row, kit::VList& target, std::size_t index) {
     if (row.parent() != &target) {
+        // A row moving to another list keeps the keyboard focus it holds.
+        kit::Root* root = row.root();
+        kit::Widget* focused = root ? root->focused() : nullptr;
+        const kit::Widget* up = focused;
+        while (up && up != &row) up = up->parent();
         auto owned = row.detach();
         target.add_child(std::move(owned));
+        if (up) root->set_focus(focused);
     }
     target.move_child(row, std::min(index, target.children().size() - 1));
 }

@@ -1,6 +1,7 @@
 #include "main/app/game_app.h"
 
 #include "platform/files.h"
+#include "platform/gamepad.h"
 
 namespace {
 
@@ -46,10 +47,18 @@ void GameApp::start(platform::Window& window) {
     hud.speed_pressed = [this] { _main->cycle_speed(); };
     hud.mute_pressed = [this] { _main->toggle_sound(); };
     _main->start();
+    if (!refused_save().empty()) window.request_close();
+}
+
+const std::string& GameApp::refused_save() const {
+    static const std::string none;
+    return _main ? _main->refused_save() : none;
 }
 
 void GameApp::frame(double dt, platform::Canvas& canvas) {
     if (_frames_begun++ == 1) _voices->open();  // the first frame has been presented
+    const platform::PadAim pad = platform::pad_aim();
+    _main->on_pad_aim(pad.stick, _game_window->root().focused() ? 0 : pad.dpad, dt);
     _main->advance(dt);
     _view->update(dt);
     _game_window->frame(dt, canvas);
@@ -89,10 +98,20 @@ void GameApp::key(const platform::KeyEvent& e) {
         }
         return;
     }
-    if (_game_window->root().key(e)) return;
+    kit::Root& root = _game_window->root();
+    if (root.key(e)) return;
     if (!e.pressed) {
         _main->on_key_released(e.action);
         return;
+    }
+    if (root.focused()) {
+        // The interface holds the focus: Escape (B on a gamepad) hands it back to the
+        // board, and Enter (A) is the interface's alone, so it never shoots.
+        if (e.action == "ui_cancel") {
+            root.set_focus(nullptr);
+            return;
+        }
+        if (e.key == platform::Key::enter) return;
     }
     _main->on_key_action(e.action, e.repeat);
 }
@@ -104,6 +123,10 @@ void GameApp::text_input(std::string_view utf8) {
 void GameApp::focus_changed(bool focused) {
     // Coming back into focus is no return from away: the game ran on meanwhile.
     if (_main && !focused) _main->on_focus(Main::Focus::FocusLost);
+}
+
+void GameApp::gamepad_lost() {
+    if (_main) _main->on_gamepad_lost();
 }
 
 void GameApp::paused(bool hidden) {

@@ -1,10 +1,12 @@
 // The game as the platform runs it: the controller with the real board view,
 // effects, sounds, HUD, shop panel, dialogs and window, fed the platform's frames, input and
 // window notifications. Widgets get the input first; what they leave goes to the
-// controller's board input and key actions.
+// controller's board input and key actions. A gamepad's stick aims; its d-pad aims
+// too, unless the interface holds the focus, which the d-pad then moves.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "main/app/board_view_adapter.h"
 #include "main/app/dialogs_adapter.h"
@@ -28,12 +30,16 @@ public:
     void key(const platform::KeyEvent& e) override;
     void text_input(std::string_view utf8) override;
     void focus_changed(bool focused) override;
+    void gamepad_lost() override;
     void paused(bool hidden) override;
     void closing() override;
 
     // After start: the controller and the window's widgets, for a game staged for a
     // screenshot or a benchmark.
     Main& controller() { return *_main; }
+    // Why the save on disk was left unread (Main::refused_save); the game then
+    // closes its window at once, having written nothing.
+    const std::string& refused_save() const;
     GameWindow& window() { return *_game_window; }
 
 private:

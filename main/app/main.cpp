@@ -19,6 +19,8 @@
 #include "main/app/scratch_data_dir.h"
 #include "main/app/staged_game.h"
 #include "platform/app.h"
+#include "platform/files.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -70,6 +72,26 @@ bool parse(int argc, char** argv, Options& o) {
     return o.screenshot.empty() ? !o.staged : true;
 }
 
+// The game never runs beside another on one data folder, nor on a save it could not read:
+// either would write over the player's progress.
+int refuse_to_run(const std::string& title, const std::string& message, bool dialog) {
+    platform::tell_player(title, message, dialog);
+    platform::shut_down();
+    return 1;
+}
+
+constexpr const char* ALREADY_RUNNING = "Pegfall is already running";
+constexpr const char* NOT_STARTED = "Pegfall could not start";
+
+std::string already_running() {
+    return "Pegfall is already running: another game is playing the save in " + platform::data_dir() +
+           ". Close it before you start a new one; this one has changed nothing.";
+}
+
+std::string save_left_alone(const std::string& why) {
+    return "Pegfall did not start: " + why + ". The save was left exactly as it is; nothing was written.";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,15 +104,29 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     if (options.screenshot.empty()) {
-        GameApp game;
-        status = platform::run_window(game);
+        const platform::DataDirLock lock;
+        if (lock.busy()) return refuse_to_run(ALREADY_RUNNING, already_running(), true);
+        std::string refused;
+        {
+            GameApp game;
+            status = platform::run_window(game);
+            refused = game.refused_save();
+        }
+        if (!refused.empty()) return refuse_to_run(NOT_STARTED, save_left_alone(refused), true);
     } else {
         // A screenshot plays no sound, so it looks for no sound card either.
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         const ScratchDataDir data(options.save);
         if (!data.ok()) return 1;
-        StagedGame game(options.scene);
-        status = platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
+        const platform::DataDirLock lock;
+        if (lock.busy()) return refuse_to_run(ALREADY_RUNNING, already_running(), false);
+        std::string refused;
+        {
+            StagedGame game(options.scene);
+            status = platform::run_offscreen(game, options.width, options.height, options.frames, options.screenshot);
+            refused = game.game().refused_save();
+        }
+        if (!refused.empty()) return refuse_to_run(NOT_STARTED, save_left_alone(refused), false);
     }
     platform::shut_down();
     return status;

@@ -15,6 +15,7 @@ public:
     void invalidate() override { _panel.invalidate(); }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { _panel.on_tabs_unlocked(ids); }
     std::string tab_label(const std::string& id) const override { return std::string(ShopPanel::tab_label(id)); }
+    void take_focus() override { _panel.take_focus(); }
 
 private:
     ShopPanel& _panel;
@@ -44,7 +45,9 @@ public:
     void set_interface_size(std::int64_t percent) override { _main.set_interface_size(percent); }
     void set_speed(std::int64_t speed) override { _main.set_speed(speed); }
     std::string export_save() override { return _main.export_save(); }
-    bool import_save(std::string_view text) override { return _main.import_save(text); }
+    bool import_save(std::string_view text, std::function<void()> imported) override {
+        return _main.import_save(text, std::move(imported));
+    }
     void hard_reset() override { _main.hard_reset(); }
     void show_ending() override { _main.show_ending(); }
 

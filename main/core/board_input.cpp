@@ -27,6 +27,7 @@ bool BoardInput::handle(const PointerEvent& event) {
             if (!event.primary) return false;
             if (_down) return true;
             _down = true;
+            _steering = false;
             _current = angle_at(event.pos);
             _notify_aim(_current);
             return true;
@@ -49,9 +50,33 @@ bool BoardInput::handle(const PointerEvent& event) {
 }
 
 void BoardInput::cancel() {
-    if (!_down) return;
+    if (!_down && !_steering) return;
     _down = false;
+    _steering = false;
     _notify_aim(std::nullopt);
+}
+
+double BoardInput::turn_speed(double stick, int dpad) {
+    const double push = std::clamp(stick, -1.0, 1.0);
+    return std::clamp(push * std::abs(push) + DPAD_SPEED * std::clamp(dpad, -1, 1), -1.0, 1.0);
+}
+
+void BoardInput::steer(double speed, double dt) {
+    if (_down || !(std::abs(speed) > 0) || !(dt > 0)) return;
+    if (!_steering) _current = _committed;
+    _steering = true;
+    _current = std::clamp(_current + std::clamp(speed, -1.0, 1.0) * TURN_RATE * dt, -Sim::MAX_AIM_ANGLE,
+                          Sim::MAX_AIM_ANGLE);
+    _notify_aim(_current);
+}
+
+bool BoardInput::fire_steered() {
+    if (!_steering) return false;
+    _steering = false;
+    _notify_aim(std::nullopt);
+    _committed = _current;
+    if (fired) fired(_committed);
+    return true;
 }
 
 void BoardInput::_notify_aim(std::optional<double> angle) const {

@@ -25,6 +25,11 @@ bool DiskStorage::write_save(const GameState& state) {
     return written && kept;
 }
 
+bool DiskStorage::keep_before_import(const GameState& state) {
+    const bool kept = Save::write_before_import(state, _dir);
+    return _tell_changed() && kept;
+}
+
 bool DiskStorage::_tell_changed() const { return !_changed || _changed(); }
 
 std::string DiskStorage::_marker() const { return (std::filesystem::path(_dir) / VAULT_SEEN).string(); }

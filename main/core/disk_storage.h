@@ -19,6 +19,7 @@ public:
 
     Save::LoadedSave load_save() override;
     bool write_save(const GameState& state) override;
+    bool keep_before_import(const GameState& state) override;
     bool vault_seen() override;
     void mark_vault_seen() override;
     void forget_vault_seen() override;

@@ -33,6 +33,11 @@ void Main::start() {
 
     Save::LoadedSave found;
     if (_ports.storage) found = _ports.storage->load_save();
+    if (!found.refused.empty()) {
+        // The save on disk may be whole: this game must never write over it.
+        _refused_save = found.refused;
+        _ports.storage = nullptr;
+    }
     _loaded = found.state.has_value();
     _state = _loaded ? std::move(*found.state) : _fresh_state();
     // When the backup was saved, before the welcome-back check stamps the time anew.

@@ -62,6 +62,10 @@ public:
 
     // Once, when the window and its widgets exist.
     void start();
+    // Not empty when the save on disk could not be read and was left as it is (the
+    // storage's word for why): this game then never writes, and its window should
+    // close at once with that message.
+    const std::string& refused_save() const { return _refused_save; }
     // Once per frame of the platform with the real seconds since the last one, all
     // played: a hidden window's frames come ten a second and each is several updates.
     void advance(double delta);
@@ -75,9 +79,15 @@ public:
     void layout_board(Point area_size);
     // A pointer event on the board area; true when it was consumed.
     bool on_board_input(const PointerEvent& event);
-    // A named input action ("fire", "speed_1", …, "ui_cancel" to cancel the aim) that
-    // no widget took; `echo` for key repeats. True when it was consumed.
+    // A named input action ("fire", "speed_1", …, "speed_up", "speed_down", "ui_cancel"
+    // to cancel the aim, "focus_shop" to hand the focus to the shop) that no widget
+    // took; `echo` for key repeats. True when it was consumed.
     bool on_key_action(std::string_view action, bool echo);
+    // Every frame: how far the gamepads' sticks are pushed sideways (-1..1) and which
+    // way their d-pads are held (-1, 0, 1), for `real_dt` seconds of real time.
+    void on_pad_aim(double stick, int dpad, double real_dt);
+    // A gamepad was pulled out: its aim is let go without a shot.
+    void on_gamepad_lost();
     // A key bound to `action` was let go.
     void on_key_released(std::string_view action);
     // The arrows turn the aim: a tap by AIM_KEY_STEP, a held key at AIM_KEY_SPEED.
@@ -90,6 +100,9 @@ public:
     void fire(double angle);
     void set_speed(std::int64_t speed);
     void cycle_speed();
+    // One step through the allowed speeds (1, 2, 4) up or down; the HUD's speed
+    // button shakes at either end.
+    void _step_speed(int step);
 
     // Commands of the shop panel and the HUD.
     void buy(const std::string& id);
@@ -110,7 +123,10 @@ public:
     void toggle_peg_symbols();
     void set_interface_size(std::int64_t percent);
     std::string export_save();
-    bool import_save(std::string_view text);
+    // True when the text is a readable save: the player is then asked whether it
+    // replaces the game; once it has (the replaced game kept beside the save),
+    // `imported` runs, just before the panel is rebuilt.
+    bool import_save(std::string_view text, std::function<void()> imported = {});
     void hard_reset();
     void show_ending();
     void save_now();
@@ -153,6 +169,7 @@ private:
     void _refresh_panel();
     void _cancel_aim();
     bool _dialog_open() const;
+    std::vector<std::int64_t> _allowed_speeds() const;
 
     void _on_sim_event(const SimEvent& event);
     void _book(const SimEvent& event);
@@ -164,6 +181,7 @@ private:
     void _check_offline();
     // Once at start-up: the save could not be read, and the backup saved at
     // `backup_ms` was loaded, or a new game begun.
+    void _import(GameState next, const std::function<void()>& imported);
     void _tell_unreadable_save(std::optional<double> backup_ms);
     // The game did not run since `since_ms`: credited as time away.
     void _away_since(double since_ms);
@@ -185,6 +203,7 @@ private:
     BoardInput _input;
 
     bool _started = false;
+    std::string _refused_save;
     bool _loaded = false;
     ShotLedger _shots;
     CpsMeter _cps;

@@ -2,6 +2,7 @@
 // the welcome-back check and the vault's ending.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,11 +185,31 @@ std::string Main::export_save() {
     return Bridge::export_save(_state);
 }
 
-bool Main::import_save(std::string_view text) {
-    std::optional<GameState> imported = Bridge::import_save(text);
-    if (!imported) return false;
-    _replace_state(std::move(*imported));
+bool Main::import_save(std::string_view text, std::function<void()> imported) {
+    std::optional<GameState> read = Bridge::import_save(text);
+    if (!read) return false;
+    auto next = std::make_shared<GameState>(std::move(*read));
+    _open_dialog("Import this save?",
+                 "Replace your current game with the imported one?\n\nYour current game is kept in the file "
+                 "[b]" + std::string(Save::BEFORE_IMPORT_FILE) + "[/b] beside the save.",
+                 {primary("Cancel"), destructive(danger("Replace", [this, next, imported = std::move(imported)] {
+                      _import(std::move(*next), imported);
+                  }))});
     return true;
+}
+
+void Main::_import(GameState next, const std::function<void()>& imported) {
+    // The game it replaces is on disk first, where the player can take it back by hand.
+    _state.last_seen = _now_ms();
+    if (_ports.storage && !_ports.storage->keep_before_import(_state)) {
+        _open_dialog("Import not made",
+                     "Your current game could not be kept in " + std::string(Save::BEFORE_IMPORT_FILE) +
+                         ", so it was not replaced.",
+                     {primary("OK")});
+        return;
+    }
+    if (imported) imported();
+    _replace_state(std::move(next));
 }
 
 void Main::hard_reset() {

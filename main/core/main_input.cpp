@@ -51,13 +51,23 @@ bool Main::on_key_action(std::string_view action, bool echo) {
         return true;
     }
     if (action == "fire") {
-        fire(_input.last_angle());
+        // The gamepad's aim, when it holds one, is the shot's.
+        if (!_input.fire_steered()) fire(_input.last_angle());
         return true;
     }
     // Escape lets go of an aim without a shot; it never leaves the game.
     if (action == "ui_cancel") {
-        if (!_input.is_down()) return false;
+        if (!_input.is_down() && !_input.is_steering()) return false;
         _cancel_aim();
+        return true;
+    }
+    if (action == "focus_shop") {
+        _cancel_aim();
+        if (_ports.panel) _ports.panel->take_focus();
+        return true;
+    }
+    if (action == "speed_up" || action == "speed_down") {
+        _step_speed(action == "speed_up" ? 1 : -1);
         return true;
     }
     const std::array<std::pair<std::string_view, std::int64_t>, 3> speeds = {
@@ -69,6 +79,14 @@ bool Main::on_key_action(std::string_view action, bool echo) {
     }
     return false;
 }
+
+void Main::on_pad_aim(double stick, int dpad, double real_dt) {
+    if (_dialog_open()) return;
+    // A stalled frame does not swing the aim across the board.
+    _input.steer(BoardInput::turn_speed(stick, dpad), std::min(real_dt, MAX_FRAME));
+}
+
+void Main::on_gamepad_lost() { _cancel_aim(); }
 
 void Main::on_key_released(std::string_view action) {
     if (action == "aim_left") _aim_left_held = false;
@@ -101,15 +119,38 @@ void Main::set_speed(std::int64_t speed) {
     _state.settings.speed = std::min(speed, _stats.max_speed);
 }
 
-void Main::cycle_speed() {
+std::vector<std::int64_t> Main::_allowed_speeds() const {
     std::vector<std::int64_t> allowed;
     for (const std::int64_t speed : {1, 2, 4})
         if (speed <= _stats.max_speed) allowed.push_back(speed);
     if (allowed.empty()) allowed.push_back(1);
+    return allowed;
+}
+
+void Main::cycle_speed() {
+    const std::vector<std::int64_t> allowed = _allowed_speeds();
     const auto found = std::find(allowed.begin(), allowed.end(), _state.settings.speed);
     const std::ptrdiff_t current = found == allowed.end() ? -1 : found - allowed.begin();
     if (allowed.size() == 1 && _ports.hud) _ports.hud->shake_speed();
     set_speed(allowed[static_cast<std::size_t>(current + 1) % allowed.size()]);
+    _refresh_panel();
+}
+
+void Main::_step_speed(int step) {
+    const std::vector<std::int64_t> allowed = _allowed_speeds();
+    const std::int64_t speed = _state.settings.speed;
+    std::size_t at = 0;
+    while (at + 1 < allowed.size() && allowed[at + 1] <= speed) ++at;
+    std::int64_t next = speed;
+    // A stored speed above the allowed ones steps onto the fastest allowed.
+    if (allowed[at] != speed) next = allowed[at];
+    else if (step > 0 && at + 1 < allowed.size()) next = allowed[at + 1];
+    else if (step < 0 && at > 0) next = allowed[at - 1];
+    if (next == speed) {
+        if (_ports.hud) _ports.hud->shake_speed();
+        return;
+    }
+    set_speed(next);
     _refresh_panel();
 }
 

@@ -71,6 +71,9 @@ public:
     virtual void on_tabs_unlocked(const std::vector<std::string>& ids) = 0;
     // The label of the tab an unlock id opens ("Minions"); empty when there is none.
     virtual std::string tab_label(const std::string& id) const = 0;
+    // Takes the keyboard focus onto its first button that buys, so the arrow keys and
+    // Enter (or a gamepad's d-pad and A) shop from there.
+    virtual void take_focus() {}
 };
 
 struct DialogButton {

@@ -29,6 +29,9 @@ public:
     virtual Save::LoadedSave load_save() = 0;
     // Whether the save is now on disk.
     virtual bool write_save(const GameState& state) = 0;
+    // Keeps the game an import replaces where the player can restore it by hand;
+    // false when it could not be kept.
+    virtual bool keep_before_import(const GameState& state) = 0;
     // The marker that the ending has been shown at least once.
     virtual bool vault_seen() = 0;
     virtual void mark_vault_seen() = 0;

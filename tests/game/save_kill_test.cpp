@@ -1,5 +1,7 @@
 // A game killed in the middle of a save: whatever moment SIGKILL lands, save.json
-// is still there and holds either the state before that save or the one it wrote.
+// is still there and holds either the state before that save or the one it wrote,
+// and the next writer clears away the temporary file it left. While one writer runs
+// on a folder, a second is refused and writes nothing.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -16,7 +18,9 @@
 #include <string>
 #include <thread>
 
+#include "game/file_io.h"
 #include "game/save.h"
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -99,6 +103,14 @@ TEST(SaveKill, EveryKillLeavesTheOldOrTheNewSave) {
         ASSERT_GT(hammer.pid, 0);
         std::string said;
         ASSERT_TRUE(read_more(hammer.out, said, false)) << "the hammer never saved";
+        // What an earlier, killed hammer left half-written is gone: only this one's own.
+        const std::string own = ".tmp-" + std::to_string(hammer.pid) + "-";
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (FileIo::is_temp_name(name)) {
+                EXPECT_NE(name.find(own), std::string::npos) << "left behind: " << name;
+            }
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         ::kill(hammer.pid, SIGKILL);
         int status = 0;
@@ -118,6 +130,48 @@ TEST(SaveKill, EveryKillLeavesTheOldOrTheNewSave) {
     }
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    fs::remove_all(dir);
+}
+
+// Two writers on one folder erase each other's progress: while one runs, another
+// that would write there (the game, or the tool's commands that save) says so and
+// leaves, its exit status 1, the running one's saves going on untouched. Killed, the
+// first lets the folder go at once.
+TEST(OneWriter, ASecondWriterOnTheFolderIsRefusedAndWritesNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("pegfall-one-writer-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const Hammer first = start_hammer(dir);
+    ASSERT_GT(first.pid, 0);
+    std::string said;
+    ASSERT_TRUE(read_more(first.out, said, false)) << "the first writer never saved";
+
+    const std::string folder = "'" + dir.string() + "'";
+    for (const std::string& second : {"state hammer " + folder, "soak --hours 0.01 " + folder}) {
+        const tool_run::ToolRun refused = tool_run::run(second, "", true);
+        EXPECT_EQ(refused.status, 1) << second;
+        EXPECT_NE(refused.out.find("Pegfall is running on"), std::string::npos) << second << ": " << refused.out;
+        EXPECT_NE(refused.out.find("nothing was written"), std::string::npos) << refused.out;
+    }
+    // The first writer's count goes on from where it was, every save its own.
+    said.clear();
+    ASSERT_TRUE(read_more(first.out, said, false));
+    const double reported = last_reported(said);
+    ::kill(first.pid, SIGKILL);
+    ::waitpid(first.pid, nullptr, 0);
+    ::close(first.out);
+    const auto saved = Save::deserialize(text_of(dir / "save.json"));
+    ASSERT_TRUE(saved);
+    EXPECT_GE(saved->wallet.coins, reported);
+    EXPECT_EQ(saved->stats.shots, saved->wallet.coins) << "a second writer's save is on disk";
+
+    const Hammer next = start_hammer(dir);
+    ASSERT_GT(next.pid, 0);
+    std::string next_said;
+    EXPECT_TRUE(read_more(next.out, next_said, false)) << "the folder stayed held after its writer was killed";
+    ::kill(next.pid, SIGKILL);
+    ::waitpid(next.pid, nullptr, 0);
+    ::close(next.out);
     fs::remove_all(dir);
 }
 

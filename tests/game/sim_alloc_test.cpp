@@ -1,31 +1,18 @@
 // A busy board in steady state must step without touching the heap. This binary's
 // operator new counts while a test asks it to.
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include <gtest/gtest.h>
 
 #include "game/sim.h"
+#include "heap_watch.h"
 #include "sim_flood.h"
 #include "sim_test_support.h"
 
 namespace {
 
-bool counting = false;
-long allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using HeapWatch::allocations;
+using HeapWatch::counting;
 
 TEST(SimAllocation, ABusyBoardStepsAndRespawnsWithoutAllocating) {
     Stats s = crowded_stats();

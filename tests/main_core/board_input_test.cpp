@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "game/sim.h"
 #include "main/core/board_input.h"
 
 namespace {
@@ -107,6 +109,67 @@ TEST(BoardInput, PointsFarOutsideTheBoardStillGiveALimitedAngle) {
     }
     ASSERT_EQ(r.shots.size(), 2u);
     for (double a : r.shots) EXPECT_LE(std::abs(a), 1.92) << a;
+}
+
+// The stick's push counts squared, for fine aim near the centre; the d-pad turns at
+// a third of the full rate; together they never pass it.
+TEST(BoardInput, GamepadTurnSpeedFollowsTheStickSquaredAndTheDpad) {
+    const struct {
+        double stick;
+        int dpad;
+        double speed;
+    } cases[] = {
+        {0, 0, 0},  {1, 0, 1},   {0.5, 0, 0.25},     {-0.5, 0, -0.25}, {0, 1, 1.0 / 3},
+        {0, -1, -1.0 / 3}, {1, 1, 1}, {-1, 1, -2.0 / 3}, {7, 5, 1},     {-7, -5, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(BoardInput::turn_speed(c.stick, c.dpad), c.speed) << c.stick << " " << c.dpad;
+}
+
+TEST(BoardInput, GamepadSteersFromTheLastShotAndFiresWhereItPoints) {
+    Recorder r;
+    EXPECT_FALSE(r.input.fire_steered());  // nothing steered: no shot
+    r.input.steer(1, 0.1);
+    ASSERT_TRUE(r.input.is_steering());
+    EXPECT_DOUBLE_EQ(*r.aims.back(), BoardInput::TURN_RATE * 0.1);
+    EXPECT_FALSE(r.input.is_down());
+    EXPECT_TRUE(r.input.fire_steered());
+    ASSERT_EQ(r.shots.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.shots[0], BoardInput::TURN_RATE * 0.1);
+    EXPECT_EQ(r.aims.back(), std::nullopt);
+    EXPECT_DOUBLE_EQ(r.input.last_angle(), r.shots[0]);
+
+    // The next aim turns on from that shot, and stops at the aim limit.
+    r.input.steer(-0.5, 0.1);
+    EXPECT_DOUBLE_EQ(*r.aims.back(), r.shots[0] - 0.5 * BoardInput::TURN_RATE * 0.1);
+    r.input.steer(-1, 60);
+    EXPECT_DOUBLE_EQ(*r.aims.back(), -Sim::MAX_AIM_ANGLE);
+    // A stick at rest, a step of no time or not a number leaves the aim alone.
+    const std::size_t told = r.aims.size();
+    for (const auto& [speed, dt] : {std::pair{0.0, 0.1}, {1.0, 0.0}, {NAN, 0.1}, {1.0, NAN}}) r.input.steer(speed, dt);
+    EXPECT_EQ(r.aims.size(), told);
+}
+
+// Cancelling lets go of the gamepad's aim without a shot; the pointer, pressed,
+// takes the aim over and the gamepad leaves it alone until it is let go.
+TEST(BoardInput, CancelAndThePointerEndTheGamepadAim) {
+    Recorder r;
+    r.input.steer(1, 0.5);
+    r.input.cancel();
+    EXPECT_FALSE(r.input.is_steering());
+    EXPECT_EQ(r.aims.back(), std::nullopt);
+    EXPECT_FALSE(r.input.fire_steered());
+    EXPECT_TRUE(r.shots.empty());
+    EXPECT_DOUBLE_EQ(r.input.last_angle(), 0.0);
+
+    r.input.steer(1, 0.5);
+    r.input.handle(Recorder::at(Kind::Press, 450, 400));
+    EXPECT_FALSE(r.input.is_steering());
+    EXPECT_DOUBLE_EQ(*r.aims.back(), 0.0);
+    r.input.steer(1, 0.5);
+    EXPECT_DOUBLE_EQ(*r.aims.back(), 0.0);
+    r.input.handle(Recorder::at(Kind::Release, 450, 400));
+    EXPECT_EQ(r.shots, std::vector<double>{0.0});
 }
 
 }  // namespace

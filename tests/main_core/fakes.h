@@ -109,6 +109,7 @@ struct Hud : Ports::HudPort {
 struct Panel : Ports::ShopPanelPort {
     int refreshes = 0;
     int invalidations = 0;
+    int focus_taken = 0;
     std::vector<std::vector<std::string>> unlocked;
     void refresh() override { ++refreshes; }
     void invalidate() override {
@@ -116,6 +117,7 @@ struct Panel : Ports::ShopPanelPort {
         ++refreshes;
     }
     void on_tabs_unlocked(const std::vector<std::string>& ids) override { unlocked.push_back(ids); }
+    void take_focus() override { ++focus_taken; }
     // "minions" is labelled "Minions", as the real tab row has it.
     std::string tab_label(const std::string& id) const override {
         std::string label = id;
@@ -184,7 +186,8 @@ struct Storage : Ports::StoragePort {
     bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
     int failing_writes = 0;   // the next writes that fail, as on a full disk
     bool marker = false;
-    Save::LoadedSave load_save() override { return {saved, unreadable}; }
+    std::string refused;      // a save was there that could not be read at all
+    Save::LoadedSave load_save() override { return {saved, unreadable, refused}; }
     bool write_save(const GameState& s) override {
         ++writes;
         if (failing_writes > 0) {
@@ -192,6 +195,15 @@ struct Storage : Ports::StoragePort {
             return false;
         }
         saved = s;
+        return true;
+    }
+    std::optional<GameState> before_import;  // the game an import replaced
+    bool keep_before_import(const GameState& s) override {
+        if (failing_writes > 0) {
+            --failing_writes;
+            return false;
+        }
+        before_import = s;
         return true;
     }
     bool vault_seen() override { return marker; }

@@ -161,6 +161,7 @@ TEST(MainCommands, OnlyTheButtonsThatWipeProgressAreDestructive) {
     g.start_with(saved);
     g.main.prestige();
     g.main.hard_reset();
+    g.main.import_save(Save::export_save(g.fresh()));
     std::vector<std::pair<std::string, std::vector<std::string>>> destructive;
     for (const fakes::Dialog& d : g.dialogs.opened) {
         std::vector<std::string> labels;
@@ -170,8 +171,65 @@ TEST(MainCommands, OnlyTheButtonsThatWipeProgressAreDestructive) {
     }
     const decltype(destructive) expected = {{"Welcome back!", {}},
                                             {"Reshape the board?", {"Reshape"}},
-                                            {"Hard reset?", {"Erase everything"}}};
+                                            {"Hard reset?", {"Erase everything"}},
+                                            {"Import this save?", {"Replace"}}};
     EXPECT_EQ(destructive, expected);
+}
+
+// Pasting a fresh game's export over a long one must not wipe it unasked: the game
+// asks, Cancel keeps it, and Replace keeps the replaced game beside the save first,
+// or, when that cannot be written, replaces nothing.
+TEST(MainCommands, AnImportAsksFirstAndKeepsTheGameItReplaces) {
+    const struct {
+        const char* answer;
+        bool keep_fails;
+        bool replaced;
+    } cases[] = {{"Cancel", false, false}, {"Replace", false, true}, {"Replace", true, false}};
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.answer) + (c.keep_fails ? " (cannot keep)" : "");
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved.wallet.gems = 4242;
+        g.start_with(saved);
+        int told = 0;
+        ASSERT_TRUE(g.main.import_save(Save::export_save(g.fresh()), [&] { ++told; })) << what;
+        ASSERT_FALSE(g.dialogs.opened.empty());
+        EXPECT_EQ(g.dialogs.opened.back().title, "Import this save?");
+        EXPECT_EQ(g.dialogs.opened.back().body.rfind("Replace your current game with the imported one?", 0), 0u);
+        EXPECT_EQ(g.state().wallet.gems, 4242) << "replaced before the answer";
+        const int writes = g.storage.writes;
+        g.storage.failing_writes = c.keep_fails ? 1 : 0;
+        ASSERT_TRUE(g.dialogs.press(c.answer)) << what;
+
+        EXPECT_EQ(g.state().wallet.gems, c.replaced ? 0 : 4242) << what;
+        EXPECT_EQ(told, c.replaced ? 1 : 0) << what;
+        EXPECT_EQ(g.storage.writes, writes + (c.replaced ? 1 : 0)) << what;
+        EXPECT_EQ(g.storage.saved->wallet.gems, c.replaced ? 0 : 4242) << what;
+        const bool asked_to_keep = std::string(c.answer) == "Replace" && !c.keep_fails;
+        ASSERT_EQ(g.storage.before_import.has_value(), asked_to_keep) << what;
+        if (asked_to_keep) {
+            EXPECT_EQ(g.storage.before_import->wallet.gems, 4242);
+        }
+        if (c.keep_fails) {
+            EXPECT_EQ(g.dialogs.opened.back().title, "Import not made");
+        }
+    }
+}
+
+// A save the disk would not hand over may be whole: the game starts with nothing of
+// it, and whatever the player does, it never writes over it.
+TEST(MainCommands, ASaveLeftUnreadIsNeverWrittenOver) {
+    fakes::Game g;
+    g.storage.refused = "save.json could not be read (Permission denied)";
+    g.main.start();
+    EXPECT_EQ(g.main.refused_save(), g.storage.refused);
+    g.main.on_board_input({PointerEvent::Kind::Press, true, {450, 400}});
+    for (int i = 0; i < 1300; ++i) g.main.advance(1.0 / 60);
+    g.main.hard_reset();
+    g.dialogs.press("Erase everything");
+    g.main.on_focus(Main::Focus::CloseRequested);
+    EXPECT_EQ(g.storage.writes, 0);
+    EXPECT_FALSE(g.storage.saved);
 }
 
 TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
@@ -195,6 +253,7 @@ TEST(MainCommands, ExportedTextImportsBackAndBadTextChangesNothing) {
     g.feedback.muted = false;
     const Sim* old = &g.main.get_sim();
     EXPECT_TRUE(g.main.import_save("  " + text + "\n"));
+    ASSERT_TRUE(g.dialogs.press("Replace"));
     EXPECT_EQ(g.state().wallet.coins, 1234.5);
     EXPECT_TRUE(g.feedback.muted);
     EXPECT_NE(&g.main.get_sim(), old);
@@ -210,6 +269,7 @@ TEST(MainCommands, ImportingAnOlderSaveClampsTheSpeedToWhatItAllows) {
     GameState older = g.fresh();
     older.settings.speed = 4;
     EXPECT_TRUE(g.main.import_save(Save::export_save(older)));
+    ASSERT_TRUE(g.dialogs.press("Replace"));
     EXPECT_EQ(g.state().settings.speed, 1);
 }
 
@@ -289,6 +349,7 @@ TEST(MainCommands, PowersTogglesAndBoardChoiceReachTheStats) {
     saved.upgrades.set("green", 1);
     saved.upgrades.set("powerSplit", 1);
     g.main.import_save(Save::export_save(saved));
+    ASSERT_TRUE(g.dialogs.press("Replace"));
     g.main.equip_power("split");
     EXPECT_EQ(g.state().equipped_power, PowerId::Split);
     EXPECT_EQ(g.main.get_stats().equipped_power, PowerId::Split);

@@ -210,4 +210,93 @@ TEST(MainSpeed, SpeedKeysAreCappedAtTheAllowedMaximum) {
     EXPECT_EQ(g.hud.frame.max_speed, 2);
 }
 
+// The stick turns the aim, which shows as a held press does; the fire key (A, the
+// right trigger) shoots where it points, and pulling the gamepad out lets go of it.
+TEST(MainInput, TheGamepadAimsFiresAndLetsGoWhenPulledOut) {
+    fakes::Game g;
+    g.main.start();
+    g.main.on_pad_aim(1, 0, 0.02);
+    const double aimed = BoardInput::TURN_RATE * 0.02;
+    ASSERT_TRUE(g.main.aim_angle());
+    EXPECT_DOUBLE_EQ(*g.main.aim_angle(), aimed);
+    g.main.update(0.016);
+    EXPECT_EQ(g.view.aim, g.main.aim_angle());
+    EXPECT_TRUE(g.main.on_key_action("fire", false));
+    EXPECT_EQ(g.play_stats().shots, 1);
+    EXPECT_FALSE(g.main.aim_angle());
+    EXPECT_DOUBLE_EQ(g.main.get_input().last_angle(), aimed);
+    const Ball& ball = *g.main.get_sim().balls.front();
+    EXPECT_GT(ball.vx, 0);  // toward +x, as aimed
+
+    // A frame that stalled turns the aim as far as one update plays, no further.
+    g.main.on_pad_aim(-1, 0, 5);
+    EXPECT_DOUBLE_EQ(*g.main.aim_angle(), aimed - BoardInput::TURN_RATE * Main::MAX_FRAME);
+    g.main.on_gamepad_lost();
+    EXPECT_FALSE(g.main.aim_angle());
+    g.main.on_pad_aim(0, 0, 0.02);  // a stick at rest aims nothing
+    EXPECT_FALSE(g.main.aim_angle());
+
+    // Escape (B) lets go of it too.
+    g.main.on_pad_aim(0, -1, 0.02);
+    ASSERT_TRUE(g.main.aim_angle());
+    EXPECT_TRUE(g.main.on_key_action("ui_cancel", false));
+    EXPECT_FALSE(g.main.aim_angle());
+    g.main.update(0.016);
+    EXPECT_EQ(g.play_stats().shots, 1);
+    EXPECT_DOUBLE_EQ(g.main.get_input().last_angle(), aimed);
+}
+
+// Start hands the focus to the shop, dropping the aim; not while a dialog is open,
+// which neither the gamepad's aim nor its shop key reach.
+TEST(MainInput, TheShopKeyHandsTheFocusToTheShopUnlessADialogIsOpen) {
+    fakes::Game g;
+    GameState saved = g.fresh();
+    saved.wallet.run_coins = GameBridge::prestige_threshold();
+    g.start_with(saved);
+    g.main.on_pad_aim(1, 0, 0.02);
+    EXPECT_TRUE(g.main.on_key_action("focus_shop", false));
+    EXPECT_EQ(g.panel.focus_taken, 1);
+    EXPECT_FALSE(g.main.aim_angle());
+    EXPECT_FALSE(g.main.on_key_action("focus_shop", true));  // a repeat
+    EXPECT_EQ(g.panel.focus_taken, 1);
+
+    g.main.prestige();
+    ASSERT_TRUE(g.dialogs.is_open());
+    EXPECT_FALSE(g.main.on_key_action("focus_shop", false));
+    EXPECT_EQ(g.panel.focus_taken, 1);
+    g.main.on_pad_aim(1, 1, 0.02);
+    EXPECT_FALSE(g.main.aim_angle());
+    EXPECT_FALSE(g.main.on_key_action("speed_up", false));
+}
+
+// The shoulder buttons step through the allowed speeds, 1, 2, 4 and back; at either
+// end the HUD's speed button shakes.
+TEST(MainSpeed, SteppingUpAndDownStopsAtTheEndsOfTheAllowedSpeeds) {
+    const struct {
+        std::int64_t gem_speed, stored;
+        const char* action;
+        std::int64_t next;
+        bool shakes;
+    } cases[] = {
+        {2, 1, "speed_up", 2, false},   {2, 2, "speed_up", 4, false},   {2, 4, "speed_up", 4, true},
+        {2, 4, "speed_down", 2, false}, {2, 2, "speed_down", 1, false}, {2, 1, "speed_down", 1, true},
+        {0, 1, "speed_up", 1, true},    {0, 1, "speed_down", 1, true},
+        // Stored above the limit before a recompute: onto the fastest allowed.
+        {1, 4, "speed_up", 2, false},   {1, 4, "speed_down", 2, false},
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        GameState saved = g.fresh();
+        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
+        g.start_with(saved);
+        g.state().settings.speed = c.stored;
+        const int refreshes = g.panel.refreshes;
+        EXPECT_TRUE(g.main.on_key_action(c.action, false));
+        const std::string named = std::to_string(c.gem_speed) + "/" + std::to_string(c.stored) + " " + c.action;
+        EXPECT_EQ(g.state().settings.speed, c.next) << named;
+        EXPECT_EQ(g.hud.log.count("shake_speed"), c.shakes ? 1u : 0u) << named;
+        EXPECT_EQ(g.panel.refreshes, refreshes + (c.shakes ? 0 : 1)) << named;
+    }
+}
+
 }  // namespace

@@ -43,6 +43,7 @@ TEST(MainReadability, PegSymbolsFollowTheSettingThroughToggleImportAndReset) {
     EXPECT_FALSE(g.view.peg_symbols);
     EXPECT_FALSE(g.state().settings.peg_symbols);
     ASSERT_TRUE(g.main.import_save(GameBridge::export_save(saved)));
+    ASSERT_TRUE(g.dialogs.press("Replace"));
     EXPECT_TRUE(g.view.peg_symbols);
     g.main.hard_reset();
     g.dialogs.press("Erase everything");
@@ -75,6 +76,7 @@ TEST(MainReadability, TheInterfaceSizeScalesTheWindowAndWidensThePanelWithIt) {
     GameState other = g.fresh();
     other.settings.interface_size = 125;
     ASSERT_TRUE(g.main.import_save(GameBridge::export_save(other)));
+    ASSERT_TRUE(g.dialogs.press("Replace"));
     EXPECT_DOUBLE_EQ(*g.window.content_scale, 1.25);
 }
 

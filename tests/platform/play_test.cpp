@@ -89,13 +89,17 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     EXPECT_EQ(erased["coins"], 0);
     EXPECT_EQ(levels(erased), 0) << erased["upgrades"];
 
-    // The export pasted back into the import field brings it all back.
-    // Pasted over whatever the field holds, so a paste made again is the same text.
+    // The export pasted back into the import field brings it all back, once the
+    // player says it replaces the game. Pasted over whatever the field holds, so a
+    // paste made again is the same text.
     json imported;
     ASSERT_TRUE(retry([&] {
-        click(find("Paste a save string to import"));
-        game->x("xdotool key ctrl+a key ctrl+v");
-        click(find("Import"));
+        if (!shown("Replace")) {
+            click(find("Paste a save string to import"));
+            game->x("xdotool key ctrl+a key ctrl+v");
+            click(find("Import"));
+        }
+        click(find("Replace"));
     }, [&] { return levels(imported = save_now()) == 3; })) << imported.dump() << game->log();
     EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(imported), 10);

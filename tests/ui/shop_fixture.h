@@ -121,10 +121,16 @@ public:
         state.settings.speed = std::min(speed, stats.max_speed);
     }
     std::string export_save() override { return GB::export_save(state); }
-    bool import_save(std::string_view text) override {
+    // The controller asks before an import replaces the game: answering Replace is
+    // calling this, which is empty until a readable text was imported.
+    std::function<void()> replace_on_import;
+    bool import_save(std::string_view text, std::function<void()> imported) override {
         auto next = GB::import_save(text);
         if (!next) return false;
-        replace_state(std::move(*next));
+        replace_on_import = [this, next = std::move(*next), imported] {
+            if (imported) imported();
+            replace_state(next);
+        };
         return true;
     }
     void hard_reset() override { calls.push_back("hard_reset"); }

@@ -118,6 +118,8 @@ TEST(ShopKeyboard, TheGemShopBoardPickerReshapeExportAndImportNeedNoPointer) {
     f.root.key(press(Key::tab));
     ASSERT_TRUE(button_starting("Import")(*f.root.focused()));
     f.root.key(press(Key::enter, "fire"));
+    ASSERT_TRUE(f.game.replace_on_import);  // the controller's question, answered Replace
+    f.game.replace_on_import();
     f.play(0.2);
     EXPECT_GT(f.game.state.wallet.gems, 0);
     ASSERT_NE(f.label("Save imported."), nullptr);

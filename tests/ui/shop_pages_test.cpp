@@ -247,6 +247,15 @@ TEST(ShopStats, ExportFillsTheAreaAndImportReportsEachOutcome) {
     pasted.set_text(" " + good + "\n");
     f.click(*f.button("Import"));
     f.frame();
+    // Asked, not yet answered: nothing is said to be imported, the text stays.
+    EXPECT_EQ(f.game.state.wallet.coins, 5.0);
+    const kit::Label* refused = f.label("That save string could not be read.");
+    EXPECT_TRUE(!refused || !refused->visible);
+    EXPECT_EQ(f.label("Save imported."), nullptr);
+    EXPECT_EQ(pasted.text(), " " + good + "\n");
+    ASSERT_TRUE(f.game.replace_on_import);
+    f.game.replace_on_import();
+    f.frame();
     EXPECT_EQ(f.game.state.wallet.coins, 777.0);
     ASSERT_NE(f.label("Save imported."), nullptr);
     EXPECT_TRUE(f.label("Save imported.")->visible);
@@ -349,6 +358,8 @@ TEST(ShopStats, PasteFillsTheImportFieldOrSaysWhyNot) {
         }
     }
     f.click(*f.button("Import"));
+    ASSERT_TRUE(f.game.replace_on_import);  // the question answered Replace
+    f.game.replace_on_import();
     f.frame();
     EXPECT_EQ(f.game.state.wallet.coins, 777.0);
     ASSERT_NE(f.label("Save imported."), nullptr);
