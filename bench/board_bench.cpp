@@ -13,8 +13,7 @@
 namespace {
 
 void BM_BoardGoldenHashes(benchmark::State& state) {
-    const auto boards =
-        BoardGolden::hashed_boards(read_golden_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json"));
+    const auto boards = BoardGolden::hashed_boards(read_golden_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json"));
     if (boards.empty()) {
         std::fprintf(stderr, "board bench: boards_golden.json is missing or unreadable\n");
         std::exit(1);

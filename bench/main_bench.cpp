@@ -45,8 +45,12 @@ void BM_MainFrame(benchmark::State& state) {
     MemoryStorage storage;
     storage.saved = Save::default_state(0, 12345);
     storage.saved.prestiges = 10;
-    storage.saved.upgrades = {{"minion", static_cast<double>(state.range(0))}, {"minionMulti", 3}, {"bomb", 1},
-                                 {"bombCount", 2},           {"bolt", 1},        {"boltCount", 2}};
+    storage.saved.upgrades = {{"minion", static_cast<double>(state.range(0))},
+                              {"minionMulti", 3},
+                              {"bomb", 1},
+                              {"bombCount", 2},
+                              {"bolt", 1},
+                              {"boltCount", 2}};
     Main main({.board_view = &view, .feedback = &feedback, .storage = &storage});
     main.start();
     double angle = -1.2;

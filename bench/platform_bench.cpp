@@ -30,7 +30,8 @@ struct HeavyFrame {
                 disc.set_pixel(x, y, with_alpha(hex("#4a97f0"), std::clamp((30 - d) / 2, 0.0, 1.0)));
             }
         sprite = Picture(disc);
-        for (int i = 0; i < 70; ++i) labels.push_back("+" + std::to_string(17 * i + 3) + "." + std::to_string(i % 10) + "K");
+        for (int i = 0; i < 70; ++i)
+            labels.push_back("+" + std::to_string(17 * i + 3) + "." + std::to_string(i % 10) + "K");
     }
 
     void draw(Canvas& c, int frame) const {
@@ -107,7 +108,8 @@ void BM_WindowRendererFrame(benchmark::State& state) {
             SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
             SDL_RenderPresent(renderer);
         });
-        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -45,8 +45,8 @@ static void BM_ShopRefreshBusyPage(benchmark::State& state) {
     for (auto _ : state) busy.panel->refresh();
     std::vector<const kit::Widget*> widgets;
     all_widgets(busy.panel->content(), widgets);
-    state.counters["rows"] = static_cast<double>(
-        std::count_if(widgets.begin(), widgets.end(), [](const kit::Widget* w) { return dynamic_cast<const UpgradeRow*>(w); }));
+    state.counters["rows"] = static_cast<double>(std::count_if(
+        widgets.begin(), widgets.end(), [](const kit::Widget* w) { return dynamic_cast<const UpgradeRow*>(w); }));
     state.counters["widgets"] = static_cast<double>(widgets.size());
 }
 BENCHMARK(BM_ShopRefreshBusyPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -66,7 +66,8 @@ static void BM_ShopRebuildBusyPage(benchmark::State& state) {
             kit::flush_disposed();
         }
     }
-    state.counters["rebuilds"] = benchmark::Counter(busy.panel->rebuild_count() - before, benchmark::Counter::kAvgIterations);
+    state.counters["rebuilds"] =
+        benchmark::Counter(busy.panel->rebuild_count() - before, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ShopRebuildBusyPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -8,20 +8,18 @@
 
 namespace {
 
-
 // Everything on the board at once: every special peg kind, the given power,
 // eight minions dropping three balls each as often as they can, and full shots
 // with mirror, multishot and refires.
 Stats busiest(const char* power) {
-    const Levels upgrades = {
-        {"purple", 1},       {"green", 1},        {"powerSplit", 1},    {"powerFire", 1},
-        {"bomb", 1},         {"bombCount", 4},    {"bolt", 1},          {"boltCount", 4},
-        {"boltChain", 5},    {"magnet", 1},       {"magnetCount", 4},   {"bumper", 1},
-        {"bumperCount", 4},  {"portal", 1},       {"orangeCount", 10},  {"splitCount", 3},
-        {"fireTime", 8},     {"spookyCount", 3},  {"minion", 8},        {"minionMulti", 2},
-        {"minionSpeed", 40}, {"minionAim", 2},    {"ballCap", 5},       {"multishot", 2},
-        {"mirror", 1},       {"refire", 3},       {"reboundNet", 10},   {"densePegs", 10},
-        {"revive", 10},      {"afterglow", 5},    {"vanish", 2}};
+    const Levels upgrades = {{"purple", 1},       {"green", 1},       {"powerSplit", 1},   {"powerFire", 1},
+                             {"bomb", 1},         {"bombCount", 4},   {"bolt", 1},         {"boltCount", 4},
+                             {"boltChain", 5},    {"magnet", 1},      {"magnetCount", 4},  {"bumper", 1},
+                             {"bumperCount", 4},  {"portal", 1},      {"orangeCount", 10}, {"splitCount", 3},
+                             {"fireTime", 8},     {"spookyCount", 3}, {"minion", 8},       {"minionMulti", 2},
+                             {"minionSpeed", 40}, {"minionAim", 2},   {"ballCap", 5},      {"multishot", 2},
+                             {"mirror", 1},       {"refire", 3},      {"reboundNet", 10},  {"densePegs", 10},
+                             {"revive", 10},      {"afterglow", 5},   {"vanish", 2}};
     return Economy::compute_stats(upgrades, {}, power_from_name(power));
 }
 

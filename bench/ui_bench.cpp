@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::vector<Ending::Row> ROWS = {{"Play time", "8h 12m"}, {"Reshapes", "9"},      {"Shots", "1.2K"},
+const std::vector<Ending::Row> ROWS = {{"Play time", "8h 12m"}, {"Reshapes", "9"},     {"Shots", "1.2K"},
                                        {"Pegs hit", "88.1K"},   {"Best shot", "1.2M"}, {"Coins", "12.5B"}};
 
 // What is measured is the interface's updating, layout, tessellation and batching:
@@ -63,9 +63,9 @@ void BM_BuildThemeAndDialogs(benchmark::State& state) {
         Modal::open(root, "Reshape the board?", "[center]You will earn [b]3 gems[/b].[/center]",
                     {Modal::ButtonSpec{"Not yet", false, false, false, {}},
                      Modal::ButtonSpec{"Reshape", true, false, false, {}}});
-        Modal::open(root, "Hard reset?", "Everything is erased.",
-                    {Modal::ButtonSpec{"Cancel", false, false, false, {}},
-                     Modal::ButtonSpec{"Erase", false, true, false, {}}});
+        Modal::open(
+            root, "Hard reset?", "Everything is erased.",
+            {Modal::ButtonSpec{"Cancel", false, false, false, {}}, Modal::ButtonSpec{"Erase", false, true, false, {}}});
         Modal::open(root, "Welcome back!", "You were away [b]2h[/b].", {Modal::ButtonSpec{}});
         root.update_and_layout(0);
         benchmark::DoNotOptimize(root.children().size());

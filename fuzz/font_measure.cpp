@@ -17,9 +17,9 @@
 namespace {
 
 constexpr const char* WORD = "PEGFALL";
-constexpr double SIZE = 112;          // the wordmark's size
+constexpr double SIZE = 112;  // the wordmark's size
 constexpr double MOST_EMS_PER_GLYPH = 4;
-constexpr int QUARTER_PIXELS = 448;   // SIZE on a screen of scale 1
+constexpr int QUARTER_PIXELS = 448;  // SIZE on a screen of scale 1
 constexpr int OUTLINE_QUARTER_PIXELS = 28;
 
 void check(bool sensible) {
@@ -30,7 +30,8 @@ void check(bool sensible) {
 // when the fuzzer ends.
 struct FontFile {
     std::string path =
-        (std::filesystem::temp_directory_path() / ("pegfall-fuzz-font-" + std::to_string(::getpid()) + ".ttf")).string();
+        (std::filesystem::temp_directory_path() / ("pegfall-fuzz-font-" + std::to_string(::getpid()) + ".ttf"))
+            .string();
     ~FontFile() { std::filesystem::remove(path); }
 };
 
@@ -42,8 +43,8 @@ const std::string& font_path() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream(font_path(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                        static_cast<std::streamsize>(size));
+    std::ofstream(font_path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const platform::Font font = platform::Font::open(font_path(), 700);
     const double width = font.width(WORD, SIZE);
     check(width >= 0 && width <= 7 * MOST_EMS_PER_GLYPH * SIZE);

@@ -18,8 +18,7 @@ void exercise_rules(GameState state) {
         Prestige::clamp_level(def.id, 1e300);
         for (int i = 0; i < 3; ++i) {
             const double before = state.wallet.gems;
-            if (Prestige::buy_prestige(state, def.id) && !(state.wallet.gems <= before))
-                __builtin_trap();
+            if (Prestige::buy_prestige(state, def.id) && !(state.wallet.gems <= before)) __builtin_trap();
         }
     }
     Prestige::vault_opened(state);

@@ -17,8 +17,7 @@ void exercise_rules(GameState state) {
         Economy::next_cost(state, def.id);
         for (int i = 0; i < 3; ++i) {
             const double before = state.wallet.coins;
-            if (Economy::buy(state, def.id) && !(state.wallet.coins <= before))
-                __builtin_trap();
+            if (Economy::buy(state, def.id) && !(state.wallet.coins <= before)) __builtin_trap();
         }
         Economy::clamp_level(def.id, 1e300);
         Economy::effect_text(def.id, static_cast<double>(state.upgrades.level(def.id)));

@@ -23,14 +23,12 @@ double round_to_tenth(double v) { return _js_round(v * 10) / 10; }
 
 // The wanted count, clamped first so that any target converts safely.
 std::int64_t clamp_want(double want) {
-    return static_cast<std::int64_t>(std::clamp(want, static_cast<double>(PEG_TARGET_MIN),
-                                                static_cast<double>(PEG_TARGET_MAX)));
+    return static_cast<std::int64_t>(
+        std::clamp(want, static_cast<double>(PEG_TARGET_MIN), static_cast<double>(PEG_TARGET_MAX)));
 }
 
 std::vector<Peg> to_pegs(std::vector<Point> points) {
-    std::sort(points.begin(), points.end(), [](Point a, Point b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     std::vector<Peg> pegs;
     pegs.reserve(points.size());
     for (const Point& p : points) {
@@ -50,9 +48,7 @@ std::int64_t layout_seed(std::int64_t board_index, std::int64_t seed_value) {
     return (seed_value ^ mixed) & Rng::MASK;
 }
 
-bool _in_bounds(Point p) {
-    return p.x >= PEG_X_MIN && p.x <= PEG_X_MAX && p.y >= PEG_Y_MIN && p.y <= PEG_Y_MAX;
-}
+bool _in_bounds(Point p) { return p.x >= PEG_X_MIN && p.x <= PEG_X_MAX && p.y >= PEG_Y_MIN && p.y <= PEG_Y_MAX; }
 
 bool _fits(Point p, const std::vector<Point>& pts) {
     constexpr double MIN_DIST_SQ = MIN_PEG_DIST * MIN_PEG_DIST;
@@ -94,8 +90,7 @@ std::vector<double> _retry_scales() {
     return scales;
 }
 
-std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_value,
-                                double peg_target) {
+std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_value, double peg_target) {
     const std::int64_t seed = layout_seed(board_index, seed_value);
     const std::int64_t pattern = posmod(board_index, std::ssize(PATTERNS));
 

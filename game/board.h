@@ -24,8 +24,7 @@ inline constexpr double PORTAL_MIN_DIST = 250;
 // Blue pegs sorted by y then x, ids 0 … n-1 in that order; depends on the three
 // arguments alone. Any index and seed work (the index cycles through the patterns,
 // the seed counts by its low 32 bits); a target that is not finite counts as 100.
-std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_value,
-                                double peg_target = BASE_PEG_TARGET);
+std::vector<Peg> generate_board(std::int64_t board_index, std::int64_t seed_value, double peg_target = BASE_PEG_TARGET);
 
 // Restores every peg (radius, hit points, not lit, not removed) and chooses the
 // kinds, drawing n - 1 values from the caller's generator.
@@ -40,8 +39,7 @@ std::string_view pattern_name(std::int64_t board_index);
 // Random darts thrown into the peg field, each kept when no point lies closer than
 // `spacing` (exactly `spacing` is allowed), until `max_count` points or
 // `max_misses` misses in a row. Returns `pts` followed by the added points.
-std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
-                                std::int64_t max_count, Rng& rng,
+std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing, std::int64_t max_count, Rng& rng,
                                 std::int64_t max_misses = 3000);
 
 }  // namespace Board

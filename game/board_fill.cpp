@@ -83,8 +83,7 @@ bool _grid_add(FillGrid& grid, Point p) {
     if (!cell_of(p.x, grid.xs, grid.cell, e.cx) || !cell_of(p.y, grid.ys, grid.cell, e.cy)) {
         return false;
     }
-    const auto bucket =
-        static_cast<std::size_t>(grid.ys.bucket_of(e.cy) * grid.xs.buckets + grid.xs.bucket_of(e.cx));
+    const auto bucket = static_cast<std::size_t>(grid.ys.bucket_of(e.cy) * grid.xs.buckets + grid.xs.bucket_of(e.cx));
     e.next = grid.heads[bucket];
     grid.heads[bucket] = static_cast<std::int32_t>(grid.entries.size());
     grid.entries.push_back(e);
@@ -122,8 +121,7 @@ bool crowded(const FillGrid& grid, Point p) {
     const std::int64_t by1 = grid.ys.bucket_of(std::min(cy + 1, grid.ys.last()));
     for (std::int64_t by = by0; by <= by1; ++by) {
         for (std::int64_t bx = bx0; bx <= bx1; ++bx) {
-            for (std::int32_t i = grid.heads[static_cast<std::size_t>(by * grid.xs.buckets + bx)];
-                 i >= 0;) {
+            for (std::int32_t i = grid.heads[static_cast<std::size_t>(by * grid.xs.buckets + bx)]; i >= 0;) {
                 const Entry& e = grid.entries[static_cast<std::size_t>(i)];
                 i = e.next;
                 if (std::abs(e.cx - cx) > 1 || std::abs(e.cy - cy) > 1) continue;
@@ -475,23 +473,22 @@ private:
     double _limit_sq;
     std::size_t _group;  // squares per side of a group in room_for()
     static constexpr std::size_t WORDS_PER_ROW = COLS / 64;
-    std::vector<std::uint64_t> _covered;  // one bit per square, row by row
-    std::vector<std::uint64_t> _tried;    // open squares settle() found no cover for
+    std::vector<std::uint64_t> _covered;        // one bit per square, row by row
+    std::vector<std::uint64_t> _tried;          // open squares settle() found no cover for
     std::array<std::uint8_t, COLS> _open_cols;  // 1 for a column with open squares
-    const Stencils* _stencils;                 // none for other spacings
-    bool _any_tried = false;                   // whether _tried has a square yet
+    const Stencils* _stencils;                  // none for other spacings
+    bool _any_tried = false;                    // whether _tried has a square yet
 };
 
 }  // namespace
 
-std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing,
-                                std::int64_t max_count, Rng& rng, std::int64_t max_misses) {
+std::vector<Point> poisson_fill(const std::vector<Point>& pts, double spacing, std::int64_t max_count, Rng& rng,
+                                std::int64_t max_misses) {
     return _poisson_fill_to_beat(pts, spacing, max_count, rng, max_misses, -1);
 }
 
-std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double spacing,
-                                         std::int64_t max_count, Rng& rng, std::int64_t max_misses,
-                                         std::int64_t beat) {
+std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double spacing, std::int64_t max_count,
+                                         Rng& rng, std::int64_t max_misses, std::int64_t beat) {
     std::vector<Point> result = pts;
     FillGrid grid(spacing);
     CoveredSquares squares(spacing);
@@ -511,7 +508,8 @@ std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double s
                 rng.skip(2 * static_cast<std::uint64_t>(max_misses - misses));
                 break;
             }
-            const std::int64_t most = std::min(max_count, static_cast<std::int64_t>(result.size()) + squares.room_for());
+            const std::int64_t most =
+                std::min(max_count, static_cast<std::int64_t>(result.size()) + squares.room_for());
             if (most <= beat) break;
         }
         // Nearly every dart of a nearly full field misses in a covered square: a block

@@ -16,8 +16,7 @@ namespace {
 // Hands out kinds along the shuffled order, stopping when the order runs out.
 class KindCursor {
 public:
-    KindCursor(std::vector<Peg>& pegs, const std::vector<std::size_t>& order)
-        : _pegs(pegs), _order(order) {}
+    KindCursor(std::vector<Peg>& pegs, const std::vector<std::size_t>& order) : _pegs(pegs), _order(order) {}
 
     void hand_out(PegType type, std::int64_t count) {
         for (std::int64_t i = 0; i < count && _next < _order.size(); ++i) {
@@ -69,8 +68,7 @@ void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng) {
 
 void assign_peg_types(std::vector<Peg>& pegs, const Stats& stats, Rng& rng, std::vector<std::size_t>& order) {
     shuffle_order(order, pegs.size(), rng);
-    const double radius =
-        std::isfinite(stats.peg_radius) && stats.peg_radius > 0 ? stats.peg_radius : 10.0;
+    const double radius = std::isfinite(stats.peg_radius) && stats.peg_radius > 0 ? stats.peg_radius : 10.0;
     for (Peg& peg : pegs) {
         peg.r = radius;
         peg.type = PegType::Blue;

@@ -44,13 +44,11 @@ std::vector<Point> _thin(const std::vector<Point>& pts, std::int64_t n, Rng& rng
 // With `beat` at 0 or more, a top-up that can no longer end with more than `beat`
 // points gives up early: the result then holds no more than `beat` points, and the
 // generator's state tells nothing.
-std::vector<Point> _densify(const std::vector<Point>& base, std::int64_t want, Rng& rng,
-                            std::int64_t beat = -1);
+std::vector<Point> _densify(const std::vector<Point>& base, std::int64_t want, Rng& rng, std::int64_t beat = -1);
 
 // poisson_fill, but giving up as `_densify` does when `beat` is 0 or more.
-std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double spacing,
-                                         std::int64_t max_count, Rng& rng, std::int64_t max_misses,
-                                         std::int64_t beat);
+std::vector<Point> _poisson_fill_to_beat(const std::vector<Point>& pts, double spacing, std::int64_t max_count,
+                                         Rng& rng, std::int64_t max_misses, std::int64_t beat);
 
 // The scale factors of the denser retries, made by repeatedly subtracting 0.05
 // from 0.95 while the value stays at 0.7 or more: the floating rounding of that

@@ -53,8 +53,7 @@ Points rings(Rng& rng) {
         const double sign = rng.next() < 0.5 ? -1 : 1;
         const double nudge = (0.05 + magnitude * 0.05) * sign * (250 / radius);
         for (std::int64_t j = 0; j < n; ++j) {
-            const double t =
-                -PI / 2 + nudge + (static_cast<double>(j) / static_cast<double>(n)) * PI * 2;
+            const double t = -PI / 2 + nudge + (static_cast<double>(j) / static_cast<double>(n)) * PI * 2;
             out.push_back({RING_CX + radius * std::cos(t), RING_CY + radius * std::sin(t)});
         }
     }
@@ -101,9 +100,7 @@ Points waves(Rng& rng, double k) {
         const double o = is_odd(r) ? dx / 2 : 0;
         const double ph = is_odd(r) ? phase - w * o + 0.3 : phase - w * o - 0.3;
         const double row_y = y0 + static_cast<double>(r) * dy;
-        centre_out_row(dx, o, [&](double x) {
-            out.push_back({x, row_y + amp * std::sin(w * (x - CX) + ph)});
-        });
+        centre_out_row(dx, o, [&](double x) { out.push_back({x, row_y + amp * std::sin(w * (x - CX) + ph)}); });
     }
     return out;
 }
@@ -200,14 +197,22 @@ double _hypot(double a, double b) { return std::sqrt(a * a + b * b); }
 std::vector<Point> _run_pattern(std::int64_t index, Rng& rng, double k) {
     assert(k > 0 && k <= 1);
     switch (index) {
-        case 0: return lattice(rng, k);
-        case 1: return rings(rng);
-        case 2: return diamond(k);
-        case 3: return waves(rng, k);
-        case 4: return chevrons();
-        case 5: return spiral(rng, k);
-        case 6: return scatter(rng);
-        default: return pillars();
+        case 0:
+            return lattice(rng, k);
+        case 1:
+            return rings(rng);
+        case 2:
+            return diamond(k);
+        case 3:
+            return waves(rng, k);
+        case 4:
+            return chevrons();
+        case 5:
+            return spiral(rng, k);
+        case 6:
+            return scatter(rng);
+        default:
+            return pillars();
     }
 }
 

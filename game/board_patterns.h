@@ -25,8 +25,8 @@ inline constexpr double H = 470;
 inline constexpr double SQRT2 = 1.4142135623730951;
 
 // A pattern's index is its place here; board indices cycle through them.
-inline constexpr std::array<std::string_view, 8> PATTERNS = {
-    "Lattice", "Rings", "Diamond", "Waves", "Chevrons", "Spiral", "Scatter", "Pillars"};
+inline constexpr std::array<std::string_view, 8> PATTERNS = {"Lattice",  "Rings",  "Diamond", "Waves",
+                                                             "Chevrons", "Spiral", "Scatter", "Pillars"};
 
 // The patterns whose spacing shrinks with the scale factor k (denser retries).
 inline constexpr std::array<std::int64_t, 4> K_SCALED = {0, 2, 3, 5};

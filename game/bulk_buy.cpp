@@ -50,8 +50,7 @@ BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amou
     return out;
 }
 
-std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
-                      const std::function<void()>& each) {
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount, const std::function<void()>& each) {
     const BulkPrice plan = bulk_price(state, id, amount);
     if (!plan.affordable) return 0;
     std::int64_t bought = 0;

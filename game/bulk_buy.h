@@ -32,7 +32,6 @@ BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amou
 // Buys what bulk_price names, level by level with `buy`, calling `each` after every
 // level (before the next is bought); nothing when it is not affordable. Returns the
 // number of levels bought.
-std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
-                      const std::function<void()>& each = {});
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount, const std::function<void()>& each = {});
 
 }  // namespace Economy

@@ -69,8 +69,8 @@ void report_skipped(const Source& source, std::string_view id, std::string_view 
 // is an upgrade without proper prices.
 template <typename Def, typename ReadEntry>
 void read_upgrade_list(const nlohmann::json& list, std::vector<Def>& defs,
-                       std::unordered_map<std::string, std::size_t>& index_by_id,
-                       const Source& source, ReadEntry read_entry) {
+                       std::unordered_map<std::string, std::size_t>& index_by_id, const Source& source,
+                       ReadEntry read_entry) {
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
         Def def;
@@ -87,8 +87,7 @@ void read_upgrade_list(const nlohmann::json& list, std::vector<Def>& defs,
 
 // The definition indexed under `id`, or null.
 template <typename Def>
-const Def* find_by_id(const std::vector<Def>& defs,
-                      const std::unordered_map<std::string, std::size_t>& index_by_id,
+const Def* find_by_id(const std::vector<Def>& defs, const std::unordered_map<std::string, std::size_t>& index_by_id,
                       std::string_view id) {
     const auto it = index_by_id.find(std::string(id));
     return it == index_by_id.end() ? nullptr : &defs[it->second];

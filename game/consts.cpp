@@ -12,12 +12,8 @@ std::optional<Enum> find_name(const std::array<std::string_view, N>& names, std:
 
 }  // namespace
 
-std::optional<PegType> peg_type_from_name(std::string_view name) {
-    return find_name<PegType>(Consts::PEG_TYPES, name);
-}
+std::optional<PegType> peg_type_from_name(std::string_view name) { return find_name<PegType>(Consts::PEG_TYPES, name); }
 std::optional<BallSource> ball_source_from_name(std::string_view name) {
     return find_name<BallSource>(Consts::BALL_SOURCES, name);
 }
-std::optional<PowerId> power_from_name(std::string_view name) {
-    return find_name<PowerId>(Consts::POWER_IDS, name);
-}
+std::optional<PowerId> power_from_name(std::string_view name) { return find_name<PowerId>(Consts::POWER_IDS, name); }

@@ -25,17 +25,14 @@ double discount_mult(const Levels& prestige_upgrades) {
 double max_level_at(const UpgradeDef& def, std::int64_t prestiges) {
     if (!def.cap) return def.max_level;
     // fmin keeps maxLevel should an absurd cap come out as NaN.
-    return std::fmin(def.max_level,
-                     def.cap->base + def.cap->per_prestige * static_cast<double>(prestiges));
+    return std::fmin(def.max_level, def.cap->base + def.cap->per_prestige * static_cast<double>(prestiges));
 }
 
 bool requirement_met(const UpgradeDef& def, const Levels& upgrades) {
     return !def.requirement || upgrades.level(def.requirement->id) >= def.requirement->level;
 }
 
-bool is_upgrade_unlocked(const UpgradeDef& def, std::int64_t prestiges) {
-    return prestiges >= def.min_prestige;
-}
+bool is_upgrade_unlocked(const UpgradeDef& def, std::int64_t prestiges) { return prestiges >= def.min_prestige; }
 
 bool is_upgrade_visible(const UpgradeDef& def, const Levels& upgrades, std::int64_t prestiges) {
     return requirement_met(def, upgrades) && is_upgrade_unlocked(def, prestiges);

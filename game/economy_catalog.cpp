@@ -18,8 +18,7 @@ using nlohmann::json;
 std::optional<json> read_catalog_object(std::string_view text, std::string_view path) {
     auto parsed = CatalogReader::parse_object(text);
     if (!parsed || !parsed->contains("upgrades") || !(*parsed)["upgrades"].is_array()) {
-        std::fprintf(stderr, "Economy: could not load %.*s\n", static_cast<int>(path.size()),
-                     path.data());
+        std::fprintf(stderr, "Economy: could not load %.*s\n", static_cast<int>(path.size()), path.data());
         return std::nullopt;
     }
     return parsed;
@@ -51,8 +50,8 @@ std::optional<UpgradeCap> cap_of(const json& entry) {
 void read_upgrades(std::string_view text, std::string_view path, UpgradeCatalog& catalog) {
     const auto file = read_catalog_object(text, path);
     if (!file) return;
-    CatalogReader::read_upgrade_list((*file)["upgrades"], catalog.upgrades, catalog.index_by_id,
-                                     {"Economy", path}, [](const json& entry, UpgradeDef& def) {
+    CatalogReader::read_upgrade_list((*file)["upgrades"], catalog.upgrades, catalog.index_by_id, {"Economy", path},
+                                     [](const json& entry, UpgradeDef& def) {
                                          def.requirement = requirement_of(entry);
                                          def.category = CatalogReader::text_or(entry, "category");
                                          def.tab = CatalogReader::text_or(entry, "tab");

@@ -85,8 +85,7 @@ struct Peg {
     bool removed = false;  // vanished: neither solid nor hit
 
     Peg() = default;
-    Peg(std::int64_t id_, double x_, double y_, PegType type_ = PegType::Blue)
-        : id(id_), x(x_), y(y_), type(type_) {}
+    Peg(std::int64_t id_, double x_, double y_, PegType type_ = PegType::Blue) : id(id_), x(x_), y(y_), type(type_) {}
 
     Point pos() const { return {x, y}; }
 };

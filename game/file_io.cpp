@@ -52,8 +52,7 @@ bool write_synced(int fd, const std::string& temp, std::string_view text) {
 // Makes the rename in the folder durable; a folder that cannot be synced still holds
 // a whole file.
 void sync_folder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

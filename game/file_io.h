@@ -54,7 +54,6 @@ std::string write_target(const std::string& path);
 // that is a symbolic link has its target replaced so, in the target's folder.
 // `before_replace` runs once the new text is safely on disk, just before the rename.
 // False when any step fails; the old file is then as it was and no temporary remains.
-bool write_atomic(const std::string& path, std::string_view contents,
-                  const std::function<void()>& before_replace = {});
+bool write_atomic(const std::string& path, std::string_view contents, const std::function<void()>& before_replace = {});
 
 }  // namespace FileIo

@@ -49,8 +49,7 @@ bool buy(GameState& state, std::string_view id) { return Economy::buy(state, id)
 Economy::BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amount) {
     return Economy::bulk_price(state, id, amount);
 }
-std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
-                      const std::function<void()>& each) {
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount, const std::function<void()>& each) {
     return Economy::buy_bulk(state, id, amount, each);
 }
 
@@ -68,9 +67,7 @@ bool vault_opened(const GameState& state) { return Prestige::vault_opened(state)
 double coins_for_gems(double gems) { return Prestige::coins_for_gems(gems); }
 double prestige_threshold() { return Prestige::prestige_threshold(); }
 
-double prestige_cost(const PrestigeUpgradeDef& def, std::int64_t level) {
-    return Prestige::prestige_cost(def, level);
-}
+double prestige_cost(const PrestigeUpgradeDef& def, std::int64_t level) { return Prestige::prestige_cost(def, level); }
 
 GameState do_prestige(const GameState& state) { return Prestige::do_prestige(state); }
 bool buy_prestige(GameState& state, std::string_view id) { return Prestige::buy_prestige(state, id); }

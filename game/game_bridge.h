@@ -31,14 +31,12 @@ inline constexpr double MAX_AIM_ANGLE = Sim::MAX_AIM_ANGLE;
 inline constexpr std::int64_t PATTERN_COUNT = 8;
 
 // Opaque RGB of each peg kind, in the order of Consts::PEG_TYPES.
-inline constexpr std::array<std::string_view, 9> PEG_COLORS = {
-    "#4FA3FF", "#FF8C42", "#C56BFF", "#5CE07E", "#FF4D5E",
-    "#9BE7FF", "#FF7AD9", "#C9D1E6", "#3EE0C8"};
+inline constexpr std::array<std::string_view, 9> PEG_COLORS = {"#4FA3FF", "#FF8C42", "#C56BFF", "#5CE07E", "#FF4D5E",
+                                                               "#9BE7FF", "#FF7AD9", "#C9D1E6", "#3EE0C8"};
 // Shop names and one-line descriptions of the powers, in the order of Consts::POWER_IDS.
-inline constexpr std::array<std::string_view, 4> POWER_NAMES = {"Fever", "Split", "Spooky",
-                                                                "Fireball"};
-inline constexpr std::array<std::string_view, 4> POWER_DESCS = {
-    "5 s of ×3 coins", "ball splits in 3", "ball re-enters once", "2 s pierce pegs"};
+inline constexpr std::array<std::string_view, 4> POWER_NAMES = {"Fever", "Split", "Spooky", "Fireball"};
+inline constexpr std::array<std::string_view, 4> POWER_DESCS = {"5 s of ×3 coins", "ball splits in 3",
+                                                                "ball re-enters once", "2 s pierce pegs"};
 
 // ---- Drawing
 // The kind's colour; blue's for a kind that is not a peg kind.
@@ -71,8 +69,7 @@ bool can_afford(const GameState& state, std::string_view id);
 bool buy(GameState& state, std::string_view id);
 // What one press buys with the shop's buy amount (game/bulk_buy.h).
 Economy::BulkPrice bulk_price(const GameState& state, std::string_view id, BuyAmount amount);
-std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount,
-                      const std::function<void()>& each = {});
+std::int64_t buy_bulk(GameState& state, std::string_view id, BuyAmount amount, const std::function<void()>& each = {});
 bool is_visible(const UpgradeDef& def, const GameState& state);
 bool is_teaser(const UpgradeDef& def, const GameState& state);
 

@@ -13,9 +13,7 @@ namespace {
 
 constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
 
-double limit_or_unlimited(double max_level) {
-    return std::isnan(max_level) || max_level < 0 ? UNLIMITED : max_level;
-}
+double limit_or_unlimited(double max_level) { return std::isnan(max_level) || max_level < 0 ? UNLIMITED : max_level; }
 
 }  // namespace
 
@@ -23,9 +21,7 @@ std::int64_t level(const GameState& state, std::string_view id) { return state.u
 
 std::int64_t reshapes(const GameState& state) { return Economy::reshapes(state); }
 
-std::int64_t prestige_level(const GameState& state, std::string_view id) {
-    return state.prestige_upgrades.level(id);
-}
+std::int64_t prestige_level(const GameState& state, std::string_view id) { return state.prestige_upgrades.level(id); }
 
 bool toggle_on(const GameState& state, std::string_view id) { return state.settings.toggles.on(id); }
 

@@ -121,9 +121,7 @@ inline bool* Unlocks::find(std::string_view id) {
     return nullptr;
 }
 
-inline const bool* Unlocks::find(std::string_view id) const {
-    return const_cast<Unlocks&>(*this).find(id);
-}
+inline const bool* Unlocks::find(std::string_view id) const { return const_cast<Unlocks&>(*this).find(id); }
 
 struct GameState {
     Wallet wallet;

@@ -20,9 +20,9 @@ struct HudFrame {
     std::int64_t max_speed = 1;
     bool sound = true;
     double reset_in = std::numeric_limits<double>::infinity();  // seconds to the next timed reset
-    double reset_interval = 0;                                   // 0: no timed resets
-    bool aim_blocked = false;  // aiming while a shot would be refused
-    bool save_failed = false;  // saving has failed again and again
-    Numbers::Notation notation = Numbers::Notation::Letters;  // how the amounts are written
-    std::int64_t interface_size = 100;                        // per cent: the HUD grows with it
+    double reset_interval = 0;                                  // 0: no timed resets
+    bool aim_blocked = false;                                   // aiming while a shot would be refused
+    bool save_failed = false;                                   // saving has failed again and again
+    Numbers::Notation notation = Numbers::Notation::Letters;    // how the amounts are written
+    std::int64_t interface_size = 100;                          // per cent: the HUD grows with it
 };

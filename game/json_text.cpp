@@ -26,8 +26,7 @@ std::string js_number(double v) {
     if (k <= n && n <= 21) {
         out += digits + std::string(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, static_cast<std::size_t>(n)) + "." +
-               digits.substr(static_cast<std::size_t>(n));
+        out += digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
         out += "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
     } else {
@@ -49,8 +48,7 @@ void write(const nlohmann::ordered_json& value, std::string& out) {
             for (const auto& [key, item] : value.items()) {
                 if (!first) out += ',';
                 first = false;
-                out += nlohmann::ordered_json(key).dump(-1, ' ', false,
-                                                        nlohmann::json::error_handler_t::replace);
+                out += nlohmann::ordered_json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
                 out += ':';
                 write(item, out);
             }

@@ -17,7 +17,7 @@
 
 template <typename Value>
 class OrderedMap {
-  public:
+public:
     using Entry = std::pair<std::string, Value>;
 
     OrderedMap() = default;
@@ -50,16 +50,12 @@ class OrderedMap {
     bool empty() const { return _entries.empty(); }
     std::size_t size() const { return _entries.size(); }
 
-    friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
-        return a._entries == b._entries;
-    }
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a._entries == b._entries; }
 
-  private:
+private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view id) const {
-            return std::hash<std::string_view>{}(id);
-        }
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
     };
     std::vector<Entry> _entries;
     std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> _index;
@@ -74,14 +70,13 @@ inline constexpr std::int64_t MAX_READ_LEVEL = std::int64_t{1} << 31;
 inline std::int64_t whole_level(double stored) {
     // NaN fails every comparison, so it lands on 0 as well.
     if (!(stored > 0) || !std::isfinite(stored)) return 0;
-    return static_cast<std::int64_t>(
-        std::floor(std::fmin(stored, static_cast<double>(MAX_READ_LEVEL))));
+    return static_cast<std::int64_t>(std::floor(std::fmin(stored, static_cast<double>(MAX_READ_LEVEL))));
 }
 
 // Coin or gem levels. The stored values are what the save file holds; `level`
 // is what the rules count.
 class Levels : public OrderedMap<double> {
-  public:
+public:
     using OrderedMap::OrderedMap;
 
     // The whole level of `id`; 0 when it is missing.
@@ -93,7 +88,7 @@ class Levels : public OrderedMap<double> {
 
 // The upgrades the player switched off or on again, by id.
 class Toggles : public OrderedMap<bool> {
-  public:
+public:
     using OrderedMap::OrderedMap;
 
     // On unless the player switched it off.

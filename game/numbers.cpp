@@ -14,8 +14,7 @@ constexpr std::array<const char*, 5> NAMED = {"", "K", "M", "B", "T"};
 
 // Tiers 0–4 have names; from tier 5 two letters count "aa", "ab", … "az", "ba", …
 std::string _suffix_for(std::int64_t tier) {
-    if (tier < static_cast<std::int64_t>(NAMED.size()))
-        return NAMED[static_cast<std::size_t>(tier)];
+    if (tier < static_cast<std::int64_t>(NAMED.size())) return NAMED[static_cast<std::size_t>(tier)];
     const std::int64_t i = tier - 5;
     return {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
 }
@@ -153,18 +152,15 @@ std::string format_duration(double seconds) {
     }
     const std::int64_t m = s / 60;
     if (m < 60) {
-        std::snprintf(buf, sizeof buf, "%lldm %02llds", static_cast<long long>(m),
-                      static_cast<long long>(s % 60));
+        std::snprintf(buf, sizeof buf, "%lldm %02llds", static_cast<long long>(m), static_cast<long long>(s % 60));
         return buf;
     }
     const std::int64_t h = m / 60;
     if (h < 24) {
-        std::snprintf(buf, sizeof buf, "%lldh %02lldm", static_cast<long long>(h),
-                      static_cast<long long>(m % 60));
+        std::snprintf(buf, sizeof buf, "%lldh %02lldm", static_cast<long long>(h), static_cast<long long>(m % 60));
         return buf;
     }
-    std::snprintf(buf, sizeof buf, "%lldd %lldh", static_cast<long long>(h / 24),
-                  static_cast<long long>(h % 24));
+    std::snprintf(buf, sizeof buf, "%lldd %lldh", static_cast<long long>(h / 24), static_cast<long long>(h % 24));
     return buf;
 }
 

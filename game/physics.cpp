@@ -150,8 +150,6 @@ BucketContact collide_bucket(Ball& ball, const Bucket& bucket) {
     return BucketContact::None;
 }
 
-void clamp_speed(Ball& ball) {
-    limit_speed(ball);
-}
+void clamp_speed(Ball& ball) { limit_speed(ball); }
 
 }  // namespace Physics

@@ -54,8 +54,7 @@ NextGem next_gem_at(double run_coins, double gems_earned_this_run) {
     const double from = coins_for_gems(base);
     const double needed = coins_for_gems(base + 1);
     const double progress = (run_coins - from) / (needed - from);
-    return {whole_part(base + 1 - taken), needed,
-            std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0)};
+    return {whole_part(base + 1 - taken), needed, std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0)};
 }
 
 bool can_prestige(double run_coins) { return run_coins >= prestige_threshold(); }
@@ -64,9 +63,7 @@ double prestige_cost(const PrestigeUpgradeDef& def, std::int64_t level) {
     return CatalogReader::level_price(def.base_cost, def.growth, level, 1);
 }
 
-bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges) {
-    return prestiges >= def.min_prestige;
-}
+bool is_unlocked(const PrestigeUpgradeDef& def, std::int64_t prestiges) { return prestiges >= def.min_prestige; }
 
 GameState do_prestige(const GameState& state) {
     const std::int64_t gained = gems_available(state.wallet.run_coins, state.wallet.gems_earned_this_run);
@@ -128,8 +125,6 @@ double clamp_coin_level(std::string_view id, double level, std::int64_t prestige
     return CatalogReader::clamp_to_max_level(level, std::max(0.0, std::fmin(most, def->max_level)));
 }
 
-bool vault_opened(const GameState& state) {
-    return state.prestige_upgrades.level(VAULT_ID) >= 1;
-}
+bool vault_opened(const GameState& state) { return state.prestige_upgrades.level(VAULT_ID) >= 1; }
 
 }  // namespace Prestige

@@ -24,8 +24,7 @@ PrestigeCatalog parse_catalog(std::string_view text, std::string_view path) {
     PrestigeCatalog catalog;
     const auto file = CatalogReader::parse_object(text);
     if (!file) {
-        std::fprintf(stderr, "Prestige: could not load %.*s\n", static_cast<int>(path.size()),
-                     path.data());
+        std::fprintf(stderr, "Prestige: could not load %.*s\n", static_cast<int>(path.size()), path.data());
         return catalog;
     }
     // A threshold of 0 or less would hand out endless gems.

@@ -38,15 +38,16 @@ __m128i bits_of_lanes(__m128i t) {
 // assumes no more than SSE2. Returns how many of the count it did.
 __attribute__((target("avx2"))) std::size_t bits_of_eight_lanes(std::uint32_t state, std::uint32_t two,
                                                                 std::uint32_t* out, std::size_t count) {
-    __m256i t0 = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(two)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i t0 =
+        _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(two)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     __m256i lanes = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(state)), t0);
     const __m256i eight_on = _mm256_set1_epi32(static_cast<int>(8 * two));
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         __m256i t = lanes;
         t = _mm256_mullo_epi32(_mm256_xor_si256(t, _mm256_srli_epi32(t, 15)), _mm256_or_si256(t, _mm256_set1_epi32(1)));
-        const __m256i m = _mm256_mullo_epi32(_mm256_xor_si256(t, _mm256_srli_epi32(t, 7)),
-                                             _mm256_or_si256(t, _mm256_set1_epi32(61)));
+        const __m256i m =
+            _mm256_mullo_epi32(_mm256_xor_si256(t, _mm256_srli_epi32(t, 7)), _mm256_or_si256(t, _mm256_set1_epi32(61)));
         t = _mm256_xor_si256(t, _mm256_add_epi32(t, m));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_xor_si256(t, _mm256_srli_epi32(t, 14)));
         lanes = _mm256_add_epi32(lanes, eight_on);

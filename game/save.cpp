@@ -80,8 +80,8 @@ struct NotationName {
     Numbers::Notation notation;
 };
 constexpr std::array<NotationName, 3> NOTATIONS = {{{"letters", Numbers::Notation::Letters},
-                                                   {"scientific", Numbers::Notation::Scientific},
-                                                   {"engineering", Numbers::Notation::Engineering}}};
+                                                    {"scientific", Numbers::Notation::Scientific},
+                                                    {"engineering", Numbers::Notation::Engineering}}};
 
 // ---- Reading
 
@@ -92,9 +92,7 @@ const Json& member(const Json& object, std::string_view key) {
     return it == object.end() ? none : *it;
 }
 
-double real_or(const Json& value, double fallback) {
-    return finite_number(value).value_or(fallback);
-}
+double real_or(const Json& value, double fallback) { return finite_number(value).value_or(fallback); }
 
 double truncated_or_zero(const Json& value) {
     const auto d = finite_number(value);
@@ -123,9 +121,7 @@ Levels read_levels(const Json& stored, ClampLevel clamp_level) {
     return levels;
 }
 
-double as_stored(std::string_view, double level) {
-    return level;
-}
+double as_stored(std::string_view, double level) { return level; }
 
 Toggles read_toggles(const Json& stored) {
     Toggles toggles;
@@ -148,8 +144,7 @@ PlayStats read_play_stats(const Json& stored) {
 
 Settings read_settings(const Json& stored) {
     Settings settings;
-    if (const Json& sound = member(stored, Key::SOUND); sound.is_boolean())
-        settings.sound = sound.get<bool>();
+    if (const Json& sound = member(stored, Key::SOUND); sound.is_boolean()) settings.sound = sound.get<bool>();
     if (const Json& reduced = member(stored, Key::REDUCED_MOTION); reduced.is_boolean()) {
         settings.reduced_motion = reduced.get<bool>();
     }
@@ -183,17 +178,14 @@ GameState read_first_layout(const Json& file) {
     for (const auto& [key, field] : BALANCES) state.wallet.*field = real_or(member(file, key), 0);
     state.prestiges = truncated_or_zero(member(file, Key::PRESTIGES));
     state.board_index = truncated_or_zero(member(file, Key::BOARD_INDEX));
-    if (const auto seed = finite_number(member(file, Key::BOARD_SEED)))
-        state.board_seed = low_32_bits(*seed);
+    if (const auto seed = finite_number(member(file, Key::BOARD_SEED))) state.board_seed = low_32_bits(*seed);
     // Coin levels are held to the limit of the loaded reshape count and gem levels,
     // so a file cannot ask for Peg Value 1e300 and make every hit pay infinity.
-    state.prestige_upgrades =
-        read_levels(member(file, Key::PRESTIGE_UPGRADES), Prestige::clamp_level);
+    state.prestige_upgrades = read_levels(member(file, Key::PRESTIGE_UPGRADES), Prestige::clamp_level);
     const std::int64_t reshapes = Economy::reshapes(state);
-    state.upgrades =
-        read_levels(member(file, Key::UPGRADES), [&](std::string_view id, double level) {
-            return Prestige::clamp_coin_level(id, level, reshapes, state.prestige_upgrades);
-        });
+    state.upgrades = read_levels(member(file, Key::UPGRADES), [&](std::string_view id, double level) {
+        return Prestige::clamp_coin_level(id, level, reshapes, state.prestige_upgrades);
+    });
     state.equipped_power = read_power(member(file, Key::EQUIPPED_POWER));
     const auto choice = finite_number(member(file, Key::BOARD_CHOICE));
     if (choice && *choice >= 0) state.board_choice = std::floor(*choice);
@@ -230,9 +222,7 @@ std::optional<GameState> read_state(const Json& file) {
 
 // ---- Writing
 
-void put(Json& object, const std::string& key, Json value) {
-    append_new_key(object, key, std::move(value));
-}
+void put(Json& object, const std::string& key, Json value) { append_new_key(object, key, std::move(value)); }
 
 Json levels_json(const OrderedMap<double>& levels) {
     Json out = Json::object();
@@ -268,8 +258,7 @@ Json settings_json(const Settings& settings) {
     if (settings.interface_size != defaults.interface_size) put(out, Key::INTERFACE_SIZE, settings.interface_size);
     // Written only once the player chose another amount, so a save with the
     // defaults reads exactly as it always has.
-    if (settings.buy_amount != BuyAmount::one)
-        put(out, Key::BUY_AMOUNT, std::string(name_of(settings.buy_amount)));
+    if (settings.buy_amount != BuyAmount::one) put(out, Key::BUY_AMOUNT, std::string(name_of(settings.buy_amount)));
     return out;
 }
 
@@ -297,9 +286,7 @@ Json to_json(const GameState& state) {
     return out;
 }
 
-std::string serialize(const GameState& state) {
-    return JsonText::dump(to_json(state));
-}
+std::string serialize(const GameState& state) { return JsonText::dump(to_json(state)); }
 
 std::optional<GameState> read_save_text(std::string_view text) {
     const auto file = read_json(text, MAX_JSON_DEPTH);
@@ -334,9 +321,7 @@ std::optional<GameState> read_stat_levels(std::string_view text) {
     return state;
 }
 
-std::string export_save(const GameState& state) {
-    return Base64::encode(serialize(state));
-}
+std::string export_save(const GameState& state) { return Base64::encode(serialize(state)); }
 
 std::optional<GameState> import_save(std::string_view text) {
     if (text.size() > MAX_IMPORT_BYTES) return std::nullopt;

@@ -181,7 +181,8 @@ std::optional<std::string> with_overflows_as_null(std::string_view text) {
         if (c != '-' && !is_digit(c)) continue;
         const std::size_t end = number_end(text, i);
         if (end == i) continue;
-        const bool run_on = end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos;
+        const bool run_on =
+            end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos;
         if (!run_on && overflows(text.substr(i, end - i))) {
             if (!out) out.emplace();
             out->append(text.substr(copied, i - copied)).append("null");

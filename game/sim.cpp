@@ -11,9 +11,8 @@ namespace {
 // The peg-kind keys: a change of any of them re-types the board.
 bool reset_keys_differ(const Stats& a, const Stats& b) {
     return a.orange_count != b.orange_count || a.purple_unlocked != b.purple_unlocked ||
-           a.green_unlocked != b.green_unlocked || a.peg_hp != b.peg_hp ||
-           a.bomb_count != b.bomb_count || a.bolt_count != b.bolt_count ||
-           a.magnet_count != b.magnet_count || a.bumper_count != b.bumper_count ||
+           a.green_unlocked != b.green_unlocked || a.peg_hp != b.peg_hp || a.bomb_count != b.bomb_count ||
+           a.bolt_count != b.bolt_count || a.magnet_count != b.magnet_count || a.bumper_count != b.bumper_count ||
            a.portal_unlocked != b.portal_unlocked;
 }
 
@@ -21,8 +20,7 @@ double gravity_of(const Stats& stats) { return Physics::GRAVITY * stats.gravity_
 
 }  // namespace
 
-Sim::Sim(const Stats& stats_, std::int64_t board_index_, std::int64_t board_seed,
-         std::int64_t rng_seed)
+Sim::Sim(const Stats& stats_, std::int64_t board_index_, std::int64_t board_seed, std::int64_t rng_seed)
     : board_index(board_index_), stats(stats_), _board_seed(board_seed) {
     if (rng_seed < 0) rng_seed = (board_seed ^ 1540483477) & Rng::MASK;
     _rng = Rng(rng_seed & Rng::MASK);
@@ -108,9 +106,9 @@ void Sim::_index_pegs() {
         _widest_peg = std::max(_widest_peg, p.r);
     }
     // A generated board lists its pegs top to bottom; hand-made lists may not.
-    _shapes_by_y = std::isfinite(_widest_peg) &&
-                   std::is_sorted(_shapes.begin(), _shapes.end(),
-                                  [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
+    _shapes_by_y =
+        std::isfinite(_widest_peg) &&
+        std::is_sorted(_shapes.begin(), _shapes.end(), [](const PegShape& a, const PegShape& b) { return a.y < b.y; });
     _near_pegs.build(_shapes, grid_reach());
 }
 
@@ -211,16 +209,14 @@ bool Sim::fire(double angle) {
     if (active_player_balls() >= stats.max_concurrent_balls) return false;
     const double a = _clamp_angle(angle);
     const std::int64_t n = _bounded_count(stats.balls_per_shot, 1, MAX_BATCH_BALLS);
-    const double carried =
-        std::floor(static_cast<double>(_last_player_combo) * stats.combo_carry);
+    const double carried = std::floor(static_cast<double>(_last_player_combo) * stats.combo_carry);
     // A broken combo_carry (not a number, or hugely negative) carries nothing.
     const std::int64_t combo =
-        !(carried > -1e18) ? 0
-                           : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
+        !(carried > -1e18) ? 0 : static_cast<std::int64_t>(std::min(static_cast<double>(COMBO_CAP), carried));
 
     auto launch = [&](double fan_angle) {
-        Ball& b = _spawn_ball(Consts::LAUNCHER_X, Consts::LAUNCHER_Y, fan_angle,
-                              Physics::LAUNCH_SPEED, BallSource::Player);
+        Ball& b =
+            _spawn_ball(Consts::LAUNCHER_X, Consts::LAUNCHER_Y, fan_angle, Physics::LAUNCH_SPEED, BallSource::Player);
         b.refires_left = stats.refires;
         b.combo = combo;
     };
@@ -239,9 +235,7 @@ double Sim::_clamp_angle(double angle) {
     return std::clamp(angle, -MAX_AIM_ANGLE, MAX_AIM_ANGLE);
 }
 
-std::int64_t Sim::_bounded_count(std::int64_t n, std::int64_t lo, std::int64_t hi) {
-    return std::clamp(n, lo, hi);
-}
+std::int64_t Sim::_bounded_count(std::int64_t n, std::int64_t lo, std::int64_t hi) { return std::clamp(n, lo, hi); }
 
 Ball& Sim::_spawn_ball(double x, double y, double angle, double speed, BallSource source) {
     const double base = static_cast<double>(stats.ball_radius);
@@ -252,8 +246,7 @@ Ball& Sim::_spawn_ball(double x, double y, double angle, double speed, BallSourc
     return b;
 }
 
-std::unique_ptr<Ball> Sim::_make_ball(double x, double y, double angle, double speed, double r,
-                                      BallSource source) {
+std::unique_ptr<Ball> Sim::_make_ball(double x, double y, double angle, double speed, double r, BallSource source) {
     std::unique_ptr<Ball> b;
     if (_spare.empty()) {
         b = std::make_unique<Ball>();
@@ -303,8 +296,7 @@ void Sim::_remove_ball(Ball& ball, ExitReason reason) {
 
     _last_call(ball);
     const BallSource s = ball.source;
-    if (s == BallSource::Player || s == BallSource::Refire || s == BallSource::Split ||
-        s == BallSource::Spooky) {
+    if (s == BallSource::Player || s == BallSource::Refire || s == BallSource::Split || s == BallSource::Spooky) {
         _last_player_combo = ball.combo;
     }
     _vanish(ball);

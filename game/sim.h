@@ -71,8 +71,8 @@ public:
 
     // A default Stats is a fresh game's record. rng_seed < 0 derives the
     // generator's seed from the board seed.
-    explicit Sim(const Stats& stats = Stats{}, std::int64_t board_index = 0,
-                 std::int64_t board_seed = 1, std::int64_t rng_seed = -1);
+    explicit Sim(const Stats& stats = Stats{}, std::int64_t board_index = 0, std::int64_t board_seed = 1,
+                 std::int64_t rng_seed = -1);
     Sim(const Sim&) = delete;
     Sim& operator=(const Sim&) = delete;
 
@@ -134,8 +134,7 @@ private:
     void _step_balls(double h);
     void _step_ball(Ball& ball, double h);
     Ball& _spawn_ball(double x, double y, double angle, double speed, BallSource source);
-    std::unique_ptr<Ball> _make_ball(double x, double y, double angle, double speed, double r,
-                                     BallSource source);
+    std::unique_ptr<Ball> _make_ball(double x, double y, double angle, double speed, double r, BallSource source);
     static double _clamp_angle(double angle);
     // n clamped to lo … hi.
     static std::int64_t _bounded_count(std::int64_t n, std::int64_t lo, std::int64_t hi);
@@ -205,8 +204,8 @@ private:
     double _reset_timer = 0.0;
     std::int64_t _board_seed = 1;
     std::int64_t _last_player_combo = 0;
-    IdSet _aimed;       // minion ids
-    IdSet _aim_rolled;  // minion ids
+    IdSet _aimed;                    // minion ids
+    IdSet _aim_rolled;               // minion ids
     IdMap<PayingHits> _paying_hits;  // by ball id
     IdSet _boosted;                  // peg ids
     Rng _rng;
@@ -222,20 +221,20 @@ private:
     // off a real contact.
     static constexpr double SCAN_MARGIN = 1.0;
     // Reused buffers, so that a sub-step in steady state allocates nothing.
-    std::vector<Ball*> _snapshot;                  // the balls a sub-step walks
-    std::vector<std::unique_ptr<Ball>> _removed;   // out of play; alive until the next sub-step
-    std::vector<std::unique_ptr<Ball>> _spare;     // ready for reuse by a spawn
-    std::vector<const Peg*> _chain_hits;           // a bomb's or bolt's targets
+    std::vector<Ball*> _snapshot;                                   // the balls a sub-step walks
+    std::vector<std::unique_ptr<Ball>> _removed;                    // out of play; alive until the next sub-step
+    std::vector<std::unique_ptr<Ball>> _spare;                      // ready for reuse by a spawn
+    std::vector<const Peg*> _chain_hits;                            // a bomb's or bolt's targets
     std::vector<std::pair<double, std::int64_t>> _bolt_candidates;  // squared distance, id
     using PegShape = PegGrid::Shape;
-    std::vector<PegShape> _shapes;                 // by peg index: a compact contact scan
-    bool _shapes_by_y = false;                     // the pegs are listed by rising y
-    double _widest_peg = 0.0;                      // the largest peg radius
-    PegGrid _near_pegs;                            // the pegs near each place, for the contact scan
-    std::vector<std::size_t> _magnets;             // indices of the magnet pegs
-    std::vector<const Peg*> _vanished;             // the pegs a leaving ball takes
-    std::vector<const Peg*> _aim_candidates;       // the pegs a minion may aim at
-    std::vector<std::size_t> _kind_order;          // a board reset's shuffled order of pegs
-    std::vector<std::size_t> _flashing;            // indices of the pegs with a hit flash
-    std::vector<std::uint8_t> _is_flashing;        // by peg index: listed in _flashing
+    std::vector<PegShape> _shapes;            // by peg index: a compact contact scan
+    bool _shapes_by_y = false;                // the pegs are listed by rising y
+    double _widest_peg = 0.0;                 // the largest peg radius
+    PegGrid _near_pegs;                       // the pegs near each place, for the contact scan
+    std::vector<std::size_t> _magnets;        // indices of the magnet pegs
+    std::vector<const Peg*> _vanished;        // the pegs a leaving ball takes
+    std::vector<const Peg*> _aim_candidates;  // the pegs a minion may aim at
+    std::vector<std::size_t> _kind_order;     // a board reset's shuffled order of pegs
+    std::vector<std::size_t> _flashing;       // indices of the pegs with a hit flash
+    std::vector<std::uint8_t> _is_flashing;   // by peg index: listed in _flashing
 };

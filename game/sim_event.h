@@ -46,10 +46,9 @@ enum class SimEventType : std::uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 23> SIM_EVENT_NAMES = {
-    "feverEnd",  "cleanSweep",    "boardReset", "ballSpawn",  "minionDrop",  "wallHit",
-    "bumper",    "pegHit",        "pegLit",     "orangeBoost", "longShot",   "fullClear",
-    "revive",    "feverStart",    "powerTriggered", "bomb",   "bolt",        "portal",
-    "bucketCatch", "rebound",     "lastCall",   "pegsVanish", "ballExit",
+    "feverEnd", "cleanSweep",  "boardReset",  "ballSpawn", "minionDrop", "wallHit",    "bumper",         "pegHit",
+    "pegLit",   "orangeBoost", "longShot",    "fullClear", "revive",     "feverStart", "powerTriggered", "bomb",
+    "bolt",     "portal",      "bucketCatch", "rebound",   "lastCall",   "pegsVanish", "ballExit",
 };
 
 // Why a ball left the board.
@@ -74,15 +73,15 @@ struct SimEvent {
     // buffers and is valid only during delivery.
     std::span<const Peg* const> peg_list;
 
-    double payout = 0.0;  // pegHit: 0 when the hit paid nothing
-    double bonus = 0.0;   // cleanSweep, longShot, fullClear, bucketCatch, lastCall
-    double mult = 0.0;    // orangeBoost: the new board multiplier
-    double until = 0.0;   // feverStart: simulated time at which fever ends
-    std::int64_t combo = 0;  // pegHit: the ball's combo after the hit
-    std::int64_t count = 0;  // cleanSweep "darkPegs", fullClear "pegs"
-    bool lit = false;        // pegHit: the peg's lit after the hit
-    bool refired = false;    // bucketCatch
-    PowerId power = PowerId::Fever;  // powerTriggered
+    double payout = 0.0;                     // pegHit: 0 when the hit paid nothing
+    double bonus = 0.0;                      // cleanSweep, longShot, fullClear, bucketCatch, lastCall
+    double mult = 0.0;                       // orangeBoost: the new board multiplier
+    double until = 0.0;                      // feverStart: simulated time at which fever ends
+    std::int64_t combo = 0;                  // pegHit: the ball's combo after the hit
+    std::int64_t count = 0;                  // cleanSweep "darkPegs", fullClear "pegs"
+    bool lit = false;                        // pegHit: the peg's lit after the hit
+    bool refired = false;                    // bucketCatch
+    PowerId power = PowerId::Fever;          // powerTriggered
     ExitReason reason = ExitReason::Bottom;  // ballExit
 
     // "pegHit", "ballExit", …
@@ -108,8 +107,7 @@ struct SimEvent {
         e.peg = &peg;
         return e;
     }
-    static SimEvent peg_hit(const Peg& peg, const Ball& ball, double payout, std::int64_t combo,
-                            bool lit) {
+    static SimEvent peg_hit(const Peg& peg, const Ball& ball, double payout, std::int64_t combo, bool lit) {
         SimEvent e = with_ball(SimEventType::PegHit, ball);
         e.peg = &peg;
         e.payout = payout;

@@ -65,10 +65,9 @@ bool Sim::_band_pass(Ball& ball, std::size_t from) {
     std::size_t i = from;
     if (_shapes_by_y) {
         const double top = ball.y - _scan_reach(ball);
-        i = std::max(i, static_cast<std::size_t>(
-                            std::lower_bound(_shapes.begin(), _shapes.end(), top,
-                                             [](const PegShape& g, double y) { return g.y < y; }) -
-                            _shapes.begin()));
+        i = std::max(i, static_cast<std::size_t>(std::lower_bound(_shapes.begin(), _shapes.end(), top,
+                                                                  [](const PegShape& g, double y) { return g.y < y; }) -
+                                                 _shapes.begin()));
     }
     for (; i < _shapes.size(); ++i) {
         // Every contact needs an overlap, so the scan tests that first on the
@@ -161,8 +160,7 @@ void Sim::_enter_portal(Ball& ball, Peg& portal) {
 double Sim::_payout(double kind_factor, std::int64_t combo) const {
     const double fever = time < fever_until ? FEVER_MULT : 1.0;
     const double steps = static_cast<double>(std::min(combo, COMBO_CAP));
-    return stats.peg_base_value * kind_factor * (1 + steps * stats.combo_step) * stats.global_mult *
-           fever;
+    return stats.peg_base_value * kind_factor * (1 + steps * stats.combo_step) * stats.global_mult * fever;
 }
 
 void Sim::_hit_peg(Peg& peg, Ball& ball, bool chained) {
@@ -178,7 +176,7 @@ void Sim::_hit_peg(Peg& peg, Ball& ball, bool chained) {
         return;
     }
 
-    bool paid = false;  // a regular hit on an active peg
+    bool paid = false;    // a regular hit on an active peg
     bool scored = false;  // paid or afterglow: the ball remembers the payout
     bool deactivated = false;
     double payout = 0.0;
@@ -241,10 +239,9 @@ void Sim::_hit_peg(Peg& peg, Ball& ball, bool chained) {
 
 void Sim::_boost_orange(const Peg& peg) {
     if (!_boosted.insert(peg.id)) return;
-    const auto oranges = std::count_if(pegs.begin(), pegs.end(),
-                                       [](const Peg& p) { return p.type == PegType::Orange; });
-    const double ceiling =
-        std::pow(stats.orange_boost, static_cast<double>(std::max<std::int64_t>(1, oranges)));
+    const auto oranges =
+        std::count_if(pegs.begin(), pegs.end(), [](const Peg& p) { return p.type == PegType::Orange; });
+    const double ceiling = std::pow(stats.orange_boost, static_cast<double>(std::max<std::int64_t>(1, oranges)));
     _board_mult = std::min(_board_mult * stats.orange_boost, ceiling);
     _emit(SimEvent::orange_boost(_board_mult));
 }

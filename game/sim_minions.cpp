@@ -20,8 +20,7 @@ constexpr double REFIRE_SPAN = 700.0;
 double Sim::_random_rail_x() { return RAIL_MIN_X + _rng.next() * RAIL_SPAN; }
 
 void Sim::_sync_minions() {
-    const auto target =
-        static_cast<std::size_t>(_bounded_count(stats.minion_count, 0, MAX_MINIONS));
+    const auto target = static_cast<std::size_t>(_bounded_count(stats.minion_count, 0, MAX_MINIONS));
     while (minions.size() < target) {
         Minion m;
         m.id = _next_minion_id++;
@@ -35,8 +34,7 @@ void Sim::_sync_minions() {
     if (minions.size() > target) minions.resize(target);
     for (Minion& m : minions) m.timer = std::min(m.timer, stats.minion_interval);
     const auto gone = [this](std::int64_t id) {
-        return std::none_of(minions.begin(), minions.end(),
-                            [id](const Minion& m) { return m.id == id; });
+        return std::none_of(minions.begin(), minions.end(), [id](const Minion& m) { return m.id == id; });
     };
     _aimed.erase_if(gone);
     _aim_rolled.erase_if(gone);
@@ -97,9 +95,7 @@ void Sim::_step_minion(Minion& minion, double h) {
     const double drop_y = RAIL_Y + static_cast<double>(stats.ball_radius) + DROP_GAP;
     for (std::int64_t i = 0; i < n; ++i) {
         const double angle =
-            n == 1 ? base
-                   : base - MINION_FAN +
-                         2 * MINION_FAN * static_cast<double>(i) / static_cast<double>(n - 1);
+            n == 1 ? base : base - MINION_FAN + 2 * MINION_FAN * static_cast<double>(i) / static_cast<double>(n - 1);
         const Ball& ball = _spawn_ball(minion.x, drop_y, angle, MINION_DROP_SPEED, BallSource::Minion);
         _emit(SimEvent::minion_drop(minion, ball));
     }

@@ -45,8 +45,7 @@ void Sim::_trigger_power(Ball& ball) {
 // The new balls fan out around the hitting ball's heading, nearest angles first,
 // alternating left and right; the hitting ball goes on unchanged.
 void Sim::_split(Ball& ball) {
-    const double speed =
-        std::max(std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy), MIN_SPLIT_SPEED);
+    const double speed = std::max(std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy), MIN_SPLIT_SPEED);
     const double heading = std::atan2(ball.vx, ball.vy);
     const std::int64_t extra = _bounded_count(stats.split_count - 1, 0, MAX_BATCH_BALLS);
     const std::int64_t half = (extra + 1) / 2;

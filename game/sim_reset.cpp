@@ -36,8 +36,7 @@ void Sim::_last_call(const Ball& ball) {
 }
 
 void Sim::_vanish(Ball& ball) {
-    const bool qualifies =
-        ball.source == BallSource::Minion ? stats.vanish_minion : stats.vanish_player;
+    const bool qualifies = ball.source == BallSource::Minion ? stats.vanish_minion : stats.vanish_player;
     if (!qualifies || ball.darkened.empty()) return;
     _vanished.clear();
     for (const std::int64_t id : ball.darkened) {
@@ -61,8 +60,8 @@ void Sim::_check_full_clear(Ball& ball) {
     }
     // A board of bumpers only is never cleared.
     if (cleared == 0) return;
-    const double bonus = stats.peg_base_value * static_cast<double>(cleared) * stats.global_mult *
-                         _board_mult * static_cast<double>(stats.full_clear_mult);
+    const double bonus = stats.peg_base_value * static_cast<double>(cleared) * stats.global_mult * _board_mult *
+                         static_cast<double>(stats.full_clear_mult);
     _emit(SimEvent::full_clear(bonus, cleared, ball));
     _reset_timer = stats.reset_interval;
     _timed_reset();
@@ -78,11 +77,10 @@ void Sim::_count_down_reset(double h) {
 
 void Sim::_timed_reset() {
     if (stats.sweep_mult > 0.0) {
-        const auto dark = std::count_if(pegs.begin(), pegs.end(),
-                                        [](const Peg& p) { return p.lit || p.removed; });
+        const auto dark = std::count_if(pegs.begin(), pegs.end(), [](const Peg& p) { return p.lit || p.removed; });
         if (dark > 0) {
-            const double bonus = stats.peg_base_value * stats.global_mult *
-                                 static_cast<double>(dark) * stats.sweep_mult;
+            const double bonus =
+                stats.peg_base_value * stats.global_mult * static_cast<double>(dark) * stats.sweep_mult;
             _emit(SimEvent::clean_sweep(bonus, dark));
         }
     }

@@ -56,6 +56,4 @@ inline constexpr std::array<Sound, COUNT> ALL = [] {
 #undef PEGFALL_SOUND_ID
 #undef PEGFALL_SOUNDS
 
-constexpr std::string_view name_of(Sound s) {
-    return Sounds::NAMES[static_cast<std::size_t>(s)];
-}
+constexpr std::string_view name_of(Sound s) { return Sounds::NAMES[static_cast<std::size_t>(s)]; }

@@ -30,9 +30,7 @@ std::vector<std::int64_t> coin_levels(const Levels& upgrades) {
 
 }  // namespace
 
-double reset_interval(std::int64_t level) {
-    return std::max(3.5, 30 * std::pow(0.92, static_cast<double>(level)));
-}
+double reset_interval(std::int64_t level) { return std::max(3.5, 30 * std::pow(0.92, static_cast<double>(level))); }
 
 double afterglow_mult(std::int64_t level) {
     const double lv = static_cast<double>(level);

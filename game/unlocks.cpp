@@ -21,10 +21,8 @@ bool owns_a_peg_upgrade(const Levels& levels) {
 
 Unlocks derive_unlocks(const GameState& state) {
     Unlocks earned;
-    earned.pegs =
-        state.wallet.lifetime_coins >= UNLOCK_PEGS_LIFETIME || owns_a_peg_upgrade(state.upgrades);
-    earned.minions = state.wallet.lifetime_coins >= UNLOCK_MINIONS_LIFETIME ||
-                     state.upgrades.level("minion") >= 1;
+    earned.pegs = state.wallet.lifetime_coins >= UNLOCK_PEGS_LIFETIME || owns_a_peg_upgrade(state.upgrades);
+    earned.minions = state.wallet.lifetime_coins >= UNLOCK_MINIONS_LIFETIME || state.upgrades.level("minion") >= 1;
     earned.prestige = state.wallet.run_coins >= UNLOCK_PRESTIGE_RUN || state.prestiges >= 1;
     return earned;
 }

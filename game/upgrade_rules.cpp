@@ -43,8 +43,7 @@ std::string pct(double x) { return whole(std::floor(100 * x + 0.5)) + "%"; }
 std::string on_off(bool unlocked) { return unlocked ? "unlocked" : "locked"; }
 
 bool has_power(const Stats& s, PowerId power) {
-    return std::find(s.unlocked_powers.begin(), s.unlocked_powers.end(), power) !=
-           s.unlocked_powers.end();
+    return std::find(s.unlocked_powers.begin(), s.unlocked_powers.end(), power) != s.unlocked_powers.end();
 }
 
 // The powers stay in their own order, whichever row unlocks one first.
@@ -78,34 +77,54 @@ const UpgradeRule COIN_RULES[] = {
          unlock_power(s, PowerId::Fever);
      },
      [](const Stats& s, Level, Notation) { return on_off(s.green_unlocked); }},
-    {"powerSplit", [](Stats& s, Level lv) { if (lv >= 1) unlock_power(s, PowerId::Split); },
+    {"powerSplit",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) unlock_power(s, PowerId::Split);
+     },
      [](const Stats& s, Level, Notation) { return on_off(has_power(s, PowerId::Split)); }, "green"},
-    {"powerSpooky", [](Stats& s, Level lv) { if (lv >= 1) unlock_power(s, PowerId::Spooky); },
+    {"powerSpooky",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) unlock_power(s, PowerId::Spooky);
+     },
      [](const Stats& s, Level, Notation) { return on_off(has_power(s, PowerId::Spooky)); }, "green"},
-    {"powerFire", [](Stats& s, Level lv) { if (lv >= 1) unlock_power(s, PowerId::Fireball); },
+    {"powerFire",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) unlock_power(s, PowerId::Fireball);
+     },
      [](const Stats& s, Level, Notation) { return on_off(has_power(s, PowerId::Fireball)); }, "green"},
     // A special peg kind is placed once its unlock is owned, one more per level of
     // its count upgrade.
-    {"bomb", [](Stats& s, Level lv) { if (lv >= 1) s.bomb_count += 1; },
+    {"bomb",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) s.bomb_count += 1;
+     },
      [](const Stats& s, Level, Notation) { return on_off(s.bomb_count > 0); }},
     {"bombCount", [](Stats& s, Level lv) { s.bomb_count += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.bomb_count), "bomb"); }, "bomb"},
     {"bombRadius", [](Stats& s, Level lv) { s.bomb_radius += 15 * real(lv); },
      [](const Stats& s, Level, Notation) { return whole(s.bomb_radius) + " radius"; }},
-    {"bolt", [](Stats& s, Level lv) { if (lv >= 1) s.bolt_count += 1; },
+    {"bolt",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) s.bolt_count += 1;
+     },
      [](const Stats& s, Level, Notation) { return on_off(s.bolt_count > 0); }},
     {"boltCount", [](Stats& s, Level lv) { s.bolt_count += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.bolt_count), "bolt"); }, "bolt"},
     {"boltChain", [](Stats& s, Level lv) { s.bolt_chain += lv; },
      [](const Stats& s, Level, Notation) { return whole(s.bolt_chain) + " chained"; }},
-    {"magnet", [](Stats& s, Level lv) { if (lv >= 1) s.magnet_count += 1; },
+    {"magnet",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) s.magnet_count += 1;
+     },
      [](const Stats& s, Level, Notation) { return on_off(s.magnet_count > 0); }},
     {"magnetCount", [](Stats& s, Level lv) { s.magnet_count += lv; },
-     [](const Stats& s, Level, Notation) { return counted(whole(s.magnet_count), "magnet"); },
-     "magnet"},
+     [](const Stats& s, Level, Notation) { return counted(whole(s.magnet_count), "magnet"); }, "magnet"},
     {"magnetPull", [](Stats& s, Level lv) { s.magnet_pull += 200 * real(lv); },
      [](const Stats& s, Level, Notation) { return whole(s.magnet_pull) + " pull"; }},
-    {"bumper", [](Stats& s, Level lv) { if (lv >= 1) s.bumper_count += 2; },
+    {"bumper",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) s.bumper_count += 2;
+     },
      [](const Stats& s, Level, Notation) { return on_off(s.bumper_count > 0); }},
     {"bumperCount", [](Stats& s, Level lv) { s.bumper_count += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.bumper_count), "bumper"); }, "bumper"},
@@ -121,7 +140,8 @@ const UpgradeRule COIN_RULES[] = {
      [](const Stats& s, Level, Notation) {
          return std::string(!s.vanish_player ? "off" : s.vanish_minion ? "all balls" : "player balls");
      },
-     {}, true},
+     {},
+     true},
     {"reboundNet", [](Stats& s, Level lv) { s.rebound_chance = chance(REBOUND_PER_LEVEL * real(lv)); },
      [](const Stats&, Level lv, Notation) { return pct(REBOUND_PER_LEVEL * real(lv)) + " rebound"; }},
     {"lastCall", [](Stats& s, Level lv) { s.last_call_mult += lv; },
@@ -141,10 +161,15 @@ const UpgradeRule COIN_RULES[] = {
      [](const Stats& s, Level, Notation) { return "×" + whole(s.long_shot_mult) + " long shot"; }},
     {"densePegs", [](Stats& s, Level lv) { s.peg_target += 5 * lv; },
      [](const Stats& s, Level, Notation) { return "+" + counted(whole(s.peg_target - fresh().peg_target), "peg"); }},
-    {"lowGravity", [](Stats& s, Level lv) { s.gravity_scale -= 0.05 * real(lv); },
-     [](const Stats& s, Level, Notation) { return pct(s.gravity_scale) + " gravity"; }, {}, true},
-    {"bouncyWalls", [](Stats& s, Level lv) { s.wall_restitution += 0.05 * real(lv); },
-     [](const Stats& s, Level, Notation) { return to_fixed(s.wall_restitution, 2) + " wall bounce"; }, {},
+    {"lowGravity",
+     [](Stats& s, Level lv) { s.gravity_scale -= 0.05 * real(lv); },
+     [](const Stats& s, Level, Notation) { return pct(s.gravity_scale) + " gravity"; },
+     {},
+     true},
+    {"bouncyWalls",
+     [](Stats& s, Level lv) { s.wall_restitution += 0.05 * real(lv); },
+     [](const Stats& s, Level, Notation) { return to_fixed(s.wall_restitution, 2) + " wall bounce"; },
+     {},
      true},
     {"comboCarry", [](Stats& s, Level lv) { s.combo_carry += 0.1 * real(lv); },
      [](const Stats& s, Level, Notation) { return pct(s.combo_carry) + " carried"; }},
@@ -155,13 +180,14 @@ const UpgradeRule COIN_RULES[] = {
     {"splitCount", [](Stats& s, Level lv) { s.split_count += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.split_count), "ball"); }},
     {"spookyCount", [](Stats& s, Level lv) { s.spooky_count += lv; },
-     [](const Stats& s, Level, Notation) {
-         return counted(whole(s.spooky_count), "re-entry", "re-entries");
-     }},
+     [](const Stats& s, Level, Notation) { return counted(whole(s.spooky_count), "re-entry", "re-entries"); }},
     {"fireTime", [](Stats& s, Level lv) { s.fire_seconds += real(lv); },
      [](const Stats& s, Level, Notation) { return whole(s.fire_seconds) + " s fireball"; }},
-    {"minionMulti", [](Stats& s, Level lv) { s.minion_balls += lv; },
-     [](const Stats& s, Level, Notation) { return whole(s.minion_balls) + " per drop"; }, {}, true},
+    {"minionMulti",
+     [](Stats& s, Level lv) { s.minion_balls += lv; },
+     [](const Stats& s, Level, Notation) { return whole(s.minion_balls) + " per drop"; },
+     {},
+     true},
     {"minionAim", [](Stats& s, Level lv) { s.minion_aim_chance = chance(AIMED_PER_LEVEL * real(lv)); },
      [](const Stats&, Level lv, Notation) { return pct(AIMED_PER_LEVEL * real(lv)) + " aimed"; }},
     {"sturdy", [](Stats& s, Level lv) { s.peg_hp += lv; },
@@ -180,10 +206,16 @@ const UpgradeRule COIN_RULES[] = {
      [](const Stats& s, Level, Notation) { return to_fixed(s.restitution, 2) + " bounce"; }},
     {"ballCap", [](Stats& s, Level lv) { s.max_concurrent_balls += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.max_concurrent_balls), "ball"); }},
-    {"mirror", [](Stats& s, Level lv) { s.mirror = lv >= 1; },
-     [](const Stats& s, Level, Notation) { return on_off(s.mirror); }, {}, true},
-    {"multishot", [](Stats& s, Level lv) { s.balls_per_shot += lv; },
-     [](const Stats& s, Level, Notation) { return whole(s.balls_per_shot) + " per shot"; }, {}, true},
+    {"mirror",
+     [](Stats& s, Level lv) { s.mirror = lv >= 1; },
+     [](const Stats& s, Level, Notation) { return on_off(s.mirror); },
+     {},
+     true},
+    {"multishot",
+     [](Stats& s, Level lv) { s.balls_per_shot += lv; },
+     [](const Stats& s, Level, Notation) { return whole(s.balls_per_shot) + " per shot"; },
+     {},
+     true},
     {"aim", [](Stats& s, Level lv) { s.aim_length *= std::pow(1.3, real(lv)); },
      [](const Stats& s, Level, Notation) { return to_fixed(s.aim_length, 2) + " s preview"; }},
     {"bucketWidth", [](Stats& s, Level lv) { s.bucket_width *= std::pow(1.15, real(lv)); },
@@ -195,9 +227,7 @@ const UpgradeRule COIN_RULES[] = {
     {"minion", [](Stats& s, Level lv) { s.minion_count += lv; },
      [](const Stats& s, Level, Notation) { return counted(whole(s.minion_count), "minion"); }},
     {"minionSpeed",
-     [](Stats& s, Level lv) {
-         s.minion_interval = std::max(1.5, s.minion_interval * std::pow(0.94, real(lv)));
-     },
+     [](Stats& s, Level lv) { s.minion_interval = std::max(1.5, s.minion_interval * std::pow(0.94, real(lv))); },
      [](const Stats& s, Level, Notation) { return to_fixed(s.minion_interval, 1) + " s"; }},
 };
 
@@ -206,7 +236,10 @@ const UpgradeRule GEM_RULES[] = {
     {"gBallSize", [](Stats& s, Level lv) { s.ball_radius += lv; }},
     {"gExtraBall", [](Stats& s, Level lv) { s.max_concurrent_balls += lv; }},
     {"gMult", [](Stats& s, Level lv) { s.global_mult *= std::pow(1.3, real(lv)); }},
-    {"gSpeed", [](Stats& s, Level lv) { if (lv >= 1) s.max_speed = lv >= 2 ? 4 : 2; }},
+    {"gSpeed",
+     [](Stats& s, Level lv) {
+         if (lv >= 1) s.max_speed = lv >= 2 ? 4 : 2;
+     }},
     {"gOffline", [](Stats& s, Level lv) { s.offline_rate += 0.1 * real(lv); }},
     // Whole hours in seconds, so the sum is exact at every level.
     {"gOfflineCap", [](Stats& s, Level lv) { s.offline_cap_seconds += 4 * 3600 * real(lv); }},

@@ -45,7 +45,7 @@ std::optional<std::size_t> coin_rule_index(std::string_view id);
 // (discount_mult), on the reshape (Prestige::do_prestige, buy_prestige) and the
 // vault that ends the game.
 inline constexpr std::array<std::string_view, 5> GEM_UPGRADES_WITHOUT_STATS = {
-    Prestige::CHEAPER_ID, Prestige::START_COINS_ID, Prestige::START_MINIONS_ID,
-    Prestige::BLUEPRINTS_ID, Prestige::VAULT_ID};
+    Prestige::CHEAPER_ID, Prestige::START_COINS_ID, Prestige::START_MINIONS_ID, Prestige::BLUEPRINTS_ID,
+    Prestige::VAULT_ID};
 
 }  // namespace Economy

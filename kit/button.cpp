@@ -41,11 +41,16 @@ ButtonState Button::state() const {
 
 static std::string_view state_item(ButtonState s) {
     switch (s) {
-        case ButtonState::normal: return "normal";
-        case ButtonState::hover: return "hover";
-        case ButtonState::pressed: return "pressed";
-        case ButtonState::hover_pressed: return "hover_pressed";
-        case ButtonState::disabled: return "disabled";
+        case ButtonState::normal:
+            return "normal";
+        case ButtonState::hover:
+            return "hover";
+        case ButtonState::pressed:
+            return "pressed";
+        case ButtonState::hover_pressed:
+            return "hover_pressed";
+        case ButtonState::disabled:
+            return "disabled";
     }
     return "normal";
 }
@@ -60,9 +65,7 @@ platform::Color Button::text_color(ButtonState s) const {
         .value_or(th.color(style_type(), "font_color").value_or(platform::WHITE));
 }
 
-platform::Font Button::font() const {
-    return font_override ? *font_override : theme().font_or_default(style_type());
-}
+platform::Font Button::font() const { return font_override ? *font_override : theme().font_or_default(style_type()); }
 double Button::font_size() const { return size_override ? *size_override : theme().font_size_or_default(style_type()); }
 
 platform::Cursor Button::cursor() const { return disabled ? platform::Cursor::arrow : platform::Cursor::pointing_hand; }
@@ -164,7 +167,8 @@ void Button::draw(platform::Canvas& canvas) {
         // The keyboard's focus rings the button more clearly, from just outside it,
         // where a theme gives that look; a focus given by the game keeps the plain one.
         const Root* top = root();
-        const StyleBox* outer = top && top->keyboard_focus() ? theme().stylebox(style_type(), "focus_visible") : nullptr;
+        const StyleBox* outer =
+            top && top->keyboard_focus() ? theme().stylebox(style_type(), "focus_visible") : nullptr;
         if (outer) {
             outer->draw(canvas, {-FOCUS_RING_GAP, -FOCUS_RING_GAP, r.w + 2 * FOCUS_RING_GAP, r.h + 2 * FOCUS_RING_GAP});
         } else if (const StyleBox* ring = theme().stylebox(style_type(), "focus")) {

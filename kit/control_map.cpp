@@ -29,8 +29,8 @@ void describe(const Widget& w, std::ostringstream& out) {
             for (char& c : text)
                 if (c == '\n') c = ' ';
             out << w.kind() << ' ' << (w.variation.empty() ? "-" : w.variation) << ' '
-                << (button && button->disabled ? 0 : 1) << ' ' << std::lround(middle.x) << ' '
-                << std::lround(middle.y) << ' ' << text << '\n';
+                << (button && button->disabled ? 0 : 1) << ' ' << std::lround(middle.x) << ' ' << std::lround(middle.y)
+                << ' ' << text << '\n';
         }
     }
     for (const auto& child : w.children()) describe(*child, out);

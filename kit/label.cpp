@@ -20,12 +20,8 @@ void Label::set_text(std::string text) {
     _lines_dirty = true;
 }
 
-platform::Font Label::font() const {
-    return font_override ? *font_override : theme().font_or_default(style_type());
-}
-double Label::font_size() const {
-    return size_override ? *size_override : theme().font_size_or_default(style_type());
-}
+platform::Font Label::font() const { return font_override ? *font_override : theme().font_or_default(style_type()); }
+double Label::font_size() const { return size_override ? *size_override : theme().font_size_or_default(style_type()); }
 platform::Color Label::color() const {
     if (color_override) return *color_override;
     return theme().color(style_type(), "font_color").value_or(platform::WHITE);

@@ -17,8 +17,7 @@ namespace kit {
 class LayoutKey {
 public:
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
-    LayoutKey& add(T value) {
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> LayoutKey& add(T value) {
         unsigned char bytes[sizeof value];
         std::memcpy(bytes, &value, sizeof value);
         return mix(bytes, sizeof value);

@@ -11,9 +11,7 @@ Panel::Panel(std::string variation_name) {
     mouse_filter = MouseFilter::stop;
 }
 
-const StyleBox* Panel::box() const {
-    return box_override ? &*box_override : theme().stylebox(style_type(), "panel");
-}
+const StyleBox* Panel::box() const { return box_override ? &*box_override : theme().stylebox(style_type(), "panel"); }
 
 Vec2 Panel::content_min_size() const {
     const StyleBox* b = box();
@@ -34,7 +32,10 @@ double Panel::height_for_width(double width) const {
 void Panel::add_layout_inputs(LayoutKey& key) const {
     key.add(box_override.has_value());
     if (box_override) {
-        key.add(box_override->pad_left).add(box_override->pad_right).add(box_override->pad_top).add(box_override->pad_bottom);
+        key.add(box_override->pad_left)
+            .add(box_override->pad_right)
+            .add(box_override->pad_top)
+            .add(box_override->pad_bottom);
     }
 }
 

@@ -32,7 +32,8 @@ platform::Font RichText::font_of(const MarkupRun& r) const {
 }
 
 double RichText::size_of(const MarkupRun& r) const {
-    return r.size ? *r.size : theme().font_size_or_default(style_type(), r.bold ? "bold_font_size" : "normal_font_size");
+    return r.size ? *r.size
+                  : theme().font_size_or_default(style_type(), r.bold ? "bold_font_size" : "normal_font_size");
 }
 
 double RichText::width_of(const MarkupRun& r, std::string_view text) const {

@@ -17,9 +17,7 @@ Root::Root(const Theme* theme) {
     mouse_filter = MouseFilter::ignore;
 }
 
-void Root::resize(Vec2 size) {
-    rect = {0, 0, std::max(0.0, size.x), std::max(0.0, size.y)};
-}
+void Root::resize(Vec2 size) { rect = {0, 0, std::max(0.0, size.x), std::max(0.0, size.y)}; }
 
 void Root::update_and_layout(double dt) {
     update_tree(dt);
@@ -166,16 +164,26 @@ bool Root::navigate(const platform::KeyEvent& e) {
     if (!from) return false;
     focus::Direction d{};
     switch (e.key) {
-        case Key::left: d = focus::Direction::left; break;
-        case Key::right: d = focus::Direction::right; break;
-        case Key::up: d = focus::Direction::up; break;
-        case Key::down: d = focus::Direction::down; break;
-        case Key::enter: return !e.repeat;  // a disabled control's: it must not fire a shot
+        case Key::left:
+            d = focus::Direction::left;
+            break;
+        case Key::right:
+            d = focus::Direction::right;
+            break;
+        case Key::up:
+            d = focus::Direction::up;
+            break;
+        case Key::down:
+            d = focus::Direction::down;
+            break;
+        case Key::enter:
+            return !e.repeat;  // a disabled control's: it must not fire a shot
         case Key::escape:
             if (&scope != this) return false;
             set_focus(nullptr);
             return true;
-        default: return false;
+        default:
+            return false;
     }
     if (Widget* to = focus::neighbour(scope, *from, d)) {
         move_focus(to);

@@ -76,8 +76,8 @@ void ScrollArea::draw_over(platform::Canvas& canvas) {
     const Rect g = grabber();
     if (const StyleBox* b = th.stylebox("VScrollBar", item)) {
         // The grabber's margins inset its visible bar inside the track.
-        b->draw(canvas, {g.x + b->pad_left * 0.5, g.y + b->pad_top * 0.5, g.w - b->pad_h() * 0.5,
-                         g.h - b->pad_v() * 0.5});
+        b->draw(canvas,
+                {g.x + b->pad_left * 0.5, g.y + b->pad_top * 0.5, g.w - b->pad_h() * 0.5, g.h - b->pad_v() * 0.5});
     } else {
         canvas.fill_rounded_rect({g.x + 2, g.y + 2, g.w - 4, g.h - 4}, 4, {1, 1, 1, 0.25f});
     }
@@ -134,11 +134,20 @@ bool ScrollArea::on_key(const platform::KeyEvent& e) {
     const Widget* focus = r ? r->focused() : nullptr;
     if (vertical && focus && focus != this && focus::can_land(*focus)) return false;
     switch (e.key) {
-        case platform::Key::up: set_offset(_offset - KEY_STEP); return true;
-        case platform::Key::down: set_offset(_offset + KEY_STEP); return true;
-        case platform::Key::home: set_offset(0); return true;
-        case platform::Key::end: set_offset(max_offset()); return true;
-        default: return false;
+        case platform::Key::up:
+            set_offset(_offset - KEY_STEP);
+            return true;
+        case platform::Key::down:
+            set_offset(_offset + KEY_STEP);
+            return true;
+        case platform::Key::home:
+            set_offset(0);
+            return true;
+        case platform::Key::end:
+            set_offset(max_offset());
+            return true;
+        default:
+            return false;
     }
 }
 

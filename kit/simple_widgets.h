@@ -20,9 +20,7 @@ public:
 
 class PictureBox : public Widget {
 public:
-    explicit PictureBox(platform::Picture pic = {}) : picture(std::move(pic)) {
-        mouse_filter = MouseFilter::ignore;
-    }
+    explicit PictureBox(platform::Picture pic = {}) : picture(std::move(pic)) { mouse_filter = MouseFilter::ignore; }
     platform::Picture picture;
     platform::Color tint = platform::WHITE;
     platform::Vec2 content_min_size() const override;

@@ -16,7 +16,10 @@ struct StyleBox {
     platform::Color shadow = platform::TRANSPARENT;
     double shadow_size = 0;
 
-    void set_pad(double h, double v) { pad_left = pad_right = h; pad_top = pad_bottom = v; }
+    void set_pad(double h, double v) {
+        pad_left = pad_right = h;
+        pad_top = pad_bottom = v;
+    }
     double pad_h() const { return pad_left + pad_right; }
     double pad_v() const { return pad_top + pad_bottom; }
     // The rectangle left for content inside `outer`.

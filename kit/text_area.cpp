@@ -200,18 +200,39 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
     const bool shift = e.shift;
     if (e.ctrl) {
         switch (e.key) {
-            case Key::a: select_all(); return true;
-            case Key::c: copy(); return true;
-            case Key::x: copy(); if (!read_only) { erase_selection(); changed(); } return true;
-            case Key::v: paste(); return true;
-            default: break;
+            case Key::a:
+                select_all();
+                return true;
+            case Key::c:
+                copy();
+                return true;
+            case Key::x:
+                copy();
+                if (!read_only) {
+                    erase_selection();
+                    changed();
+                }
+                return true;
+            case Key::v:
+                paste();
+                return true;
+            default:
+                break;
         }
     }
     switch (e.key) {
-        case Key::left: set_caret(prev_char(_text, _caret), shift); return true;
-        case Key::right: set_caret(next_char(_text, _caret), shift); return true;
-        case Key::home: set_caret(rs[r].begin, shift); return true;
-        case Key::end: set_caret(rs[r].end, shift); return true;
+        case Key::left:
+            set_caret(prev_char(_text, _caret), shift);
+            return true;
+        case Key::right:
+            set_caret(next_char(_text, _caret), shift);
+            return true;
+        case Key::home:
+            set_caret(rs[r].begin, shift);
+            return true;
+        case Key::end:
+            set_caret(rs[r].end, shift);
+            return true;
         case Key::up:
         case Key::down: {
             if ((e.key == Key::up && r == 0) || (e.key == Key::down && r + 1 >= rs.size())) return true;
@@ -265,8 +286,8 @@ void TextArea::draw(platform::Canvas& canvas) {
     const double size = font_size();
     const double line_h = f.line_height(size);
     const Theme& th = theme();
-    const platform::Color c = th.color(style_type(), read_only ? "font_readonly_color" : "font_color")
-                                  .value_or(platform::WHITE);
+    const platform::Color c =
+        th.color(style_type(), read_only ? "font_readonly_color" : "font_color").value_or(platform::WHITE);
     canvas.push_clip(inner);
     const auto& rs = rows();
     const auto [sa, sb] = selection();

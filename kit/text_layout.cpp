@@ -56,8 +56,7 @@ void wrap_paragraph(const platform::Font& font, double size, std::string_view pa
 
 }  // namespace
 
-std::vector<std::string> wrap_text(const platform::Font& font, double size, std::string_view text,
-                                   double width) {
+std::vector<std::string> wrap_text(const platform::Font& font, double size, std::string_view text, double width) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (true) {

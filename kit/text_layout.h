@@ -11,8 +11,7 @@
 
 namespace kit {
 
-std::vector<std::string> wrap_text(const platform::Font& font, double size, std::string_view text,
-                                   double width);
+std::vector<std::string> wrap_text(const platform::Font& font, double size, std::string_view text, double width);
 
 // The text cut at a character boundary and ended with "…" so that it fits `width`;
 // the text itself when it fits, empty when not even the ellipsis does.

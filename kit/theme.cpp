@@ -4,9 +4,7 @@
 
 namespace kit {
 
-void Theme::set_variation(const std::string& name, const std::string& base_kind) {
-    _bases[name] = base_kind;
-}
+void Theme::set_variation(const std::string& name, const std::string& base_kind) { _bases[name] = base_kind; }
 
 std::string_view Theme::base_of(std::string_view name) const {
     const auto it = _bases.find(name);
@@ -46,9 +44,7 @@ void Theme::set_constant(std::string_view type, std::string_view item, double va
 StyleBox* Theme::stylebox(std::string_view type, std::string_view item) {
     return const_cast<StyleBox*>(std::as_const(*this).stylebox(type, item));
 }
-const StyleBox* Theme::stylebox(std::string_view type, std::string_view item) const {
-    return find(_boxes, type, item);
-}
+const StyleBox* Theme::stylebox(std::string_view type, std::string_view item) const { return find(_boxes, type, item); }
 
 template <class T>
 static std::optional<T> optional_of(const T* p) {

@@ -54,8 +54,7 @@ std::unique_ptr<Widget> Widget::detach() {
     if (!_parent) return nullptr;
     if (Root* r = root()) r->forget(*this);
     auto& siblings = _parent->_children;
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [this](const auto& c) { return c.get() == this; });
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Widget> self = std::move(*it);
     siblings.erase(it);
     _parent->invalidate_layout();
@@ -72,8 +71,8 @@ void Widget::dispose_children() {
 }
 
 void Widget::move_child(Widget& child, std::size_t index) {
-    const auto it = std::find_if(_children.begin(), _children.end(),
-                                 [&child](const auto& c) { return c.get() == &child; });
+    const auto it =
+        std::find_if(_children.begin(), _children.end(), [&child](const auto& c) { return c.get() == &child; });
     if (it == _children.end()) return;
     std::unique_ptr<Widget> owned = std::move(*it);
     _children.erase(it);
@@ -185,9 +184,7 @@ const Theme& Widget::theme() const {
     return empty_theme();
 }
 
-std::string_view Widget::style_type() const {
-    return variation.empty() ? kind() : std::string_view(variation);
-}
+std::string_view Widget::style_type() const { return variation.empty() ? kind() : std::string_view(variation); }
 
 void Widget::draw_tree(platform::Canvas& canvas) {
     if (!visible || opacity <= 0) return;
@@ -238,16 +235,15 @@ void Widget::update_tree(double dt) {
         for (auto& t : running) {
             if (!t.advance(dt)) kept.push_back(std::move(t));
         }
-        kept.insert(kept.end(), std::make_move_iterator(_tweens.begin()),
-                    std::make_move_iterator(_tweens.end()));
+        kept.insert(kept.end(), std::make_move_iterator(_tweens.begin()), std::make_move_iterator(_tweens.end()));
         _tweens = std::move(kept);
     }
     update(dt);
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->update_tree(dt);
 }
 
-Tween& Widget::animate(double from, double to, double duration, Ease curve,
-                       std::function<void(double)> apply, std::function<void()> done) {
+Tween& Widget::animate(double from, double to, double duration, Ease curve, std::function<void(double)> apply,
+                       std::function<void()> done) {
     Tween t;
     t.from = from;
     t.to = to;

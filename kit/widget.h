@@ -57,9 +57,9 @@ public:
     Root* root();
 
     // --- geometry, in interface units ---
-    platform::Rect rect;        // in the parent's units, set by the parent's layout
-    platform::Vec2 min_size;    // the caller's minimum
-    bool expand_h = false;      // takes a share of a list's spare room
+    platform::Rect rect;      // in the parent's units, set by the parent's layout
+    platform::Vec2 min_size;  // the caller's minimum
+    bool expand_h = false;    // takes a share of a list's spare room
     bool expand_v = false;
     Align align_h = Align::fill;
     Align align_v = Align::fill;
@@ -90,12 +90,12 @@ public:
     bool visible = true;
     double opacity = 1;
     double scale = 1;
-    platform::Vec2 pivot;       // in the widget's own units
+    platform::Vec2 pivot;  // in the widget's own units
     // Scales about the middle of the widget wherever layout puts it, instead of
     // `pivot`: a widget that was hidden has no size yet when its animation starts.
     bool pivot_at_centre = false;
     platform::Vec2 scale_pivot() const;
-    std::string variation;      // a named style of the theme; empty for the kind's own
+    std::string variation;  // a named style of the theme; empty for the kind's own
     std::string tooltip;
     MouseFilter mouse_filter = MouseFilter::pass;
     bool focusable = false;
@@ -127,10 +127,22 @@ public:
     void draw_tree(platform::Canvas& canvas);
 
     // Input, in the widget's own units; true when the event was used.
-    virtual bool on_pointer(const platform::PointerEvent& e) { (void)e; return false; }
-    virtual bool on_wheel(const platform::WheelEvent& e) { (void)e; return false; }
-    virtual bool on_key(const platform::KeyEvent& e) { (void)e; return false; }
-    virtual bool on_text(std::string_view utf8) { (void)utf8; return false; }
+    virtual bool on_pointer(const platform::PointerEvent& e) {
+        (void)e;
+        return false;
+    }
+    virtual bool on_wheel(const platform::WheelEvent& e) {
+        (void)e;
+        return false;
+    }
+    virtual bool on_key(const platform::KeyEvent& e) {
+        (void)e;
+        return false;
+    }
+    virtual bool on_text(std::string_view utf8) {
+        (void)utf8;
+        return false;
+    }
     virtual void on_hover(bool inside) { (void)inside; }
     virtual void on_focus(bool focused) { (void)focused; }
     // The pointer's shape over this widget; the arrow leaves it to the widget's parent.
@@ -143,8 +155,8 @@ public:
     virtual void update(double dt) { (void)dt; }
     void update_tree(double dt);
     // Animates a property through `apply`; `done` runs once at the end.
-    Tween& animate(double from, double to, double duration, Ease curve,
-                   std::function<void(double)> apply, std::function<void()> done = {});
+    Tween& animate(double from, double to, double duration, Ease curve, std::function<void(double)> apply,
+                   std::function<void()> done = {});
     bool animating() const { return !_tweens.empty(); }
 
     // Maps between the window's units and the widget's own.

@@ -70,8 +70,7 @@ int run_window(App& app, const WindowOptions& options = {});
 
 // Runs `frames` frames of 1/60 s into a width x height picture and writes the last
 // one to `png_path`. Returns the process exit status (1 when the file is not written).
-int run_offscreen(App& app, int width, int height, int frames, const std::string& png_path,
-                  Color background = BLACK);
+int run_offscreen(App& app, int width, int height, int frames, const std::string& png_path, Color background = BLACK);
 
 // Releases what SDL still holds (its system connections) before the program exits;
 // after the app and its audio voices are gone.

@@ -52,8 +52,12 @@ bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int out
     if (outline_quarter_px <= 0) {
         if (FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
         const FT_Bitmap& bm = ft->glyph->bitmap;
-        const Bitmap bitmap{static_cast<int>(bm.width), static_cast<int>(bm.rows), ft->glyph->bitmap_left,
-                            ft->glyph->bitmap_top, bm.pitch, bm.buffer};
+        const Bitmap bitmap{static_cast<int>(bm.width),
+                            static_cast<int>(bm.rows),
+                            ft->glyph->bitmap_left,
+                            ft->glyph->bitmap_top,
+                            bm.pitch,
+                            bm.buffer};
         if (!readable(bitmap)) return false;
         use(bitmap);
         return true;
@@ -69,8 +73,12 @@ bool rasterise(const detail::Face& face, unsigned glyph, int quarter_px, int out
     }
     if (ok) {
         const auto* bg = reinterpret_cast<FT_BitmapGlyph>(g);
-        const Bitmap bitmap{static_cast<int>(bg->bitmap.width), static_cast<int>(bg->bitmap.rows), bg->left,
-                            bg->top, bg->bitmap.pitch, bg->bitmap.buffer};
+        const Bitmap bitmap{static_cast<int>(bg->bitmap.width),
+                            static_cast<int>(bg->bitmap.rows),
+                            bg->left,
+                            bg->top,
+                            bg->bitmap.pitch,
+                            bg->bitmap.buffer};
         ok = readable(bitmap);
         if (ok) use(bitmap);
     }

@@ -283,9 +283,13 @@ void Canvas::pop() {
     _impl->stack.pop_back();
 }
 
-void Canvas::translate(Vec2 offset) { _impl->state.transform = _impl->state.transform * Transform::translation(offset); }
+void Canvas::translate(Vec2 offset) {
+    _impl->state.transform = _impl->state.transform * Transform::translation(offset);
+}
 void Canvas::rotate(double radians) { _impl->state.transform = _impl->state.transform * Transform::rotation(radians); }
-void Canvas::scale(double sx, double sy) { _impl->state.transform = _impl->state.transform * Transform::scaling(sx, sy); }
+void Canvas::scale(double sx, double sy) {
+    _impl->state.transform = _impl->state.transform * Transform::scaling(sx, sy);
+}
 void Canvas::set_transform(const Transform& t) { _impl->state.transform = t; }
 void Canvas::reset_transform() { _impl->state.transform = {}; }
 const Transform& Canvas::transform() const { return _impl->state.transform; }
@@ -386,8 +390,7 @@ void Canvas::polyline(std::span<const Vec2> points, std::span<const Color> color
     m.stroke_local(points, m.colors, width, antialias, closed);
 }
 
-void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, Color c, double width,
-                 bool antialias) {
+void Canvas::arc(Vec2 centre, double radius, double a0, double a1, int points, Color c, double width, bool antialias) {
     if (points < 2) return;
     Impl& m = *_impl;
     const bool full_turn = std::fabs(a1 - a0) >= 2 * std::numbers::pi - 1e-9;
@@ -437,8 +440,9 @@ void Canvas::text(const Font& font, double size, std::string_view utf8, Vec2 bas
     const int quarter_px = std::clamp(static_cast<int>(std::lround(size * px_per_unit * 4)), 4, 2048);
     const double units_per_bitmap_px = size * 4.0 / quarter_px;
     const bool upright = std::fabs(t.b) < 1e-9 && std::fabs(t.c) < 1e-9 && t.a > 0 && t.d > 0;
-    const int outline_quarter_px =
-        outline.width > 0 && outline.color.a > 0 ? std::max(1, static_cast<int>(std::lround(outline.width * px_per_unit * 4))) : 0;
+    const int outline_quarter_px = outline.width > 0 && outline.color.a > 0
+                                       ? std::max(1, static_cast<int>(std::lround(outline.width * px_per_unit * 4)))
+                                       : 0;
 
     const auto draw_pass = [&](int stroke, Rgba8 col) {
         for (const detail::ShapedGlyph& g : shaped.glyphs) {

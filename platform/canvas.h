@@ -69,10 +69,9 @@ public:
 
     // Strokes of a width in the caller's units; anti-aliased unless told otherwise.
     void line(Vec2 a, Vec2 b, Color c, double width, bool antialias = true);
-    void polyline(std::span<const Vec2> points, Color c, double width, bool antialias = true,
+    void polyline(std::span<const Vec2> points, Color c, double width, bool antialias = true, bool closed = false);
+    void polyline(std::span<const Vec2> points, std::span<const Color> colors, double width, bool antialias = true,
                   bool closed = false);
-    void polyline(std::span<const Vec2> points, std::span<const Color> colors, double width,
-                  bool antialias = true, bool closed = false);
     // A polyline through `points` points spaced evenly from angle a0 to a1 (radians
     // from +x toward +y); a sweep of a full turn closes into a ring.
     void arc(Vec2 centre, double radius, double a0, double a1, int points, Color c, double width,

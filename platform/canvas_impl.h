@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/atlas.h"
+#include "platform/canvas.h"
 #include "platform/mesh.h"
 
 struct SDL_Texture;

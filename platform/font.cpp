@@ -209,7 +209,8 @@ std::shared_ptr<detail::FontFaces> fallback_faces() {
     static std::shared_ptr<detail::FontFaces> faces = [] {
         auto f = std::make_shared<detail::FontFaces>();
         f->fallback = detail::Face::open(detail::FALLBACK_PATH, 400);
-        if (!f->fallback) error_line(std::string("Font: could not load ") + detail::FALLBACK_PATH + "; text is not drawn");
+        if (!f->fallback)
+            error_line(std::string("Font: could not load ") + detail::FALLBACK_PATH + "; text is not drawn");
         return f;
     }();
     return faces;

@@ -55,8 +55,8 @@ private:
     FrameClock& _clock;
     bool _paced;
     double _interval = 1 / DEFAULT_REFRESH;
-    double _started;  // when the current frame started
-    double _due;      // when the current frame was due, while paced
+    double _started;             // when the current frame started
+    double _due;                 // when the current frame was due, while paced
     bool _probe_next = false;    // the next frame's time measures the display
     std::vector<double> _probe;  // visible frame times since the last verdict
 };

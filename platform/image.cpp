@@ -47,8 +47,7 @@ Image decode_image_file(const std::string& path) {
     const int length = static_cast<int>(file->size());
     int w = 0, h = 0, channels = 0;
     // A few bytes can claim a picture of billions of pixels: its size is asked first.
-    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels) || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE)
-        return {};
+    if (!stbi_info_from_memory(bytes, length, &w, &h, &channels) || w > MAX_IMAGE_SIDE || h > MAX_IMAGE_SIDE) return {};
     stbi_uc* data = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
     if (!data) return {};
     Image image(w, h);
@@ -69,7 +68,8 @@ bool write_png(const std::string& path, const Image& image) {
     } sink{file};
     const auto put = [](void* context, void* data, int size) {
         auto& out = *static_cast<Sink*>(context);
-        out.ok = out.ok && std::fwrite(data, 1, static_cast<std::size_t>(size), out.file) == static_cast<std::size_t>(size);
+        out.ok =
+            out.ok && std::fwrite(data, 1, static_cast<std::size_t>(size), out.file) == static_cast<std::size_t>(size);
     };
     const bool encoded =
         stbi_write_png_to_func(put, &sink, image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;

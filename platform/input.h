@@ -18,14 +18,31 @@ struct PointerEvent {
 };
 
 struct WheelEvent {
-    Vec2 pos;        // where the pointer is
-    double dx = 0;   // notches, positive to the right
-    double dy = 0;   // notches, positive away from the player (scroll up)
+    Vec2 pos;       // where the pointer is
+    double dx = 0;  // notches, positive to the right
+    double dy = 0;  // notches, positive away from the player (scroll up)
 };
 
 // Keys the toolkit's text areas and dialogs need besides the named actions.
-enum class Key { other, enter, space, escape, backspace, delete_key, left, right, up, down, home, end, tab,
-                 a, c, v, x };
+enum class Key {
+    other,
+    enter,
+    space,
+    escape,
+    backspace,
+    delete_key,
+    left,
+    right,
+    up,
+    down,
+    home,
+    end,
+    tab,
+    a,
+    c,
+    v,
+    x
+};
 
 struct KeyEvent {
     // "fire" (Space, Enter), "aim_left", "aim_right" (the arrows), "speed_1",

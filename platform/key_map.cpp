@@ -31,24 +31,41 @@ std::string_view action_for(SDL_Keycode key, std::uint16_t mods) {
 
 Key key_for(SDL_Keycode key) {
     switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::enter;
-    case SDLK_SPACE: return Key::space;
-    case SDLK_ESCAPE: return Key::escape;
-    case SDLK_BACKSPACE: return Key::backspace;
-    case SDLK_DELETE: return Key::delete_key;
-    case SDLK_LEFT: return Key::left;
-    case SDLK_RIGHT: return Key::right;
-    case SDLK_UP: return Key::up;
-    case SDLK_DOWN: return Key::down;
-    case SDLK_HOME: return Key::home;
-    case SDLK_END: return Key::end;
-    case SDLK_TAB: return Key::tab;
-    case SDLK_a: return Key::a;
-    case SDLK_c: return Key::c;
-    case SDLK_v: return Key::v;
-    case SDLK_x: return Key::x;
-    default: return Key::other;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::enter;
+        case SDLK_SPACE:
+            return Key::space;
+        case SDLK_ESCAPE:
+            return Key::escape;
+        case SDLK_BACKSPACE:
+            return Key::backspace;
+        case SDLK_DELETE:
+            return Key::delete_key;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_RIGHT:
+            return Key::right;
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_HOME:
+            return Key::home;
+        case SDLK_END:
+            return Key::end;
+        case SDLK_TAB:
+            return Key::tab;
+        case SDLK_a:
+            return Key::a;
+        case SDLK_c:
+            return Key::c;
+        case SDLK_v:
+            return Key::v;
+        case SDLK_x:
+            return Key::x;
+        default:
+            return Key::other;
     }
 }
 

@@ -107,7 +107,9 @@ void triangulate(const std::vector<P2>& p, float orientation, std::vector<int>& 
 }  // namespace
 
 Rgba8 to_rgba8(Color c, float opacity) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * opacity)};
 }
 
@@ -125,7 +127,8 @@ void tessellate_fill(Mesh& mesh, std::span<const P2> points, std::span<const Rgb
     std::vector<int>& tris = path.triangles;
     tris.clear();
     if (is_convex(p, orientation)) {
-        for (std::size_t i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+        for (std::size_t i = 1; i + 1 < n; ++i)
+            tris.insert(tris.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     } else {
         triangulate(p, orientation, tris, path.ring);
     }
@@ -159,8 +162,8 @@ void tessellate_fill(Mesh& mesh, std::span<const P2> points, std::span<const Rgb
     }
 }
 
-void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const Rgba8> colors, float width,
-                       bool closed, bool antialias) {
+void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const Rgba8> colors, float width, bool closed,
+                       bool antialias) {
     if (colors.empty() || !(width > 0)) return;
     TessellationScratch& path = mesh.scratch;
     clean(path, points, colors, closed);
@@ -190,9 +193,7 @@ void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const R
     const int first_row = static_cast<int>(mesh.vertices.size());
     mesh.vertices.resize(mesh.vertices.size() + static_cast<std::size_t>(rows * per_row));
     Vertex* out = mesh.vertices.data() + first_row;
-    const auto put = [&](P2 at, Rgba8 c) {
-        *out++ = {at.x, at.y, c.r, c.g, c.b, c.a, mesh.solid_u, mesh.solid_v};
-    };
+    const auto put = [&](P2 at, Rgba8 c) { *out++ = {at.x, at.y, c.r, c.g, c.b, c.a, mesh.solid_u, mesh.solid_v}; };
     const auto emit_row = [&](P2 at, P2 m, Rgba8 c, bool faded) {
         const Rgba8 edge = transparent_of(c), body = faded ? edge : c;
         if (antialias) {
@@ -219,7 +220,8 @@ void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const R
         }
         emit_row(p[i], m, path.colors[i], false);
     }
-    if (capped) emit_row(p[n - 1] + dirs[segments - 1] * 0.5f, left_normal(dirs[segments - 1]), path.colors[n - 1], true);
+    if (capped)
+        emit_row(p[n - 1] + dirs[segments - 1] * 0.5f, left_normal(dirs[segments - 1]), path.colors[n - 1], true);
 
     const int joins = rows - 1 + (closed ? 1 : 0);
     const std::size_t first_index = mesh.indices.size();

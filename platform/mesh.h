@@ -64,7 +64,7 @@ void tessellate_fill(Mesh& mesh, std::span<const P2> points, std::span<const Rgb
 // A polyline of `width` pixels with mitred joins and butt ends, one colour or one per
 // point. Anti-aliased strokes fade to nothing over one pixel on each side and at the
 // ends; strokes thinner than a pixel are drawn one pixel wide and fainter instead.
-void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const Rgba8> colors, float width,
-                       bool closed, bool antialias);
+void tessellate_stroke(Mesh& mesh, std::span<const P2> points, std::span<const Rgba8> colors, float width, bool closed,
+                       bool antialias);
 
 }  // namespace platform

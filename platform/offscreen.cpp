@@ -20,8 +20,8 @@ struct OffscreenCanvas::Surface {
 };
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : _surface(std::make_unique<Surface>()) {
-    _surface->pixels = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+    _surface->pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
     if (_surface->pixels) _surface->renderer = SDL_CreateSoftwareRenderer(_surface->pixels);
     _surface->canvas = std::make_unique<Canvas>(_surface->renderer);
 }
@@ -38,7 +38,8 @@ Image OffscreenCanvas::read() const {
     Image image(s->w, s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(image.at(0, y), static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+        std::memcpy(image.at(0, y),
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
                     static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     return image;

@@ -132,22 +132,37 @@ struct Loop {
     Color background;
     bool running = true;
     bool hidden = false;
-    bool in_page = false;  // the browser runs the frames (the web build)
+    bool in_page = false;                      // the browser runs the frames (the web build)
     SDL_Keycode swallowed_key = SDLK_UNKNOWN;  // the key that toggled fullscreen, until released
 
     void window_event(const SDL_WindowEvent& e) {
         switch (e.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: app.resized(window.size()); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.focus_changed(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: app.focus_changed(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: set_hidden(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: set_hidden(false); break;
-        case SDL_WINDOWEVENT_CLOSE: close(); break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: pacer.set_refresh(refresh_rate(sdl_window)); break;
-        default: break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                app.resized(window.size());
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                app.focus_changed(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                app.focus_changed(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                set_hidden(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                set_hidden(false);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                close();
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                pacer.set_refresh(refresh_rate(sdl_window));
+                break;
+            default:
+                break;
         }
     }
     void set_hidden(bool now) {
@@ -159,8 +174,8 @@ struct Loop {
         if (!in_page) return;
         if (now) {
             emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(1000 * FramePacer::HIDDEN_INTERVAL));
-        }
-        else emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        } else
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 #endif
     }
     void close() {
@@ -183,31 +198,42 @@ struct Loop {
     }
     void event(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_QUIT: close(); break;
-        case SDL_WINDOWEVENT: window_event(e.window); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: key_event(e.key); break;
-        case SDL_TEXTINPUT: app.text_input(e.text.text); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            app.pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerKind::press : PointerKind::release,
-                         {static_cast<double>(e.button.x), static_cast<double>(e.button.y)},
-                         e.button.button == SDL_BUTTON_LEFT});
-            break;
-        case SDL_MOUSEMOTION:
-            app.pointer({PointerKind::motion,
-                         {static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)},
-                         (e.motion.state & SDL_BUTTON_LMASK) != 0});
-            break;
-        case SDL_MOUSEWHEEL: {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
-            const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0 : 1.0;
-            app.wheel({{static_cast<double>(x), static_cast<double>(y)}, e.wheel.preciseX * flip,
-                       e.wheel.preciseY * flip});
-            break;
-        }
-        default: pads.event(e, app); break;
+            case SDL_QUIT:
+                close();
+                break;
+            case SDL_WINDOWEVENT:
+                window_event(e.window);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                key_event(e.key);
+                break;
+            case SDL_TEXTINPUT:
+                app.text_input(e.text.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                app.pointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerKind::press : PointerKind::release,
+                             {static_cast<double>(e.button.x), static_cast<double>(e.button.y)},
+                             e.button.button == SDL_BUTTON_LEFT});
+                break;
+            case SDL_MOUSEMOTION:
+                app.pointer({PointerKind::motion,
+                             {static_cast<double>(e.motion.x), static_cast<double>(e.motion.y)},
+                             (e.motion.state & SDL_BUTTON_LMASK) != 0});
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const double flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0 : 1.0;
+                app.wheel({{static_cast<double>(x), static_cast<double>(y)},
+                           e.wheel.preciseX * flip,
+                           e.wheel.preciseY * flip});
+                break;
+            }
+            default:
+                pads.event(e, app);
+                break;
         }
     }
     // The events that arrived since the last frame. False once the loop is over.
@@ -248,7 +274,8 @@ struct Session {
 using PageCallback = void (*)(void*);  // EM_JS takes no function pointer type as such
 
 EM_JS(void, on_page_hide, (PageCallback callback, void* arg), {
-    addEventListener('pagehide', function() { dynCall('vi', callback, [arg]); });
+    addEventListener(
+        'pagehide', function() { dynCall('vi', callback, [arg]); });
 });
 
 void page_frame(void* loop) {
@@ -323,8 +350,7 @@ int run_window(App& app, const WindowOptions& options) {
 
     int status = 0;
     {
-        auto session =
-            std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync, std::move(pads));
+        auto session = std::make_unique<Session>(app, sdl_window, renderer, options.background, vsync, std::move(pads));
         Loop& loop = session->loop;
         const detail::EndingWatch ending([&app] { app.closing(); });
         app.start(session->window);

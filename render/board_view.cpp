@@ -52,8 +52,7 @@ void BoardView::update(double delta) {
     if (_fx) _fx->update(delta);
 }
 
-const DiscSprite& BoardView::disc(const std::string& name, double r, Color color, double glow,
-                                   Color glow_color) {
+const DiscSprite& BoardView::disc(const std::string& name, double r, Color color, double glow, Color glow_color) {
     auto key = std::make_pair(name, r);
     auto it = _sprites.find(key);
     if (it == _sprites.end()) {
@@ -64,8 +63,7 @@ const DiscSprite& BoardView::disc(const std::string& name, double r, Color color
 
 void BoardView::_blit(Canvas& canvas, const DiscSprite& sprite, Vec2 pos, double alpha) const {
     const double h = sprite.half;
-    canvas.picture(sprite.picture, {pos.x - h, pos.y - h, 2 * h, 2 * h},
-                   with_alpha(platform::WHITE, alpha));
+    canvas.picture(sprite.picture, {pos.x - h, pos.y - h, 2 * h, 2 * h}, with_alpha(platform::WHITE, alpha));
 }
 
 void BoardView::_at(Canvas& canvas, Vec2 t) const {
@@ -134,10 +132,8 @@ void BoardView::_draw_wave_band(Canvas& canvas) const {
     const Color mid = rgb255(190, 210, 255, 0.16 * a);
     const Color z = with_alpha(mid, 0);
     const double y = _wave_y;
-    quad(canvas, {{{0, y - WAVE_BAND}, {BOARD_W, y - WAVE_BAND}, {BOARD_W, y}, {0, y}}},
-         {z, z, mid, mid});
-    quad(canvas, {{{0, y}, {BOARD_W, y}, {BOARD_W, y + WAVE_BAND}, {0, y + WAVE_BAND}}},
-         {mid, mid, z, z});
+    quad(canvas, {{{0, y - WAVE_BAND}, {BOARD_W, y - WAVE_BAND}, {BOARD_W, y}, {0, y}}}, {z, z, mid, mid});
+    quad(canvas, {{{0, y}, {BOARD_W, y}, {BOARD_W, y + WAVE_BAND}, {0, y + WAVE_BAND}}}, {mid, mid, z, z});
 }
 
 void BoardView::_draw_bucket(Canvas& canvas) const {
@@ -192,14 +188,11 @@ void BoardView::_draw_fever_frame(Canvas& canvas) const {
     const Color hot = rgb255(255, 140, 60, a);
     const Color z = rgb255(255, 90, 40, 0);
     quad(canvas, {{{0, 0}, {BOARD_W, 0}, {BOARD_W, d}, {0, d}}}, {hot, hot, z, z});
-    quad(canvas, {{{0, BOARD_H - d}, {BOARD_W, BOARD_H - d}, {BOARD_W, BOARD_H}, {0, BOARD_H}}},
-         {z, z, hot, hot});
+    quad(canvas, {{{0, BOARD_H - d}, {BOARD_W, BOARD_H - d}, {BOARD_W, BOARD_H}, {0, BOARD_H}}}, {z, z, hot, hot});
     quad(canvas, {{{0, 0}, {d, 0}, {d, BOARD_H}, {0, BOARD_H}}}, {hot, z, z, hot});
-    quad(canvas, {{{BOARD_W - d, 0}, {BOARD_W, 0}, {BOARD_W, BOARD_H}, {BOARD_W - d, BOARD_H}}},
-         {z, hot, hot, z});
+    quad(canvas, {{{BOARD_W - d, 0}, {BOARD_W, 0}, {BOARD_W, BOARD_H}, {BOARD_W - d, BOARD_H}}}, {z, hot, hot, z});
     const char* caption = "FEVER ×3";
     const double size = 22;
     const double width = _font.width(caption, size);
-    canvas.text(_font, size, caption, {450 - width / 2, 66 + size},
-                rgb255(255, 200, 120, 0.6 + 0.4 * pulse));
+    canvas.text(_font, size, caption, {450 - width / 2, 66 + size}, rgb255(255, 200, 120, 0.6 + 0.4 * pulse));
 }

@@ -95,7 +95,7 @@ public:
     // The cached disc sprite of a name and radius: made on first use with that
     // colour and glow, returned as it was made on every later request.
     const DiscSprite& disc(const std::string& name, double r, platform::Color color, double glow,
-                            platform::Color glow_color = platform::TRANSPARENT);
+                           platform::Color glow_color = platform::TRANSPARENT);
 
 private:
     using Canvas = platform::Canvas;
@@ -116,8 +116,7 @@ private:
     // Pegs and glyphs.
     void _draw_magnet_fields(Canvas& canvas) const;
     void _draw_pegs(Canvas& canvas);
-    void _draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c, double r, double a,
-                     bool lit) const;
+    void _draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c, double r, double a, bool lit) const;
     void _draw_bumper(Canvas& canvas, Vec2 c, double r, bool has_bg);
 
     // Minions, aim preview and balls.
@@ -126,8 +125,7 @@ private:
     void _draw_minion(Canvas& canvas, const Minion& minion, Vec2 shake);
     void _draw_preview(Canvas& canvas) const;
     void _draw_balls(Canvas& canvas);
-    void _draw_trail(Canvas& canvas, const Ball& ball, platform::Color color, double width,
-                     double alpha) const;
+    void _draw_trail(Canvas& canvas, const Ball& ball, platform::Color color, double width, double alpha) const;
 
     std::unique_ptr<Fx> _fx;
     platform::Picture _bg_tex;

@@ -32,8 +32,8 @@ Color hsv(double h, double s, double v) {
     const int sector = static_cast<int>(h) % 6;
     const double f = h - std::floor(h);
     const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    const std::array<std::array<double, 3>, 6> rgb = {{
-        {v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
+    const std::array<std::array<double, 3>, 6> rgb = {
+        {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}}};
     const auto& c = rgb[static_cast<std::size_t>(sector)];
     return {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]), 1};
 }
@@ -156,8 +156,7 @@ void BoardView::_draw_minion(Canvas& canvas, const Minion& m, Vec2 shake) {
         }
     }
     if (wind > 0.15) {
-        canvas.fill_polygon(Ellipse({0, -13}, 1.6 + 1.2 * wind, 1.8 + 1.4 * wind, 0, 16).points(),
-                            hex("#3a1830"));
+        canvas.fill_polygon(Ellipse({0, -13}, 1.6 + 1.2 * wind, 1.8 + 1.4 * wind, 0, 16).points(), hex("#3a1830"));
     } else {
         canvas.arc({0, -16}, 4, 0.2 * PI, 0.8 * PI, 10, c_line, 1.6);
     }
@@ -213,8 +212,7 @@ void BoardView::_draw_balls(Canvas& canvas) {
     }
 }
 
-void BoardView::_draw_trail(Canvas& canvas, const Ball& ball, Color color, double width,
-                            double alpha) const {
+void BoardView::_draw_trail(Canvas& canvas, const Ball& ball, Color color, double width, double alpha) const {
     const std::size_t n = ball.trail.size();
     if (n < 2) return;
     for (std::size_t i = 1; i < n; ++i) {

@@ -10,10 +10,10 @@
 namespace BoardDraw {
 
 using platform::Color;
-using platform::Vec2;
 using platform::hex;
 using platform::mix;
 using platform::rgb255;
+using platform::Vec2;
 using platform::with_alpha;
 
 inline constexpr double PI = std::numbers::pi;
@@ -21,8 +21,7 @@ inline constexpr double PI = std::numbers::pi;
 inline Color white(double alpha) { return with_alpha(platform::WHITE, alpha); }
 
 // A quadrilateral with one colour per corner, interpolated across it.
-inline void quad(platform::Canvas& canvas, const std::array<Vec2, 4>& pts,
-                 const std::array<Color, 4>& colors) {
+inline void quad(platform::Canvas& canvas, const std::array<Vec2, 4>& pts, const std::array<Color, 4>& colors) {
     canvas.fill_polygon(pts, colors);
 }
 

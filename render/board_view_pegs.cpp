@@ -84,8 +84,7 @@ void BoardView::_draw_pegs(Canvas& canvas) {
     }
 }
 
-void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c, double r,
-                            double a, bool lit) const {
+void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c, double r, double a, bool lit) const {
     const double id = static_cast<double>(peg.id);
     switch (type) {
         case PegType::Bomb: {
@@ -100,8 +99,7 @@ void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c
             canvas.polyline(fuse, rgb255(40, 10, 14, 0.85 * a), 1.6);
             canvas.fill_circle(c + Vec2{0, 0.12 * r}, 0.32 * r, rgb255(42, 10, 16, a));
             if (!lit) {
-                const double flick =
-                    _reduced_motion ? 1 : 0.6 + 0.4 * std::fabs(std::sin(13 * _clock + id));
+                const double flick = _reduced_motion ? 1 : 0.6 + 0.4 * std::fabs(std::sin(13 * _clock + id));
                 canvas.fill_circle(p2, 1.6 + flick, rgb255(255, 220, 120, flick * a));
             }
             break;
@@ -149,8 +147,7 @@ void BoardView::_draw_glyph(Canvas& canvas, const Peg& peg, PegType type, Vec2 c
 }
 
 void BoardView::_draw_bumper(Canvas& canvas, Vec2 c, double r, bool has_bg) {
-    _blit(canvas,
-          disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, Palette::PEARL), c);
+    _blit(canvas, disc("bumper", r, PegColors::of(PegType::Bumper), has_bg ? 9 : 7, Palette::PEARL), c);
     canvas.arc(c, r - 1, 0, 2 * PI, 32, white(0.95), 2);
     canvas.arc(c, 0.48 * r, 0, 2 * PI, 24, rgb255(120, 132, 170, 0.9), 1.2);
     canvas.fill_circle(c, 0.22 * r, hex("#F4F7FF"));

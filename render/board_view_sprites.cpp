@@ -19,8 +19,7 @@ Color _over(Color top, Color bottom) {
     const auto channel = [&](float t, float b) {
         return static_cast<float>((t * top.a + b * bottom.a * (1 - top.a)) / a);
     };
-    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b),
-            static_cast<float>(a)};
+    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), static_cast<float>(a)};
 }
 
 platform::Image disc_pixels(double r, Color c, double g, Color glow_color) {
@@ -48,8 +47,7 @@ platform::Image disc_pixels(double r, Color c, double g, Color glow_color) {
                 continue;
             }
             const double t = clamp01(std::hypot(px - hlx, py - hly) / (1.25 * r));
-            Color body = t < 0.55 ? platform::mix(light, c, t / 0.55)
-                                  : platform::mix(c, dark, (t - 0.55) / 0.45);
+            Color body = t < 0.55 ? platform::mix(light, c, t / 0.55) : platform::mix(c, dark, (t - 0.55) / 0.45);
             const double qx0 = px - sx, qy0 = py - sy;
             const double qx = qx0 * cos5 - qy0 * sin5;
             const double qy = qx0 * sin5 + qy0 * cos5;

@@ -10,11 +10,11 @@ using platform::Vec2;
 namespace {
 
 constexpr double MAX_SHAKE = 14;
-constexpr double SHAKE_STOP = 0.05;      // below this the shake is over
-constexpr double SHAKE_DECAY = 0.002;    // what remains of a shake after a second
-constexpr double GRAVITY = 500;          // on particles, units per second squared
-constexpr double PARTICLE_DRAG = 0.2;    // horizontal speed kept after a second
-constexpr double FLOAT_RISE = 40;        // units per second
+constexpr double SHAKE_STOP = 0.05;    // below this the shake is over
+constexpr double SHAKE_DECAY = 0.002;  // what remains of a shake after a second
+constexpr double GRAVITY = 500;        // on particles, units per second squared
+constexpr double PARTICLE_DRAG = 0.2;  // horizontal speed kept after a second
+constexpr double FLOAT_RISE = 40;      // units per second
 constexpr double MAX_FRAME = 0.1;
 
 constexpr double FLOAT_LIFE = 0.9;
@@ -70,9 +70,7 @@ void Fx::burst(Vec2 pos, Color color, int count) {
     _spray(pos, color, count, Spray{60, 180, 60, 0.35, 0.35, 1.5, 2.5});
 }
 
-void Fx::puff(Vec2 pos, Color color, int count) {
-    _spray(pos, color, count, Spray{30, 60, 0, 0.25, 0.1, 1.2, 1.6});
-}
+void Fx::puff(Vec2 pos, Color color, int count) { _spray(pos, color, count, Spray{30, 60, 0, 0.25, 0.1, 1.2, 1.6}); }
 
 void Fx::float_text(Vec2 pos, std::string text, Color color, double scale_k) {
     const Vec2 start = pos + Vec2{0, -FLOAT_LIFT};
@@ -92,9 +90,7 @@ void Fx::_drop_alike_floats(Vec2 start, const std::string& text, Color color) {
     }
 }
 
-void Fx::ring(Vec2 pos, Color color) {
-    add_capped(_rings, MAX_RINGS, Ring{pos, color, RING_LIFE, RING_LIFE});
-}
+void Fx::ring(Vec2 pos, Color color) { add_capped(_rings, MAX_RINGS, Ring{pos, color, RING_LIFE, RING_LIFE}); }
 
 void Fx::shockwave(Vec2 pos, double radius, Color color) {
     add_capped(_shockwaves, MAX_SHOCKWAVES, Shockwave{pos, radius, color, SHOCKWAVE_LIFE, SHOCKWAVE_LIFE});
@@ -109,9 +105,7 @@ void Fx::portal_flash(Vec2 from, Vec2 to) {
     add_capped(_portal_fx, MAX_PORTAL_FX, PortalFx{from, to, PORTAL_LIFE, PORTAL_LIFE});
 }
 
-void Fx::streak(Vec2 from, Vec2 to) {
-    add_capped(_streaks, MAX_STREAKS, Streak{from, to, STREAK_LIFE, STREAK_LIFE});
-}
+void Fx::streak(Vec2 from, Vec2 to) { add_capped(_streaks, MAX_STREAKS, Streak{from, to, STREAK_LIFE, STREAK_LIFE}); }
 
 void Fx::banner(std::string text, Color color, double scale_k) {
     add_capped(_banners, MAX_BANNERS, Banner{std::move(text), color, scale_k, BANNER_LIFE, BANNER_LIFE});

@@ -63,8 +63,7 @@ void Fx::_draw_shockwaves(Canvas& canvas) const {
         const double rad = FxLooks::shockwave_radius(t, s.radius);
         const double a = 1 - t;
         for (int i = 0; i < 4; ++i) {
-            circle(canvas, s.p, rad * (0.6 + 0.1 * i), 48, with_alpha(s.color, 0.05 * a * (i + 1)),
-                   0.1 * rad + 0.5);
+            circle(canvas, s.p, rad * (0.6 + 0.1 * i), 48, with_alpha(s.color, 0.05 * a * (i + 1)), 0.1 * rad + 0.5);
         }
         circle(canvas, s.p, rad, 56, with_alpha(s.color, 0.9 * a), 2 + 5 * a);
         circle(canvas, s.p, 0.82 * rad, 48, with_alpha(SHOCKWAVE_RIM, 0.7 * a), 1.2);
@@ -83,10 +82,9 @@ void Fx::_draw_bolts(Canvas& canvas) {
             const double length = std::hypot(target.x - prev.x, target.y - prev.y);
             const int segs = std::max(4, static_cast<int>(std::round(length / 14)));
             const double amp = std::min(14.0, 4 + 0.06 * length);
-            canvas.polyline(FxLooks::jagged(prev, target, segs, amp, signed_unit),
-                            with_alpha(BOLT_COLOR, 0.35 * a), 6);
-            canvas.polyline(FxLooks::jagged(prev, target, segs, amp, signed_unit),
-                            with_alpha(BOLT_CORE, 0.95 * a), 1.8);
+            canvas.polyline(FxLooks::jagged(prev, target, segs, amp, signed_unit), with_alpha(BOLT_COLOR, 0.35 * a), 6);
+            canvas.polyline(FxLooks::jagged(prev, target, segs, amp, signed_unit), with_alpha(BOLT_CORE, 0.95 * a),
+                            1.8);
             prev = target;
         }
     }
@@ -131,8 +129,8 @@ void Fx::_draw_floats(Canvas& canvas) const {
         // of a ball by the wall).
         const double m = FLOAT_OUTLINE_WIDTH;
         const double left = std::clamp(f.p.x - w / 2, m, std::max(m, BOARD_W - w - m));
-        canvas.text(_font, look.size, f.text, {left, f.p.y + 0.35 * look.size},
-                    with_alpha(f.color, look.alpha), {with_alpha(TEXT_OUTLINE, 0.8 * look.alpha), m});
+        canvas.text(_font, look.size, f.text, {left, f.p.y + 0.35 * look.size}, with_alpha(f.color, look.alpha),
+                    {with_alpha(TEXT_OUTLINE, 0.8 * look.alpha), m});
     }
 }
 

@@ -14,8 +14,7 @@ constexpr int BOOST_BASE_INDEX = 5;    // the boost starts an octave above the b
 
 }  // namespace
 
-GameAudio::GameAudio(VoiceOutput& output, Synth::NoiseSource noise)
-    : _output(output), _noise(std::move(noise)) {}
+GameAudio::GameAudio(VoiceOutput& output, Synth::NoiseSource noise) : _output(output), _noise(std::move(noise)) {}
 
 GameAudio::~GameAudio() {
     for (int v = 0; v < _output.voice_count(); ++v) _output.stop(v);

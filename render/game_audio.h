@@ -25,8 +25,7 @@ public:
 
     // The noise source serves noise bursts only; by default a generator seeded with
     // NOISE_SEED.
-    explicit GameAudio(VoiceOutput& output,
-                       Synth::NoiseSource noise = Synth::seeded_noise(NOISE_SEED));
+    explicit GameAudio(VoiceOutput& output, Synth::NoiseSource noise = Synth::seeded_noise(NOISE_SEED));
     // Stops every voice: they may still be reading buffers of the cache.
     ~GameAudio();
     GameAudio(const GameAudio&) = delete;

@@ -23,8 +23,8 @@ void draw(platform::Canvas& canvas, PegType type, platform::Vec2 c, double r) {
             break;
         }
         case PegType::Purple: {
-            const std::array<Vec2, 4> diamond = {c + Vec2{0, -0.52 * r}, c + Vec2{0.42 * r, 0},
-                                                 c + Vec2{0, 0.52 * r}, c + Vec2{-0.42 * r, 0}};
+            const std::array<Vec2, 4> diamond = {c + Vec2{0, -0.52 * r}, c + Vec2{0.42 * r, 0}, c + Vec2{0, 0.52 * r},
+                                                 c + Vec2{-0.42 * r, 0}};
             canvas.fill_polygon(diamond, INK);
             break;
         }

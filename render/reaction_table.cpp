@@ -38,7 +38,9 @@ void ReactionTable::show(const Reaction& r) {
                 const Color color = PegColors::of(r.peg);
                 const bool big = special(r.peg);
                 _text(vec(r.at), r.text, r.peg == PegType::Blue ? Palette::CREAM : color,
-                      big ? 1.35 : r.minion ? 0.8 : 1.0);
+                      big        ? 1.35
+                      : r.minion ? 0.8
+                                 : 1.0);
                 _burst(vec(r.at), color, big ? 14 : r.minion ? 3 : 6);
                 if (r.peg == PegType::Purple) _shake(4);
             }
@@ -122,8 +124,7 @@ void ReactionTable::show(const Reaction& r) {
         case K::LongShot:
             if (_fx) _fx->streak(vec(r.at), vec(r.to));
             _banner("LONG SHOT!", ORANGE, 1.0);
-            if (!r.text.empty())
-                _text({(r.at.x + r.to.x) / 2, (r.at.y + r.to.y) / 2 - 14}, r.text, Palette::GOLD, 1.5);
+            if (!r.text.empty()) _text({(r.at.x + r.to.x) / 2, (r.at.y + r.to.y) / 2 - 14}, r.text, Palette::GOLD, 1.5);
             _burst(vec(r.to), ORANGE, 18);
             _shake(5);
             _play(Sound::LongShot);

@@ -54,9 +54,8 @@ Samples tone(const Tone& t) {
         }
         phase += f / RATE;
         phase -= std::floor(phase);
-        const double envelope = time < t.attack
-                                    ? lo * std::pow(t.gain / lo, time / t.attack)
-                                    : t.gain * std::pow(lo / t.gain, (time - t.attack) / fall_time);
+        const double envelope = time < t.attack ? lo * std::pow(t.gain / lo, time / t.attack)
+                                                : t.gain * std::pow(lo / t.gain, (time - t.attack) / fall_time);
         out[start + i] = wave_value(t.wave, phase) * envelope;
     }
     return out;
@@ -105,9 +104,7 @@ Pcm render(const Recipe& recipe, const NoiseSource& uniform) {
 
 NoiseSource seeded_noise(std::uint32_t seed) {
     // minstd_rand yields 1 … 2147483646.
-    return [engine = std::minstd_rand(seed)]() mutable {
-        return static_cast<double>(engine() - 1) / 2147483646.0;
-    };
+    return [engine = std::minstd_rand(seed)]() mutable { return static_cast<double>(engine() - 1) / 2147483646.0; };
 }
 
 }  // namespace Synth

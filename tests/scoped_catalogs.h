@@ -10,13 +10,10 @@
 #include "game/prestige.h"
 
 class ScopedCatalogs {
-  public:
+public:
     ScopedCatalogs() : _upgrades(Economy::catalog()), _prestige(Prestige::catalog()) {}
-    explicit ScopedCatalogs(UpgradeCatalog upgrades) : ScopedCatalogs() {
-        Economy::set_catalog(std::move(upgrades));
-    }
-    ScopedCatalogs(UpgradeCatalog upgrades, PrestigeCatalog prestige)
-        : ScopedCatalogs(std::move(upgrades)) {
+    explicit ScopedCatalogs(UpgradeCatalog upgrades) : ScopedCatalogs() { Economy::set_catalog(std::move(upgrades)); }
+    ScopedCatalogs(UpgradeCatalog upgrades, PrestigeCatalog prestige) : ScopedCatalogs(std::move(upgrades)) {
         Prestige::set_catalog(std::move(prestige));
     }
     ~ScopedCatalogs() {
@@ -26,7 +23,7 @@ class ScopedCatalogs {
     ScopedCatalogs(const ScopedCatalogs&) = delete;
     ScopedCatalogs& operator=(const ScopedCatalogs&) = delete;
 
-  private:
+private:
     UpgradeCatalog _upgrades;
     PrestigeCatalog _prestige;
 };

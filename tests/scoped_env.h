@@ -8,7 +8,7 @@
 #include <utility>
 
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(std::string name, const std::optional<std::string>& value) : _name(std::move(name)) {
         if (const char* before = std::getenv(_name.c_str())) _before = before;
         put(value);
@@ -17,7 +17,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     void put(const std::optional<std::string>& value) const {
         if (value)
             ::setenv(_name.c_str(), value->c_str(), 1);

@@ -15,8 +15,8 @@ struct ToolRun {
 
 // Standard output, or with `errors` standard error alone.
 inline ToolRun run(const std::string& subcommand, const std::string& args, bool errors = false) {
-    const std::string command = std::string(PEGFALL_TOOL_PATH) + " " + subcommand + " " + args +
-                                (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    const std::string command =
+        std::string(PEGFALL_TOOL_PATH) + " " + subcommand + " " + args + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, {}};
     std::string out;

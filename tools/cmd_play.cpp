@@ -28,8 +28,7 @@ std::optional<Play::OfflinePlan> offline_plan(const std::string& text) {
     if (colon == std::string::npos) return std::nullopt;
     const auto minutes = ToolArgs::real_number(text.substr(0, colon));
     const auto hours = ToolArgs::real_number(text.substr(colon + 1));
-    if (!minutes || !hours || !(*minutes > 0) || !(*hours >= 0) || *minutes > 1e6 || *hours > 1e6)
-        return std::nullopt;
+    if (!minutes || !hours || !(*minutes > 0) || !(*hours >= 0) || *minutes > 1e6 || *hours > 1e6) return std::nullopt;
     return Play::OfflinePlan{*minutes, *hours};
 }
 

@@ -29,8 +29,7 @@ void print(const Json& line) {
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: pegfall-tool sim [--index I] [--seed S] [--rng-seed R] [--levels LEVELS]\n");
+    std::fprintf(stderr, "usage: pegfall-tool sim [--index I] [--seed S] [--rng-seed R] [--levels LEVELS]\n");
     return 2;
 }
 

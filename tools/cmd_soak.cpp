@@ -34,7 +34,8 @@ void print(const Json& line) {
 
 // The peak after the first hour stays within MEMORY_GROWTH_LIMIT of the level then.
 bool memory_flat(const Soak::Result& r) {
-    return r.rss_after_first_hour_mb == 0 || r.peak_rss_after_first_hour_mb <= r.rss_after_first_hour_mb * MEMORY_GROWTH_LIMIT;
+    return r.rss_after_first_hour_mb == 0 ||
+           r.peak_rss_after_first_hour_mb <= r.rss_after_first_hour_mb * MEMORY_GROWTH_LIMIT;
 }
 
 bool sound(const Soak::Result& r) { return memory_flat(r) && r.save_mismatches == 0 && !r.first_non_finite; }

@@ -63,7 +63,8 @@ int state(const std::vector<std::string>& args) {
         if (operands != 0) return usage();
         // One byte past the longest export is enough to know it is too long.
         std::string text(Save::MAX_IMPORT_BYTES + 1, '\0');
-        text.resize(static_cast<std::size_t>(std::cin.rdbuf()->sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
+        text.resize(
+            static_cast<std::size_t>(std::cin.rdbuf()->sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
         const auto state = Save::import_save(text);
         if (!state) std::fprintf(stderr, "pegfall-tool state: not an export text\n");
         return print_state(state);

@@ -15,10 +15,9 @@ struct Command {
 };
 
 const Command COMMANDS[] = {
-    {"board", ToolCommands::board},       {"stats", ToolCommands::stats},
-    {"sim", ToolCommands::sim},           {"fmt", ToolCommands::fmt},
-    {"duration", ToolCommands::duration}, {"state", ToolCommands::state},
-    {"play", ToolCommands::play},         {"soak", ToolCommands::soak},
+    {"board", ToolCommands::board}, {"stats", ToolCommands::stats},       {"sim", ToolCommands::sim},
+    {"fmt", ToolCommands::fmt},     {"duration", ToolCommands::duration}, {"state", ToolCommands::state},
+    {"play", ToolCommands::play},   {"soak", ToolCommands::soak},
 };
 
 }  // namespace

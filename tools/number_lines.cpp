@@ -19,8 +19,7 @@ std::optional<double> parse_number(const std::string& text) {
 
 }  // namespace
 
-int print_number_lines(const char* command, const std::vector<std::string>& args,
-                       std::string (*format)(double)) {
+int print_number_lines(const char* command, const std::vector<std::string>& args, std::string (*format)(double)) {
     if (args.empty()) {
         std::fprintf(stderr, "usage: pegfall-tool %s VALUE...\n", command);
         return 2;

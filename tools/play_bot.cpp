@@ -25,8 +25,7 @@ constexpr int MAX_BUYS_PER_VISIT = 100000;
 class Bot {
 public:
     explicit Bot(const PlayOptions& options)
-        : _options(options), _system(options.seed), _aim(options.seed ^ AIM_SEED_SALT),
-          _main(wiring()) {}
+        : _options(options), _system(options.seed), _aim(options.seed ^ AIM_SEED_SALT), _main(wiring()) {}
 
     PlayResult run();
 
@@ -41,9 +40,7 @@ private:
 
     const GameState& state() { return _main.get_state(); }
     double now() const { return _system.seconds; }
-    Income income() {
-        return {_main.get_cps_total(), _main.get_state().cps};
-    }
+    Income income() { return {_main.get_cps_total(), _main.get_state().cps}; }
 
     void frame();
     void fire();
@@ -69,8 +66,8 @@ private:
     double _since_away = 0;
     double _last_purchase = -1;  // bot time of the run's latest purchase, −1 for none
     double _gems_gained = 0;
-    double _hits_at_last_shot = 0;  // peg hits counted when the last shot was fired
-    double _run_began = 0;  // time at the board when the run began
+    double _hits_at_last_shot = 0;                       // peg hits counted when the last shot was fired
+    double _run_began = 0;                               // time at the board when the run began
     std::deque<std::pair<double, double>> _cps_history;  // (time at the board, cps)
     std::map<std::string, std::int64_t> _bought, _gems_bought;
 };
@@ -116,8 +113,7 @@ void Bot::frame() {
 // Every time the launcher would take a shot.
 void Bot::fire() {
     const Sim& sim = _main.get_sim();
-    if (_dialogs.is_open() || sim.active_player_balls() >= _main.get_stats().max_concurrent_balls)
-        return;
+    if (_dialogs.is_open() || sim.active_player_balls() >= _main.get_stats().max_concurrent_balls) return;
     const double hits = state().stats.pegs_hit;
     _main.fire(_aim.pick(sim, hits > _hits_at_last_shot));
     _hits_at_last_shot = hits;
@@ -126,12 +122,10 @@ void Bot::fire() {
 void Bot::shop() {
     note_milestones();
     const Stats& stats = _main.get_stats();
-    if (stats.max_speed > state().settings.speed)
-        _main.set_speed(stats.max_speed);
+    if (stats.max_speed > state().settings.speed) _main.set_speed(stats.max_speed);
 
     for (int bought = 0; bought < MAX_BUYS_PER_VISIT; ++bought) {
-        const std::optional<std::string> id =
-            pick_upgrade(_options.strategy, state(), _main.get_stats(), income());
+        const std::optional<std::string> id = pick_upgrade(_options.strategy, state(), _main.get_stats(), income());
         if (!id || !Bridge::can_afford(state(), *id)) break;
         const double cost = Bridge::next_cost(state(), *id);
         const std::int64_t before = Bridge::level(state(), *id);
@@ -147,8 +141,7 @@ void Bot::shop() {
     }
 
     _cps_history.emplace_back(_result.active_seconds, _main.get_cps_total());
-    while (_cps_history.size() > 1 &&
-           _cps_history.front().first < _result.active_seconds - _options.reshape.window)
+    while (_cps_history.size() > 1 && _cps_history.front().first < _result.active_seconds - _options.reshape.window)
         _cps_history.pop_front();
     if (wants_reshape()) reshape();
 }
@@ -217,13 +210,12 @@ void Bot::note_milestones() {
     const Unlocks& unlocks = state().unlocks;
     if (!_result.at.minions_tab && unlocks.minions) _result.at.minions_tab = now();
     if (!_result.at.pegs_tab && unlocks.pegs) _result.at.pegs_tab = now();
-    if (!_result.at.first_reshape_ready && Bridge::can_prestige(state()))
-        _result.at.first_reshape_ready = now();
+    if (!_result.at.first_reshape_ready && Bridge::can_prestige(state())) _result.at.first_reshape_ready = now();
 }
 
 void Bot::sample() {
-    _result.series.push_back({now(), state().wallet.coins, state().wallet.run_coins,
-                              _main.get_cps_total(), _result.purchases, _result.reshapes});
+    _result.series.push_back({now(), state().wallet.coins, state().wallet.run_coins, _main.get_cps_total(),
+                              _result.purchases, _result.reshapes});
 }
 
 void Bot::finish() {

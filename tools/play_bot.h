@@ -40,7 +40,7 @@ struct Sample {
 struct RunRecord {
     double start = 0;
     double end = 0;
-    double gems = 0;  // gems its reshape gave; 0 for the run still going
+    double gems = 0;                      // gems its reshape gave; 0 for the run still going
     std::map<std::string, double> spent;  // coins by upgrade id
     double longest_gap = 0;               // seconds between two purchases
 };

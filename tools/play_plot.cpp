@@ -10,8 +10,8 @@
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #include <stb/stb_easy_font.h>
+#include <stb/stb_image_write.h>
 
 namespace Play {
 
@@ -21,14 +21,12 @@ using Rgb = std::array<std::uint8_t, 3>;
 
 constexpr int WIDTH = 1100, HEIGHT = 760;
 constexpr int LEFT = 80, RIGHT = 30, TOP = 40, GAP = 60, BOTTOM = 50;
-constexpr Rgb BACKGROUND{255, 255, 255}, AXIS{60, 60, 60}, GRID{225, 225, 225},
-    INCOME{30, 110, 220}, PURCHASES{230, 120, 30}, RESHAPE{200, 40, 160};
+constexpr Rgb BACKGROUND{255, 255, 255}, AXIS{60, 60, 60}, GRID{225, 225, 225}, INCOME{30, 110, 220},
+    PURCHASES{230, 120, 30}, RESHAPE{200, 40, 160};
 
 class Canvas {
 public:
-    Canvas() : _pixels(static_cast<std::size_t>(WIDTH) * HEIGHT * 3) {
-        fill(0, 0, WIDTH, HEIGHT, BACKGROUND);
-    }
+    Canvas() : _pixels(static_cast<std::size_t>(WIDTH) * HEIGHT * 3) { fill(0, 0, WIDTH, HEIGHT, BACKGROUND); }
 
     void fill(int x0, int y0, int x1, int y1, Rgb c) {
         for (int y = std::max(0, y0); y < std::min(HEIGHT, y1); ++y)
@@ -52,8 +50,7 @@ public:
         // Room for sixteen segments, four 16-byte vertices each, per character.
         std::vector<char> quads(s.size() * 1024 + 64);
         std::string copy = s;
-        const int count = stb_easy_font_print(0, 0, copy.data(), nullptr, quads.data(),
-                                              static_cast<int>(quads.size()));
+        const int count = stb_easy_font_print(0, 0, copy.data(), nullptr, quads.data(), static_cast<int>(quads.size()));
         if (centred) x -= stb_easy_font_width(copy.data()) * SCALE / 2;
         const float* v = reinterpret_cast<const float*>(quads.data());
         for (int q = 0; q < count; ++q, v += 16) {
@@ -98,8 +95,8 @@ struct Panel {
     }
 };
 
-void draw_panel(Canvas& c, const Panel& p, const std::string& title, Rgb colour,
-                const PlayResult& r, const std::function<double(const Sample&)>& value) {
+void draw_panel(Canvas& c, const Panel& p, const std::string& title, Rgb colour, const PlayResult& r,
+                const std::function<double(const Sample&)>& value) {
     for (int d = static_cast<int>(std::ceil(p.lo)); d <= static_cast<int>(p.hi); ++d) {
         const int y = static_cast<int>(p.y(std::pow(10.0, d)));
         c.line(LEFT, y, WIDTH - RIGHT, y, GRID);
@@ -145,8 +142,7 @@ bool write_plot(const std::string& path, const PlayResult& r) {
     const int mid = TOP + (HEIGHT - TOP - BOTTOM - GAP) / 2;
     const Panel income{TOP, mid, -1, decade_above(top_cps), t_lo, t_hi};
     const Panel bought{mid + GAP, HEIGHT - BOTTOM, 0, decade_above(top_purchases), t_lo, t_hi};
-    draw_panel(c, income, "coins per second (reshapes dashed)", INCOME, r,
-               [](const Sample& s) { return s.cps; });
+    draw_panel(c, income, "coins per second (reshapes dashed)", INCOME, r, [](const Sample& s) { return s.cps; });
     draw_panel(c, bought, "purchases so far", PURCHASES, r,
                [](const Sample& s) { return static_cast<double>(s.purchases); });
     return c.write(path);

@@ -4,8 +4,7 @@
 
 namespace Play {
 
-void BotDialogs::open_modal(const std::string& title, const std::string&,
-                            std::vector<Ports::DialogButton> buttons) {
+void BotDialogs::open_modal(const std::string& title, const std::string&, std::vector<Ports::DialogButton> buttons) {
     _open = true;
     _title = title;
     _buttons = std::move(buttons);

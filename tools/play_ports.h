@@ -49,8 +49,7 @@ private:
 class BotDialogs final : public Ports::DialogsPort {
 public:
     bool is_open() const override { return _open || ending_open; }
-    void open_modal(const std::string& title, const std::string&,
-                    std::vector<Ports::DialogButton> buttons) override;
+    void open_modal(const std::string& title, const std::string&, std::vector<Ports::DialogButton> buttons) override;
     void open_ending(const std::vector<Ports::EndingRow>&, bool) override { ending_open = true; }
     void close_ending() override { ending_open = false; }
 

@@ -40,10 +40,9 @@ Json summary(const PlayOptions& options, const PlayResult& result) {
     Json out = Json::object();
     out["strategy"] = strategy_name(options.strategy);
     out["seed"] = options.seed;
-    out["offline"] = options.offline
-                         ? Json{{"playMinutes", options.offline->play_minutes},
-                                {"awayHours", options.offline->away_hours}}
-                         : Json(nullptr);
+    out["offline"] = options.offline ? Json{{"playMinutes", options.offline->play_minutes},
+                                            {"awayHours", options.offline->away_hours}}
+                                     : Json(nullptr);
     Json at = Json::object();
     at["firstPurchase"] = seconds_or_null(result.at.first_purchase);
     at["minionsTab"] = seconds_or_null(result.at.minions_tab);
@@ -81,8 +80,8 @@ void write_csv(std::ostream& out, const PlayResult& result) {
     out << "time,coins,run_coins,cps,purchases,reshapes\n";
     for (const Sample& s : result.series) {
         out << JsonText::js_number(s.t) << ',' << JsonText::js_number(s.coins) << ','
-            << JsonText::js_number(s.run_coins) << ',' << JsonText::js_number(s.cps) << ','
-            << s.purchases << ',' << s.reshapes << '\n';
+            << JsonText::js_number(s.run_coins) << ',' << JsonText::js_number(s.cps) << ',' << s.purchases << ','
+            << s.reshapes << '\n';
     }
 }
 

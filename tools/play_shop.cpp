@@ -17,9 +17,7 @@ std::optional<Strategy> parse_strategy(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view strategy_name(Strategy strategy) {
-    return strategy == Strategy::Cheapest ? "cheapest" : "greedy";
-}
+std::string_view strategy_name(Strategy strategy) { return strategy == Strategy::Cheapest ? "cheapest" : "greedy"; }
 
 namespace {
 
@@ -27,18 +25,16 @@ namespace {
 // effect the bot does not work out from the stats. Guesses from watching play:
 // payouts that scale every hit count most, comfort upgrades least.
 const std::unordered_map<std::string_view, double> SHARE_PER_LEVEL = {
-    {"pegValue", 0.5},     {"orangeCount", 0.08}, {"orangeBoost", 0.05}, {"sturdy", 0.12},
-    {"densePegs", 0.05},   {"fatPegs", 0.04},     {"freshBoard", 0.04},  {"cleanSweep", 0.06},
-    {"revive", 0.03},      {"afterglow", 0.06},   {"fullClear", 0.04},   {"lastCall", 0.04},
-    {"vanish", 0.06},      {"aim", 0.01},         {"bouncy", 0.03},      {"bouncyWalls", 0.02},
-    {"lowGravity", 0.04},  {"longShot", 0.05},    {"comboCarry", 0.03},  {"mirror", 0.3},
-    {"bucketWidth", 0.03}, {"goldenBucket", 0.05}, {"reboundNet", 0.03}, {"purple", 0.1},
-    {"luckyRange", 0.03},  {"green", 0.1},        {"feverTime", 0.03},   {"powerSplit", 0.05},
-    {"splitCount", 0.03},  {"powerSpooky", 0.05}, {"spookyCount", 0.03}, {"powerFire", 0.05},
-    {"fireTime", 0.03},    {"bomb", 0.08},        {"bombCount", 0.04},   {"bombRadius", 0.03},
-    {"bolt", 0.08},        {"boltCount", 0.04},   {"boltChain", 0.03},   {"magnet", 0.06},
-    {"magnetCount", 0.03}, {"magnetPull", 0.02},  {"bumper", 0.08},      {"bumperCount", 0.04},
-    {"bumperCharge", 0.03}, {"portal", 0.06},     {"minionAim", 0.04},
+    {"pegValue", 0.5},     {"orangeCount", 0.08},  {"orangeBoost", 0.05}, {"sturdy", 0.12},      {"densePegs", 0.05},
+    {"fatPegs", 0.04},     {"freshBoard", 0.04},   {"cleanSweep", 0.06},  {"revive", 0.03},      {"afterglow", 0.06},
+    {"fullClear", 0.04},   {"lastCall", 0.04},     {"vanish", 0.06},      {"aim", 0.01},         {"bouncy", 0.03},
+    {"bouncyWalls", 0.02}, {"lowGravity", 0.04},   {"longShot", 0.05},    {"comboCarry", 0.03},  {"mirror", 0.3},
+    {"bucketWidth", 0.03}, {"goldenBucket", 0.05}, {"reboundNet", 0.03},  {"purple", 0.1},       {"luckyRange", 0.03},
+    {"green", 0.1},        {"feverTime", 0.03},    {"powerSplit", 0.05},  {"splitCount", 0.03},  {"powerSpooky", 0.05},
+    {"spookyCount", 0.03}, {"powerFire", 0.05},    {"fireTime", 0.03},    {"bomb", 0.08},        {"bombCount", 0.04},
+    {"bombRadius", 0.03},  {"bolt", 0.08},         {"boltCount", 0.04},   {"boltChain", 0.03},   {"magnet", 0.06},
+    {"magnetCount", 0.03}, {"magnetPull", 0.02},   {"bumper", 0.08},      {"bumperCount", 0.04}, {"bumperCharge", 0.03},
+    {"portal", 0.06},      {"minionAim", 0.04},
 };
 
 // An upgrade never owned is worth trying: at least this share of income.
@@ -50,8 +46,7 @@ constexpr double TYPICAL_COMBO = 10;
 // What a first minion earns, as a share of the player's own income.
 constexpr double FIRST_MINION_SHARE = 0.3;
 
-double share_of_income(std::string_view id, const Stats& stats, std::int64_t level,
-                       Income income) {
+double share_of_income(std::string_view id, const Stats& stats, std::int64_t level, Income income) {
     const double total = std::max(income.total, FLOOR_INCOME);
     const double idle = std::clamp(income.idle, 0.0, total);
     const double player = total - idle;
@@ -66,8 +61,7 @@ double share_of_income(std::string_view id, const Stats& stats, std::int64_t lev
     } else if (id == "refire") {
         gain = 0.2 * player / static_cast<double>(1 + stats.refires);
     } else if (id == "minion") {
-        gain = stats.minion_count > 0 ? idle / static_cast<double>(stats.minion_count)
-                                      : FIRST_MINION_SHARE * player;
+        gain = stats.minion_count > 0 ? idle / static_cast<double>(stats.minion_count) : FIRST_MINION_SHARE * player;
     } else if (id == "minionSpeed") {
         gain = idle * (stats.minion_interval / std::max(1.5, stats.minion_interval * 0.94) - 1);
     } else if (id == "minionMulti") {
@@ -91,13 +85,11 @@ double sale_price(const UpgradeDef& def, const GameState& state) {
 
 }  // namespace
 
-double estimated_gain(std::string_view id, const GameState& state, const Stats& stats,
-                      Income income) {
+double estimated_gain(std::string_view id, const GameState& state, const Stats& stats, Income income) {
     return share_of_income(id, stats, Bridge::level(state, id), income);
 }
 
-std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& state,
-                                        const Stats& stats, Income income) {
+std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& state, const Stats& stats, Income income) {
     const UpgradeDef* best = nullptr;
     double best_score = 0;
     const double coins = state.wallet.coins;

@@ -27,13 +27,11 @@ struct Income {
 };
 
 // The estimated rise in coins per second from one more level of a coin upgrade.
-double estimated_gain(std::string_view id, const GameState& state, const Stats& stats,
-                      Income income);
+double estimated_gain(std::string_view id, const GameState& state, const Stats& stats, Income income);
 
 // The coin upgrade the strategy wants next: a visible row below its limit. The bot
 // buys it once it can afford it (the cheapest strategy only picks affordable rows).
-std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& state,
-                                        const Stats& stats, Income income);
+std::optional<std::string> pick_upgrade(Strategy strategy, const GameState& state, const Stats& stats, Income income);
 
 // The gem upgrade to buy now, if any: the vault as soon as it can be paid; until it
 // can be bought at all, the cheapest affordable gem upgrade; after that the bot

@@ -90,9 +90,7 @@ std::optional<std::string> run_command(Sim& sim, const std::string& line, const 
     std::string a, b, extra;
     words >> a >> b >> extra;
 
-    const auto number_arg = [&]() -> std::optional<double> {
-        return b.empty() ? real_number(a) : std::nullopt;
-    };
+    const auto number_arg = [&]() -> std::optional<double> { return b.empty() ? real_number(a) : std::nullopt; };
     if (cmd == "step") {
         const auto dt = number_arg();
         if (!dt) return "step needs one number";
@@ -100,7 +98,8 @@ std::optional<std::string> run_command(Sim& sim, const std::string& line, const 
     } else if (cmd == "run") {
         // A whole count of steps: a count in a double stalls at 2^53 and never ends.
         const auto seconds = number_arg();
-        if (!seconds || !(std::fabs(*seconds) <= MAX_RUN_SECONDS)) return "run needs one number of seconds up to " + std::to_string(static_cast<int>(MAX_RUN_SECONDS));
+        if (!seconds || !(std::fabs(*seconds) <= MAX_RUN_SECONDS))
+            return "run needs one number of seconds up to " + std::to_string(static_cast<int>(MAX_RUN_SECONDS));
         const auto frames = static_cast<std::int64_t>(std::llround(*seconds * 60));
         for (std::int64_t i = 0; i < frames; ++i) sim.step(1.0 / 60);
     } else if (cmd == "fire") {

@@ -25,7 +25,7 @@ constexpr std::int64_t FRAMES_PER_SECOND = 20;
 constexpr std::int64_t FRAMES_PER_HOUR = 3600 * FRAMES_PER_SECOND;
 constexpr std::int64_t SHOT_FRAMES = FRAMES_PER_SECOND / 2;
 constexpr std::int64_t CHECK_FRAMES = 60 * FRAMES_PER_SECOND;
-constexpr double RUN_SECONDS = 1800;  // how long a run lasts before the soak reshapes
+constexpr double RUN_SECONDS = 1800;   // how long a run lasts before the soak reshapes
 constexpr int MAX_BUYS_PER_LOOK = 50;  // a bound on one look at the shop
 
 // The resident set now and its peak so far, in megabytes, from /proc/self/status.

@@ -13,7 +13,7 @@ namespace Soak {
 struct Options {
     double hours = 100;
     std::int64_t seed = 1;
-    std::string dir;  // where the saves go
+    std::string dir;             // where the saves go
     double report_minutes = 60;  // clock minutes between two reports
 };
 
@@ -30,7 +30,7 @@ struct Result {
     double peak_rss_mb = 0;  // the process's peak, the first hour included
     double lifetime_coins = 0;
     std::int64_t prestiges = 0;
-    std::size_t balls = 0;      // on the board at the last check
+    std::size_t balls = 0;       // on the board at the last check
     std::size_t most_balls = 0;  // the most seen at a check
     std::int64_t purchases = 0;
     std::int64_t saves = 0;

@@ -12,8 +12,8 @@
 using platform::hex;
 using platform::Vec2;
 
-const platform::Color Ending::CONFETTI_COLORS[8] = {UiTheme::GOLD, UiTheme::ORANGE, hex("#C56BFF"), hex("#5CE07E"),
-                                                    hex("#4FA3FF"), hex("#FF7AD9"), UiTheme::GEM, hex("#FFF1C2")};
+const platform::Color Ending::CONFETTI_COLORS[8] = {UiTheme::GOLD,  UiTheme::ORANGE, hex("#C56BFF"), hex("#5CE07E"),
+                                                    hex("#4FA3FF"), hex("#FF7AD9"),  UiTheme::GEM,   hex("#FFF1C2")};
 
 Ending& Ending::open(kit::Widget& host, const std::vector<Row>& rows, bool reduced) {
     Ending& e = host.add<Ending>(reduced);
@@ -158,10 +158,13 @@ void Ending::close() {
     Overlays::leave(this);
     if (closed) closed();
     _box->animate(_box->opacity, 0, 0.2, kit::Ease::linear, [this](double v) { _box->opacity = v; });
-    _confetti->animate(_confetti->opacity, 0, 0.22, kit::Ease::linear, [this](double v) {
-        _confetti->opacity = v;
-        _backdrop->opacity = v;
-    }, [this] { dispose(); });
+    _confetti->animate(
+        _confetti->opacity, 0, 0.22, kit::Ease::linear,
+        [this](double v) {
+            _confetti->opacity = v;
+            _backdrop->opacity = v;
+        },
+        [this] { dispose(); });
 }
 
 bool Ending::on_key(const platform::KeyEvent& e) {

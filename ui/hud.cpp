@@ -20,7 +20,9 @@ constexpr double BOARD_H = 720;
 
 std::string speed_text(std::int64_t speed) { return std::to_string(speed) + "\xC3\x97"; }
 
-constexpr const char* BOARD_TIP = "Orange hits raise every payout; a reset brings it back toward \xC3\x97" "1";
+constexpr const char* BOARD_TIP =
+    "Orange hits raise every payout; a reset brings it back toward \xC3\x97"
+    "1";
 
 // A hover area for a tooltip over something the HUD draws: it lets every press and
 // drag through to the board beneath.
@@ -56,8 +58,8 @@ Hud::Hud() {
     _board_tip->tooltip = BOARD_TIP;
 
     _hint = &add<kit::Panel>();
-    _hint->box_override = UiTheme::box(Color{0.03f, 0.05f, 0.14f, 0.78f}, 18, platform::with_alpha(platform::WHITE, 0.16),
-                                       1, 22, 12);
+    _hint->box_override =
+        UiTheme::box(Color{0.03f, 0.05f, 0.14f, 0.78f}, 18, platform::with_alpha(platform::WHITE, 0.16), 1, 22, 12);
     _hint->mouse_filter = kit::MouseFilter::ignore;
     _hint->min_size = {340, 0};
     auto& lines = _hint->add<kit::VList>();
@@ -109,8 +111,8 @@ void Hud::update(double frame_dt) {
     _speed->tooltip = max_speed > 1 ? "Cycle game speed" : "Faster speeds unlock with the Time Warp gem upgrade";
     if (_btn_shake > 0) {
         _btn_shake = std::max(0.0, _btn_shake - 3 * dt);
-        _speed->rect.x = _mute->rect.x - 0.18 * _mute->rect.w - _speed->rect.w +
-                         6 * _btn_shake * std::sin(30 * _btn_shake);
+        _speed->rect.x =
+            _mute->rect.x - 0.18 * _mute->rect.w - _speed->rect.w + 6 * _btn_shake * std::sin(30 * _btn_shake);
     }
     _mute->tooltip = sound ? "Mute" : "Unmute";
     place_tips();
@@ -175,9 +177,11 @@ std::vector<Hud::Line> Hud::column() const {
         y += 40;
     }
     if (board_mult > 1) {
-        const Color c = _board_pulse > 0.05 ? platform::mix(hex("#FF8C42"), hex("#FFF1D6"), 0.7 * _board_pulse)
-                                            : hex("#FF8C42");
-        lines.push_back({"Board \xC3\x97" + Numbers::to_fixed(board_mult, 2), std::trunc(20 * (1 + 0.2 * _board_pulse)), c,
+        const Color c =
+            _board_pulse > 0.05 ? platform::mix(hex("#FF8C42"), hex("#FFF1D6"), 0.7 * _board_pulse) : hex("#FF8C42");
+        lines.push_back({"Board \xC3\x97" + Numbers::to_fixed(board_mult, 2),
+                         std::trunc(20 * (1 + 0.2 * _board_pulse)),
+                         c,
                          {18, y}});
     }
     return lines;
@@ -208,8 +212,8 @@ void Hud::draw_column(platform::Canvas& canvas) const {
         canvas.fill_polygon(gem, UiTheme::GEM);
         const double gw = outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
         if (pending_gems >= 1) {
-            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems, notation), 12, platform::with_alpha(UiTheme::GOLD, 0.7),
-                     600);
+            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems, notation), 12,
+                     platform::with_alpha(UiTheme::GOLD, 0.7), 600);
         }
         ++li;
     }
@@ -311,8 +315,7 @@ void Hud::draw_save_warning(platform::Canvas& canvas) const {
     canvas.translate({-corner.x, -corner.y});
     UiTheme::box(rgb255(92, 18, 30, 0.9), 13, rgb255(255, 128, 128, 0.7), 1, 0, 0).draw(canvas, box);
     const platform::Font& f = UiTheme::font(600);
-    canvas.text(f, 14, SAVE_FAILED_TEXT, {box.x + 12, box.y + (26 + f.ascent(14) - f.descent(14)) / 2},
-                hex("#FFE1E1"));
+    canvas.text(f, 14, SAVE_FAILED_TEXT, {box.x + 12, box.y + (26 + f.ascent(14) - f.descent(14)) / 2}, hex("#FFE1E1"));
     canvas.pop();
 }
 

@@ -72,7 +72,8 @@ void IncomeGraph::_build() {
     for (const double v : _scale.ticks()) {
         // Small ticks can round to the same text ("0" for 0 and 0.5): name each once.
         std::string text = Numbers::format_number(v, notation);
-        if (_value_labels.empty() || _value_labels.back().second != text) _value_labels.emplace_back(y_of(v), std::move(text));
+        if (_value_labels.empty() || _value_labels.back().second != text)
+            _value_labels.emplace_back(y_of(v), std::move(text));
     }
 }
 

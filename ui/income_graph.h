@@ -24,9 +24,7 @@ public:
     static constexpr double TOP = 8;
     static constexpr double RIGHT = 8;
 
-    explicit IncomeGraph(const IncomeHistory& history) : _history(history) {
-        mouse_filter = kit::MouseFilter::ignore;
-    }
+    explicit IncomeGraph(const IncomeHistory& history) : _history(history) { mouse_filter = kit::MouseFilter::ignore; }
 
     Span span = Span::session;
     // How the value labels write their amounts: the player's number notation.

@@ -33,8 +33,8 @@ IncomeScale income_scale(double max, double min_positive) {
 
 double IncomeScale::at(double value) const {
     if (!(value > 0)) return 0;
-    const double t = log ? (std::log10(value) - std::log10(lo)) / (std::log10(hi) - std::log10(lo))
-                         : (value - lo) / (hi - lo);
+    const double t =
+        log ? (std::log10(value) - std::log10(lo)) / (std::log10(hi) - std::log10(lo)) : (value - lo) / (hi - lo);
     return std::clamp(t, 0.0, 1.0);
 }
 

@@ -47,7 +47,10 @@ void Modal::setup(const std::string& title, const std::string& body, std::vector
     bool destructive = false;
     for (auto& spec : specs) {
         destructive = destructive || spec.destructive;
-        const char* style = spec.primary ? "PrimaryButton" : spec.danger ? "DangerButton" : spec.gold ? "GoldButton" : "";
+        const char* style = spec.primary  ? "PrimaryButton"
+                            : spec.danger ? "DangerButton"
+                            : spec.gold   ? "GoldButton"
+                                          : "";
         auto& b = _row->add<kit::Button>(spec.label, style);
         b.min_size = {110, 48};
         b.focusable = true;
@@ -71,8 +74,9 @@ void Modal::close() {
     Overlays::leave(this);
     if (closed) closed();
     _box->animate(_box->opacity, 0, 0.12, kit::Ease::linear, [this](double v) { _box->opacity = v; });
-    _backdrop->animate(_backdrop->opacity, 0, 0.14, kit::Ease::linear, [this](double v) { _backdrop->opacity = v; },
-                       [this] { dispose(); });
+    _backdrop->animate(
+        _backdrop->opacity, 0, 0.14, kit::Ease::linear, [this](double v) { _backdrop->opacity = v; },
+        [this] { dispose(); });
 }
 
 void Modal::layout() {

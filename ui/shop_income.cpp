@@ -18,7 +18,7 @@ void ShopPanel::_income_section(kit::Widget& parent) {
     IncomeGraph& graph = *graph_owned;
     graph.notation = _ctx().get_state().settings.notation;
     const std::pair<IncomeGraph::Span, const char*> spans[] = {{IncomeGraph::Span::session, "This session"},
-                                                              {IncomeGraph::Span::hour, "Last hour"}};
+                                                               {IncomeGraph::Span::hour, "Last hour"}};
     std::vector<std::pair<IncomeGraph::Span, kit::Button*>> made;
     for (const auto& [span, label] : spans) {
         auto& chip = chips.add<kit::Button>(label, span == graph.span ? "ChipActive" : "ChipButton");
@@ -30,7 +30,8 @@ void ShopPanel::_income_section(kit::Widget& parent) {
     for (const auto& [span, chip] : made) {
         chip->on_pressed = [&graph, made, span = span] {
             graph.span = span;
-            for (const auto& [other, button] : made) set_variation(*button, other == span ? "ChipActive" : "ChipButton");
+            for (const auto& [other, button] : made)
+                set_variation(*button, other == span ? "ChipActive" : "ChipButton");
         };
     }
     graph_box.add_child(std::move(graph_owned));

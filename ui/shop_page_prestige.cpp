@@ -73,7 +73,8 @@ void ShopPanel::_reshape_section(kit::Widget& parent) {
          "brings a new peg pattern.");
 
     const double threshold = GB::prestige_threshold();
-    _add_updater([&held, &gain, &payout, &next_gem, &bar, &longer, &reshape, &note, threshold](const GameState& state, const Stats&) {
+    _add_updater([&held, &gain, &payout, &next_gem, &bar, &longer, &reshape, &note, threshold](const GameState& state,
+                                                                                               const Stats&) {
         const double avail = GB::gems_available(state);
         const bool can = GB::can_prestige(state);
         const double run = state.wallet.run_coins;
@@ -86,18 +87,21 @@ void ShopPanel::_reshape_section(kit::Widget& parent) {
             set_size(payout, 24);
             set_color(payout, UiTheme::GOLD);
         } else {
-            set_text(payout, "Not yet: reshape unlocks at " + GB::counted(GB::fmt(state, threshold), "coin") + " this run");
+            set_text(payout,
+                     "Not yet: reshape unlocks at " + GB::counted(GB::fmt(state, threshold), "coin") + " this run");
             set_size(payout, 15);
             set_color(payout, platform::hex("#9aa6d6"));
         }
         const NextGem next = GB::next_gem_at(state);
-        set_text(next_gem, "Next gem at " + GB::fmt(state, next.coins_needed) + " · " + GB::fmt(state, run) + " earned this run");
+        set_text(next_gem,
+                 "Next gem at " + GB::fmt(state, next.coins_needed) + " · " + GB::fmt(state, run) + " earned this run");
         if (bar.value != next.progress) bar.value = next.progress;
         const double total = state.wallet.gems_earned_this_run + avail;
         set_text(longer, "Longer runs pay more: +" + GB::counted(GB::fmt(state, avail + 5), "gem") + " at " +
-                             GB::fmt(state, GB::coins_for_gems(total + 5)) + ", +" + GB::fmt(state, avail + 20) + " at " +
-                             GB::fmt(state, GB::coins_for_gems(total + 20)));
-        set_text(note, can && avail <= 0 ? "Earn more this run for the next gem (" + GB::fmt(state, run) + " so far)." : "");
+                             GB::fmt(state, GB::coins_for_gems(total + 5)) + ", +" + GB::fmt(state, avail + 20) +
+                             " at " + GB::fmt(state, GB::coins_for_gems(total + 20)));
+        set_text(note,
+                 can && avail <= 0 ? "Earn more this run for the next gem (" + GB::fmt(state, run) + " so far)." : "");
         set_visible(note, !note.text().empty());
     });
 }
@@ -144,7 +148,7 @@ void ShopPanel::_blueprint_picker(kit::Widget& parent) {
             if (seen == !b.icon.empty()) b.icon = seen ? platform::Picture() : ShopIcons::lock();
             set_tooltip(b, seen ? "" : "Reach this pattern by reshaping to unlock it");
             set_variation(b, seen && choice == i ? "ChipActive" : "ChipButton");
-            const std::string second = !seen ? "not seen yet"
+            const std::string second = !seen          ? "not seen yet"
                                        : i == current ? "#" + std::to_string(i + 1) + " · playing"
                                                       : "#" + std::to_string(i + 1);
             set_text(b, std::string(GB::pattern_name(i)) + "\n" + second);
@@ -197,7 +201,8 @@ void ShopPanel::_vault_card(kit::Widget& parent, const PrestigeUpgradeDef& def) 
         set_variation(card, affordable ? "VaultCardReady" : "VaultCard");
         set_text(open, (affordable ? "Open the Vault · " : "Locked · ") + GB::counted(GB::fmt(state, price), "gem"));
         set_disabled(open, !affordable);
-        set_text(progress, affordable ? "Ready to open." : GB::fmt(state, gems) + " / " + GB::counted(GB::fmt(state, price), "gem"));
+        set_text(progress, affordable ? "Ready to open."
+                                      : GB::fmt(state, gems) + " / " + GB::counted(GB::fmt(state, price), "gem"));
         set_visible(progress, true);
     });
 }

@@ -17,8 +17,8 @@ struct NotationChoice {
     Numbers::Notation notation;
 };
 constexpr std::array<NotationChoice, 3> NOTATIONS = {{{"Letters", Numbers::Notation::Letters},
-                                                     {"Scientific", Numbers::Notation::Scientific},
-                                                     {"Engineering", Numbers::Notation::Engineering}}};
+                                                      {"Scientific", Numbers::Notation::Scientific},
+                                                      {"Engineering", Numbers::Notation::Engineering}}};
 
 }  // namespace
 
@@ -57,14 +57,16 @@ void ShopPanel::_readability_settings(kit::Widget& parent) {
     for (const auto& [label, name] : NOTATIONS) {
         // A copy to capture: the browser build's compiler captures no structured binding.
         const auto notation = name;
-        chip(notations, label, [this, notation] { _ctx().set_notation(notation); },
-             [notation](const GameState& s) { return s.settings.notation == notation; });
+        chip(
+            notations, label, [this, notation] { _ctx().set_notation(notation); },
+            [notation](const GameState& s) { return s.settings.notation == notation; });
     }
 
     _dim(parent, "Interface size");
     auto& sizes = parent.add<kit::HList>();
     for (const std::int64_t percent : Save::INTERFACE_SIZES) {
-        chip(sizes, std::to_string(percent) + "%", [this, percent] { _ctx().set_interface_size(percent); },
-             [percent](const GameState& s) { return s.settings.interface_size == percent; });
+        chip(
+            sizes, std::to_string(percent) + "%", [this, percent] { _ctx().set_interface_size(percent); },
+            [percent](const GameState& s) { return s.settings.interface_size == percent; });
     }
 }

@@ -62,7 +62,8 @@ void ShopPanel::_power_picker(kit::Widget& parent, const std::vector<std::string
     std::vector<std::pair<std::string, kit::Button*>> made;
     for (const std::string& power : powers) {
         const std::string_view name = GB::power_name(power);
-        const std::string label = (name.empty() ? power : std::string(name)) + "\n" + std::string(GB::power_desc(power));
+        const std::string label =
+            (name.empty() ? power : std::string(name)) + "\n" + std::string(GB::power_desc(power));
         kit::Button& chip = _button(chips, label, "ChipButton");
         chip.size_override = 14;
         chip.min_size = {118, 52};

@@ -68,7 +68,9 @@ ShopPanel::ShopPanel() {
     clock_ms = [] { return platform::tick_ms(); };
     primary_held = [] { return platform::primary_held(); };
     copy_to_clipboard = [](const std::string& text) { return platform::set_clipboard_text(text); };
-    read_clipboard = [](std::function<void(platform::ClipboardText)> done) { platform::read_clipboard(std::move(done)); };
+    read_clipboard = [](std::function<void(platform::ClipboardText)> done) {
+        platform::read_clipboard(std::move(done));
+    };
 
     auto& margin = add<kit::Panel>();
     kit::StyleBox inset;
@@ -187,9 +189,8 @@ void ShopPanel::_pulse(kit::Button& button) {
         if (alive()) b->scale = 1 + 0.12 * std::cos(t * std::numbers::pi / 2);
     };
     auto beat = [b, grow, shrink](std::function<void()> then) {
-        b->animate(0, 1, 0.25, kit::Ease::linear, grow, [b, shrink, then] {
-            b->animate(0, 1, 0.25, kit::Ease::linear, shrink, then);
-        });
+        b->animate(0, 1, 0.25, kit::Ease::linear, grow,
+                   [b, shrink, then] { b->animate(0, 1, 0.25, kit::Ease::linear, shrink, then); });
     };
     beat([beat] { beat({}); });
 }

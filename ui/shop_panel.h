@@ -32,11 +32,8 @@ public:
         std::string_view id;
         std::string_view label;
     };
-    static constexpr std::array<Tab, 5> TABS = {{{"upgrades", "Shop"},
-                                                 {"pegs", "Pegs"},
-                                                 {"minions", "Minions"},
-                                                 {"prestige", "Prestige"},
-                                                 {"stats", "Stats"}}};
+    static constexpr std::array<Tab, 5> TABS = {
+        {{"upgrades", "Shop"}, {"pegs", "Pegs"}, {"minions", "Minions"}, {"prestige", "Prestige"}, {"stats", "Stats"}}};
     static constexpr std::int64_t RESORT_DEBOUNCE_MS = 400;
     static constexpr std::array<std::int64_t, 3> SPEEDS = {1, 2, 4};
     // The buy amount chips stand small above the rows.
@@ -133,8 +130,7 @@ private:
     UpgradeRow& _upgrade_row(const UpgradeDef& def, Group& group);
     // A coin or gem row in its group, wired to buy and to forget its mark in `marks`
     // (the new coin upgrades or the new gem upgrades), and registered for ordering.
-    UpgradeRow& _sortable_row(std::unique_ptr<UpgradeRow> row, RowDef def, Group& group,
-                              std::set<std::string>& marks);
+    UpgradeRow& _sortable_row(std::unique_ptr<UpgradeRow> row, RowDef def, Group& group, std::set<std::string>& marks);
     void _hold_resort();
     void _maybe_resort(const GameState& state);
     void _apply_order(const GameState& state);

@@ -18,10 +18,17 @@ std::string upper(std::string_view text) {
 
 std::string category_title(std::string_view category) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> LABELS = {{
-        {"board", "Board"},       {"ball", "Ball"},           {"bucket", "Bucket"},
-        {"minion", "Minions"},    {"power", "Power Peg"},     {"lucky", "Lucky Peg"},
-        {"bomb", "Bomb Peg"},     {"bolt", "Bolt Peg"},       {"magnet", "Magnet Peg"},
-        {"bumper", "Bumper Peg"}, {"portal", "Portal Pegs"},
+        {"board", "Board"},
+        {"ball", "Ball"},
+        {"bucket", "Bucket"},
+        {"minion", "Minions"},
+        {"power", "Power Peg"},
+        {"lucky", "Lucky Peg"},
+        {"bomb", "Bomb Peg"},
+        {"bolt", "Bolt Peg"},
+        {"magnet", "Magnet Peg"},
+        {"bumper", "Bumper Peg"},
+        {"portal", "Portal Pegs"},
     }};
     for (const auto& [id, label] : LABELS) {
         if (id == category) return std::string(label);

@@ -12,7 +12,7 @@ namespace ShopWordmark {
 namespace {
 
 constexpr std::string_view WORD = "PEGFALL";
-constexpr double SIZE = 112;      // drawn large; the mipmaps make it smooth when small
+constexpr double SIZE = 112;  // drawn large; the mipmaps make it smooth when small
 constexpr double OUTLINE = 7;
 constexpr double PAD = 10;
 constexpr double MAX_SIDE = 4096;  // seven letters at SIZE are about 600 pixels wide

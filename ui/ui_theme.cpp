@@ -6,8 +6,8 @@ namespace UiTheme {
 
 using platform::Color;
 using platform::hex;
-using platform::with_alpha;
 using platform::WHITE;
+using platform::with_alpha;
 
 const platform::Font& font(int weight) {
     static std::map<int, platform::Font> cache;
@@ -35,8 +35,8 @@ namespace {
 constexpr const char* BUTTON = "Button";
 
 void set_font_colors(kit::Theme& t, const std::string& name, Color c) {
-    for (const char* item : {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color",
-                             "font_hover_pressed_color"}) {
+    for (const char* item :
+         {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color", "font_hover_pressed_color"}) {
         t.set_color(name, item, c);
     }
     t.set_color(name, "font_disabled_color", with_alpha(TEXT_DIM, 0.55));
@@ -57,8 +57,8 @@ void label_variant(kit::Theme& t, const std::string& name, std::optional<int> we
 
 }  // namespace
 
-void _button_variant(kit::Theme& t, const std::string& name, Color normal, Color hover, Color pressed,
-                     Color font_col, Color border) {
+void _button_variant(kit::Theme& t, const std::string& name, Color normal, Color hover, Color pressed, Color font_col,
+                     Color border) {
     if (name != BUTTON) t.set_variation(name, BUTTON);
     const int bw = border.a != 0 ? 1 : 0;
     t.set_stylebox(name, "normal", box(normal, 12, border, bw));

@@ -27,13 +27,12 @@ const platform::Font& font(int weight = 500);
 
 // A fresh rounded style the caller may change. The border applies only when
 // border_w is above 0.
-kit::StyleBox box(platform::Color bg, int radius = 12, platform::Color border = platform::TRANSPARENT,
-                  int border_w = 0, int pad_h = 14, int pad_v = 8);
+kit::StyleBox box(platform::Color bg, int radius = 12, platform::Color border = platform::TRANSPARENT, int border_w = 0,
+                  int pad_h = 14, int pad_v = 8);
 
 // Registers one button style with its state boxes and text colours.
-void _button_variant(kit::Theme& theme, const std::string& name, platform::Color normal,
-                     platform::Color hover, platform::Color pressed, platform::Color font_col,
-                     platform::Color border = platform::TRANSPARENT);
+void _button_variant(kit::Theme& theme, const std::string& name, platform::Color normal, platform::Color hover,
+                     platform::Color pressed, platform::Color font_col, platform::Color border = platform::TRANSPARENT);
 
 // The theme, built on the first call.
 kit::Theme& build();

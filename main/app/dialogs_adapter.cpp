@@ -5,7 +5,7 @@
 bool DialogsAdapter::is_open() const { return Modal::is_open(); }
 
 void DialogsAdapter::open_modal(const std::string& title, const std::string& body,
-                             std::vector<Ports::DialogButton> buttons) {
+                                std::vector<Ports::DialogButton> buttons) {
     std::vector<Modal::ButtonSpec> specs;
     specs.reserve(buttons.size());
     for (auto& b : buttons)

@@ -29,8 +29,7 @@ void GameWindow::resize(platform::Vec2 size) {
 
 void GameWindow::frame(double dt, platform::Canvas& canvas) {
     // Dialogs open as the tree's last children; the overlay stays above them.
-    if (_root->children().back().get() != _rotate)
-        _root->move_child(*_rotate, _root->children().size() - 1);
+    if (_root->children().back().get() != _rotate) _root->move_child(*_rotate, _root->children().size() - 1);
     _root->frame(dt, canvas);
     _window.set_cursor(_root->wanted_cursor());
     std::vector<std::function<void()>> due;

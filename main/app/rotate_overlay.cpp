@@ -21,6 +21,5 @@ void RotateOverlay::draw(platform::Canvas& canvas) {
     const platform::Font& body = UiTheme::font(500);
     const double y = rect.h / 2;
     canvas.text(title, size, TITLE, {(rect.w - title.width(TITLE, size)) / 2, y}, UiTheme::GOLD);
-    canvas.text(body, small, LINE, {(rect.w - body.width(LINE, small)) / 2, y + size * 1.1},
-                UiTheme::TEXT_DIM);
+    canvas.text(body, small, LINE, {(rect.w - body.width(LINE, small)) / 2, y + size * 1.1}, UiTheme::TEXT_DIM);
 }

@@ -23,16 +23,27 @@ void StagedGame::start(platform::Window& window) {
     _game.start(window);
     Main& main = _game.controller();
     switch (_scene) {
-        case Scene::Reshape: main.prestige(); break;
-        case Scene::HardReset: main.hard_reset(); break;
-        case Scene::Ending: main.show_ending(); break;
-        case Scene::PrestigeTab: _game.window().shop().select_tab("prestige"); break;
+        case Scene::Reshape:
+            main.prestige();
+            break;
+        case Scene::HardReset:
+            main.hard_reset();
+            break;
+        case Scene::Ending:
+            main.show_ending();
+            break;
+        case Scene::PrestigeTab:
+            _game.window().shop().select_tab("prestige");
+            break;
         case Scene::SettingsTab:
         case Scene::StatsTab:
-        case Scene::ControlsList: _game.window().shop().select_tab("stats"); break;
+        case Scene::ControlsList:
+            _game.window().shop().select_tab("stats");
+            break;
         case Scene::KeyboardFocus:
         case Scene::Play:
-        case Scene::Busy: break;
+        case Scene::Busy:
+            break;
     }
 }
 
@@ -68,7 +79,8 @@ void StagedGame::_scroll_to(std::string_view header) {
         return nullptr;
     };
     if (const kit::Widget* found = find(shop.content())) {
-        const double top = found->global_transform().apply({0, 0}).y - shop.content().global_transform().apply({0, 0}).y;
+        const double top =
+            found->global_transform().apply({0, 0}).y - shop.content().global_transform().apply({0, 0}).y;
         shop.scroll().set_offset(top - 8);
     }
 }
@@ -80,8 +92,8 @@ void StagedGame::_tap_board() {
     const Point offset = main.board_offset();
     // The board lies in interface units; the pointer comes in window units.
     const double window_units = _game.window().content_scale();
-    const platform::Vec2 at = platform::Vec2{offset.x + x * main.board_scale(), offset.y + 500 * main.board_scale()} *
-                              window_units;
+    const platform::Vec2 at =
+        platform::Vec2{offset.x + x * main.board_scale(), offset.y + 500 * main.board_scale()} * window_units;
     _game.pointer({platform::PointerKind::press, at});
     _game.pointer({platform::PointerKind::release, at});
 }

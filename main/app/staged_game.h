@@ -12,8 +12,18 @@
 
 class StagedGame final : public platform::App {
 public:
-    enum class Scene { Play, Busy, Reshape, HardReset, Ending, PrestigeTab, SettingsTab, StatsTab, KeyboardFocus,
-                       ControlsList };
+    enum class Scene {
+        Play,
+        Busy,
+        Reshape,
+        HardReset,
+        Ending,
+        PrestigeTab,
+        SettingsTab,
+        StatsTab,
+        KeyboardFocus,
+        ControlsList
+    };
     // "play", "busy", "reshape", "reset", "ending", "prestige" (the panel on its
     // Prestige tab, scrolled to the next-board picker), "settings" (the Stats tab,
     // scrolled to the settings), "stats" (the Stats tab, scrolled to the income graph,

@@ -65,8 +65,8 @@ void BoardInput::steer(double speed, double dt) {
     if (_down || !(std::abs(speed) > 0) || !(dt > 0)) return;
     if (!_steering) _current = _committed;
     _steering = true;
-    _current = std::clamp(_current + std::clamp(speed, -1.0, 1.0) * TURN_RATE * dt, -Sim::MAX_AIM_ANGLE,
-                          Sim::MAX_AIM_ANGLE);
+    _current =
+        std::clamp(_current + std::clamp(speed, -1.0, 1.0) * TURN_RATE * dt, -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
     _notify_aim(_current);
 }
 

@@ -21,6 +21,5 @@ void CpsMeter::reset() { *this = CpsMeter{}; }
 double CpsMeter::_push_sample(std::deque<double>& window, double v) {
     window.push_back(v);
     if (window.size() > CPS_SAMPLES) window.pop_front();
-    return std::accumulate(window.begin(), window.end(), 0.0, capped_sum) /
-           static_cast<double>(window.size());
+    return std::accumulate(window.begin(), window.end(), 0.0, capped_sum) / static_cast<double>(window.size());
 }

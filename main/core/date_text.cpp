@@ -22,7 +22,7 @@ std::string date_time_text(const std::tm& time) {
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const char* month = MONTHS[std::clamp(time.tm_mon, 0, 11)];
     char text[64];
-    std::snprintf(text, sizeof text, "%d %s %d at %02d:%02d", time.tm_mday, month, time.tm_year + 1900,
-                  time.tm_hour, time.tm_min);
+    std::snprintf(text, sizeof text, "%d %s %d at %02d:%02d", time.tm_mday, month, time.tm_year + 1900, time.tm_hour,
+                  time.tm_min);
     return text;
 }

@@ -12,8 +12,7 @@ namespace Bridge = GameBridge;
 
 Main::Main(Wiring wiring)
     : _ports(wiring), _input([this](Point local) {
-          return Point{(local.x - _board_offset.x) / _board_scale,
-                       (local.y - _board_offset.y) / _board_scale};
+          return Point{(local.x - _board_offset.x) / _board_scale, (local.y - _board_offset.y) / _board_scale};
       }) {
     if (!_ports.system) {
         _own_system = std::make_unique<LocalSystem>();
@@ -59,8 +58,7 @@ void Main::start() {
 
     if (_loaded) _check_offline();
     if (found.unreadable) _tell_unreadable_save(backup_ms);
-    if (Bridge::vault_opened(_state) && !(_ports.storage && _ports.storage->vault_seen()))
-        show_ending();
+    if (Bridge::vault_opened(_state) && !(_ports.storage && _ports.storage->vault_seen())) show_ending();
 }
 
 namespace {
@@ -165,8 +163,7 @@ void Main::_apply_stats() {
 void Main::_new_simulation() {
     if (_sim) _sim->event.unsubscribe(_sim_token);
     _shots.clear_balls();
-    std::unique_ptr<Sim> next =
-        Bridge::new_sim(_stats, Bridge::board_index(_state), _state.board_seed);
+    std::unique_ptr<Sim> next = Bridge::new_sim(_stats, Bridge::board_index(_state), _state.board_seed);
     _sim_token = next->event.subscribe([this](const SimEvent& e) { _on_sim_event(e); });
     if (_ports.board_view) _ports.board_view->set_sim(next.get());
     _sim = std::move(next);
@@ -182,7 +179,8 @@ void Main::_add_coins(double n, bool from_minion) {
 void Main::_reset_cps() { _cps.reset(); }
 
 void Main::_credit_shot(const Ball& ball, double amount) {
-    if (const auto total = _shots.credit(ball, amount)) _state.stats.best_shot = std::max(_state.stats.best_shot, *total);
+    if (const auto total = _shots.credit(ball, amount))
+        _state.stats.best_shot = std::max(_state.stats.best_shot, *total);
 }
 
 void Main::_count_shot() {

@@ -189,8 +189,7 @@ private:
     void _erase_everything();
     void _replace_state(GameState next);
     void _celebrate_vault();
-    void _open_dialog(const std::string& title, const std::string& body,
-                      std::vector<Ports::DialogButton> buttons);
+    void _open_dialog(const std::string& title, const std::string& body, std::vector<Ports::DialogButton> buttons);
     double _now_ms();
     GameState _fresh_state();
 

@@ -49,8 +49,7 @@ Ports::DialogButton destructive(Ports::DialogButton b) {
 
 }  // namespace
 
-void Main::_open_dialog(const std::string& title, const std::string& body,
-                        std::vector<Ports::DialogButton> buttons) {
+void Main::_open_dialog(const std::string& title, const std::string& body, std::vector<Ports::DialogButton> buttons) {
     _cancel_aim();
     if (_ports.dialogs) _ports.dialogs->open_modal(title, body, std::move(buttons));
 }
@@ -191,7 +190,8 @@ bool Main::import_save(std::string_view text, std::function<void()> imported) {
     auto next = std::make_shared<GameState>(std::move(*read));
     _open_dialog("Import this save?",
                  "Replace your current game with the imported one?\n\nYour current game is kept in the file "
-                 "[b]" + std::string(Save::BEFORE_IMPORT_FILE) + "[/b] beside the save.",
+                 "[b]" +
+                     std::string(Save::BEFORE_IMPORT_FILE) + "[/b] beside the save.",
                  {primary("Cancel"), destructive(danger("Replace", [this, next, imported = std::move(imported)] {
                       _import(std::move(*next), imported);
                   }))});
@@ -248,8 +248,8 @@ void Main::_check_offline() {
     _open_dialog("Welcome back!",
                  "You were away for [b]" + Bridge::fmt_duration(away.seconds) +
                      "[/b].\nYour minions kept the pegs busy and earned\n\n[center][font_size=30]"
-                     "[color=#ffe9a6][b]+" + Bridge::counted(Bridge::fmt(_state, away.coins), "coin") +
-                     "[/b][/color][/font_size][/center]",
+                     "[color=#ffe9a6][b]+" +
+                     Bridge::counted(Bridge::fmt(_state, away.coins), "coin") + "[/b][/color][/font_size][/center]",
                  {primary("Collect")});
     save_now();
 }

@@ -75,20 +75,27 @@ void Main::_feedback(const SimEvent& e) {
         case SimEventType::PegHit:
             if (!e.peg) break;
             if (_ports.feedback)
-                _react({.kind = Kind::PegHit, .at = e.peg->pos(), .text = e.payout > 0 ? plus(_state, e.payout) : "",
-                        .peg = e.peg->type, .minion = from_minion(e), .combo = e.combo});
+                _react({.kind = Kind::PegHit,
+                        .at = e.peg->pos(),
+                        .text = e.payout > 0 ? plus(_state, e.payout) : "",
+                        .peg = e.peg->type,
+                        .minion = from_minion(e),
+                        .combo = e.combo});
             if (_ports.hud) _ports.hud->pulse_combo();
             break;
         case SimEventType::Revive:
             if (e.peg) _react({.kind = Kind::Revive, .at = e.peg->pos(), .peg = e.peg->type});
             break;
         case SimEventType::BucketCatch:
-            _react({.kind = Kind::BucketCatch, .at = {_sim->bucket.x, _sim->bucket.y},
-                    .text = e.bonus > 0 ? plus(_state, e.bonus) : "", .refired = e.refired});
+            _react({.kind = Kind::BucketCatch,
+                    .at = {_sim->bucket.x, _sim->bucket.y},
+                    .text = e.bonus > 0 ? plus(_state, e.bonus) : "",
+                    .refired = e.refired});
             break;
         case SimEventType::PowerTriggered:
             if (e.ball)
-                _react({.kind = Kind::PowerTriggered, .at = e.ball->pos(),
+                _react({.kind = Kind::PowerTriggered,
+                        .at = e.ball->pos(),
                         .text = std::string(Bridge::power_name(name_of(e.power)))});
             break;
         case SimEventType::WallHit: {
@@ -129,7 +136,8 @@ void Main::_feedback(const SimEvent& e) {
             break;
         case SimEventType::CleanSweep:
             if (e.bonus > 0)
-                _react({.kind = Kind::CleanSweep, .at = {_sim->bucket.x, _sim->bucket.y}, .text = plus(_state, e.bonus)});
+                _react(
+                    {.kind = Kind::CleanSweep, .at = {_sim->bucket.x, _sim->bucket.y}, .text = plus(_state, e.bonus)});
             break;
         case SimEventType::LongShot:
             _react({.kind = Kind::LongShot,
@@ -164,7 +172,9 @@ void Main::_feedback(const SimEvent& e) {
 void Main::_react_last_call(const Ball& ball, double bonus) {
     // The multiplier shown is what the last paying hit was multiplied by; without
     // one, what the upgrade gives.
-    Reaction call{.kind = ReactionKind::LastCall, .at = ball.pos(), .text = plus(_state, bonus),
+    Reaction call{.kind = ReactionKind::LastCall,
+                  .at = ball.pos(),
+                  .text = plus(_state, bonus),
                   .amount = std::max(1.0, static_cast<double>(_stats.last_call_mult) - 1)};
     const LastHit* last = ball.last_hit ? &*ball.last_hit : nullptr;
     if (last && last->payout > 0) {

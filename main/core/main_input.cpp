@@ -115,9 +115,7 @@ void Main::fire(double angle) {
     _react({.kind = ReactionKind::Blocked});
 }
 
-void Main::set_speed(std::int64_t speed) {
-    _state.settings.speed = std::min(speed, _stats.max_speed);
-}
+void Main::set_speed(std::int64_t speed) { _state.settings.speed = std::min(speed, _stats.max_speed); }
 
 std::vector<std::int64_t> Main::_allowed_speeds() const {
     std::vector<std::int64_t> allowed;
@@ -143,9 +141,12 @@ void Main::_step_speed(int step) {
     while (at + 1 < allowed.size() && allowed[at + 1] <= speed) ++at;
     std::int64_t next = speed;
     // A stored speed above the allowed ones steps onto the fastest allowed.
-    if (allowed[at] != speed) next = allowed[at];
-    else if (step > 0 && at + 1 < allowed.size()) next = allowed[at + 1];
-    else if (step < 0 && at > 0) next = allowed[at - 1];
+    if (allowed[at] != speed)
+        next = allowed[at];
+    else if (step > 0 && at + 1 < allowed.size())
+        next = allowed[at + 1];
+    else if (step < 0 && at > 0)
+        next = allowed[at - 1];
     if (next == speed) {
         if (_ports.hud) _ports.hud->shake_speed();
         return;

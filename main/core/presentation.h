@@ -29,8 +29,7 @@ public:
     virtual void place(Point offset, double scale) = 0;
     // Every frame: the aim while the pointer is held, whether a shot would be taken,
     // and the predicted path to draw.
-    virtual void show_aim(std::optional<double> aim_angle, bool can_fire,
-                          const std::vector<Point>& preview_path) = 0;
+    virtual void show_aim(std::optional<double> aim_angle, bool can_fire, const std::vector<Point>& preview_path) = 0;
     // A refused shot.
     virtual void nudge_launcher() = 0;
     // A board reset.
@@ -101,8 +100,7 @@ public:
     // Whether a dialog or the ending screen is open.
     virtual bool is_open() const = 0;
     // The body uses the bracket-tag markup of dialogs.
-    virtual void open_modal(const std::string& title, const std::string& body,
-                            std::vector<DialogButton> buttons) = 0;
+    virtual void open_modal(const std::string& title, const std::string& body, std::vector<DialogButton> buttons) = 0;
     virtual void open_ending(const std::vector<EndingRow>& rows, bool reduced_motion) = 0;
     // Starts closing an ending screen that is still open; nothing otherwise.
     virtual void close_ending() = 0;

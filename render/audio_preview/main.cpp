@@ -20,9 +20,7 @@ class CapturingOutput : public VoiceOutput {
 public:
     int voice_count() const override { return GameAudio::MAX_VOICES; }
     bool playing(int) const override { return false; }
-    void play(int, const std::int16_t* pcm, std::size_t samples, double) override {
-        last.assign(pcm, pcm + samples);
-    }
+    void play(int, const std::int16_t* pcm, std::size_t samples, double) override { last.assign(pcm, pcm + samples); }
     void stop(int) override {}
 
     std::vector<std::int16_t> last;

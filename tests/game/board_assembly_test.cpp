@@ -45,9 +45,9 @@ TEST(BoardAssembly, CountsAtTheBaseTarget) {
     // Seed 1's first draw gives the lattice 9 rows and 121 candidates: thinned.
     const Case fixed[] = {{2, 98}, {10, 98}, {4, 101}, {7, 91}, {-1, 91}};
     for (const Case& c : fixed) {
-        for (const std::int64_t seed : {std::int64_t{1}, std::int64_t{12345}, std::int64_t{-5}, std::int64_t{4000000000}}) {
-            EXPECT_EQ(generate_board(c.index, seed).size(), c.count)
-                << "index " << c.index << " seed " << seed;
+        for (const std::int64_t seed :
+             {std::int64_t{1}, std::int64_t{12345}, std::int64_t{-5}, std::int64_t{4000000000}}) {
+            EXPECT_EQ(generate_board(c.index, seed).size(), c.count) << "index " << c.index << " seed " << seed;
         }
     }
     EXPECT_EQ(generate_board(0, 1).size(), 115u);
@@ -83,17 +83,12 @@ TEST(BoardAssembly, PegTargets) {
     const double inf = std::numeric_limits<double>::infinity();
     // Board 0 seed 12345 lays out 108 points.
     const Case cases[] = {
-        {105, 113},  // 108 + 5 beats 105 - 10
-        {130, 138},  // 108 + 30
-        {165, 165},  // clamped
-        {1e9, 165},
-        {100.4, 108},  // rounds to no extra
-        {99.4, 99},
-        {90, 90},
-        {20, 85},
-        {nan, 108},  // not finite: counts as 100
-        {-inf, 108},
-        {inf, 108},
+        {105, 113},                                       // 108 + 5 beats 105 - 10
+        {130, 138},                                       // 108 + 30
+        {165, 165},                                       // clamped
+        {1e9, 165},  {100.4, 108},                        // rounds to no extra
+        {99.4, 99},  {90, 90},     {20, 85}, {nan, 108},  // not finite: counts as 100
+        {-inf, 108}, {inf, 108},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(generate_board(0, 12345, c.target).size(), c.count) << "target " << c.target;
@@ -117,9 +112,9 @@ TEST(BoardAssembly, EveryPatternGrowsTowardTheHighestTargetKeepingPegsApart) {
 }
 
 TEST(BoardAssembly, PatternNames) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "Lattice"}, {1, "Rings"},   {5, "Spiral"},  {7, "Pillars"},
-        {8, "Lattice"}, {-1, "Pillars"}, {-8, "Lattice"}, {-15, "Rings"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "Lattice"},  {1, "Rings"},   {5, "Spiral"},
+                                                          {7, "Pillars"},  {8, "Lattice"}, {-1, "Pillars"},
+                                                          {-8, "Lattice"}, {-15, "Rings"}};
     for (const auto& [index, name] : cases) EXPECT_EQ(Board::pattern_name(index), name) << index;
 }
 
@@ -188,7 +183,7 @@ TEST(BoardAssembly, PoissonFillKeepsWhatDartByDartWouldAndDrawsAsMuch) {
     // Fields filled to the end at the game's spacings (most darts then miss in
     // covered squares, and a full field skips its last misses), a short miss limit,
     // a count limit, and spacings below and far above the covered squares' use.
-    const Case cases[] = {{48, 400, 3000}, {42, 400, 20000}, {42, 400, 17}, {48, 60, 3000},
+    const Case cases[] = {{48, 400, 3000}, {42, 400, 20000}, {42, 400, 17},  {48, 60, 3000},
                           {10, 300, 500},  {16, 400, 3000},  {300, 50, 3000}};
     for (const Case& c : cases) {
         for (const std::int64_t seed : {1, 77, 4096}) {

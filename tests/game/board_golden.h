@@ -36,9 +36,8 @@ inline std::vector<Entry> hashed_boards(const nlohmann::json& fixture) {
     std::vector<Entry> out;
     if (!fixture.is_object() || !fixture.contains("boards")) return out;
     for (const auto& b : fixture["boards"]) {
-        out.push_back({b.value("index", std::int64_t{0}), b.value("seed", std::int64_t{0}),
-                       b.value("target", 100.0), b.value("count", std::size_t{0}),
-                       b.value("hash", std::string())});
+        out.push_back({b.value("index", std::int64_t{0}), b.value("seed", std::int64_t{0}), b.value("target", 100.0),
+                       b.value("count", std::size_t{0}), b.value("hash", std::string())});
     }
     return out;
 }

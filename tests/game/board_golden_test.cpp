@@ -8,8 +8,7 @@
 namespace {
 
 const nlohmann::json& fixture() {
-    static const nlohmann::json f =
-        read_golden_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json");
+    static const nlohmann::json f = read_golden_fixture(PEGFALL_TEST_FIXTURES "/boards_golden.json");
     return f;
 }
 
@@ -26,8 +25,8 @@ TEST(BoardGolden, EveryRecordedBoardHashesTheSame) {
 TEST(BoardGolden, FullBoardsMatchPointForPoint) {
     ASSERT_TRUE(fixture().contains("full"));
     for (const auto& f : fixture()["full"]) {
-        const auto pegs = Board::generate_board(f["index"].get<std::int64_t>(),
-                                                f["seed"].get<std::int64_t>(), f["target"].get<double>());
+        const auto pegs = Board::generate_board(f["index"].get<std::int64_t>(), f["seed"].get<std::int64_t>(),
+                                                f["target"].get<double>());
         const auto& want = f["pegs"];
         ASSERT_EQ(pegs.size(), want.size());
         for (std::size_t i = 0; i < pegs.size(); ++i) {

@@ -48,10 +48,17 @@ TEST(BoardKinds, KindsGiveWayInPrecedenceWhenPegsRunShort) {
         {2, {{Portal, 2}}},
         {5, {{Portal, 2}, {Bomb, 2}, {Bolt, 1}}},
         {8, {{Portal, 2}, {Bomb, 2}, {Bolt, 1}, {Magnet, 1}, {Bumper, 1}, {Purple, 1}}},
-        {10, {{Portal, 2}, {Bomb, 2}, {Bolt, 1}, {Magnet, 1}, {Bumper, 1}, {Purple, 1}, {Green, 1},
-              {Orange, 1}}},
-        {14, {{Portal, 2}, {Bomb, 2}, {Bolt, 1}, {Magnet, 1}, {Bumper, 1}, {Purple, 1}, {Green, 1},
-              {Orange, 3}, {Blue, 2}}},
+        {10, {{Portal, 2}, {Bomb, 2}, {Bolt, 1}, {Magnet, 1}, {Bumper, 1}, {Purple, 1}, {Green, 1}, {Orange, 1}}},
+        {14,
+         {{Portal, 2},
+          {Bomb, 2},
+          {Bolt, 1},
+          {Magnet, 1},
+          {Bumper, 1},
+          {Purple, 1},
+          {Green, 1},
+          {Orange, 3},
+          {Blue, 2}}},
     };
     for (const Case& c : cases) {
         auto pegs = row_of_pegs(c.pegs);
@@ -128,11 +135,12 @@ TEST(BoardKinds, SecondPortalSeeksDistanceFromTheFirst) {
     };
     const Case cases[] = {
         {"first at 250 or more wins over a farther later one",
-         {{100, 300}, {110, 300}, {100, 550}, {500, 300}, {150, 300}}, 2},
+         {{100, 300}, {110, 300}, {100, 550}, {500, 300}, {150, 300}},
+         2},
         {"none far enough: the farthest, earliest of a tie",
-         {{100, 300}, {110, 300}, {300, 300}, {100, 500}, {150, 300}}, 2},
-        {"none far enough: a later farthest one",
-         {{100, 300}, {110, 300}, {150, 300}, {130, 300}, {320, 300}}, 4},
+         {{100, 300}, {110, 300}, {300, 300}, {100, 500}, {150, 300}},
+         2},
+        {"none far enough: a later farthest one", {{100, 300}, {110, 300}, {150, 300}, {130, 300}, {320, 300}}, 4},
     };
     for (const Case& c : cases) {
         const std::size_t n = c.by_order.size();

@@ -27,8 +27,8 @@ TEST(BoardPatterns, CandidateCountsAndDrawsPerPattern) {
         int draws;                     // -1: depends on the darts thrown
     };
     const Case cases[] = {
-        {0, {108, 121}, 1}, {1, {106}, 6}, {2, {98}, 0},  {3, {}, 2},
-        {4, {108}, 0},      {5, {}, 1},   {6, {}, -1},   {7, {110}, 0},
+        {0, {108, 121}, 1}, {1, {106}, 6}, {2, {98}, 0}, {3, {}, 2},
+        {4, {108}, 0},      {5, {}, 1},    {6, {}, -1},  {7, {110}, 0},
     };
     const std::int64_t seeds[] = {0, 1, 12345, 2654423432, 4294967295};
     for (const Case& c : cases) {
@@ -56,8 +56,8 @@ TEST(BoardPatterns, LatticeRowsFollowTheFirstDrawAlone) {
 }
 
 TEST(BoardPatterns, RetryScalesComeFromRepeatedSubtraction) {
-    const std::vector<double> expected = {0.95, 0.8999999999999999, 0.8499999999999999,
-                                          0.7999999999999998, 0.7499999999999998};
+    const std::vector<double> expected = {0.95, 0.8999999999999999, 0.8499999999999999, 0.7999999999999998,
+                                          0.7499999999999998};
     EXPECT_EQ(Board::_retry_scales(), expected);
 }
 
@@ -67,7 +67,7 @@ TEST(BoardPatterns, LatticeRowsAndSpacingAtEveryScale) {
         std::size_t rows_low, rows_high;  // first draw below 0.5, and not
     };
     const auto scales = Board::_retry_scales();
-    const Case cases[] = {{1.0, 8, 9},       {scales[0], 8, 9},   {scales[1], 9, 10},
+    const Case cases[] = {{1.0, 8, 9},        {scales[0], 8, 9},   {scales[1], 9, 10},
                           {scales[2], 9, 11}, {scales[3], 10, 11}, {scales[4], 11, 12}};
     for (const Case& c : cases) {
         for (const std::int64_t seed : {0, 1}) {

@@ -11,9 +11,7 @@ namespace {
 using tool_run::ToolRun;
 
 // Standard output, or with `errors` standard error alone.
-ToolRun run_tool(const std::string& args, bool errors = false) {
-    return tool_run::run("board", args, errors);
-}
+ToolRun run_tool(const std::string& args, bool errors = false) { return tool_run::run("board", args, errors); }
 
 TEST(BoardTool, PrintsTheBoardAsOneObject) {
     const ToolRun run = run_tool("0 12345");
@@ -36,8 +34,8 @@ TEST(BoardTool, TargetsAndNegativeArguments) {
 }
 
 TEST(BoardTool, UsageErrorsExitWithTwo) {
-    for (const char* args : {"", "0", "x 1", "0 1.5", "0 1 --target", "0 1 --target abc",
-                             "0 1 --count 5", "0 1 2", "99999999999999999999 1"}) {
+    for (const char* args : {"", "0", "x 1", "0 1.5", "0 1 --target", "0 1 --target abc", "0 1 --count 5", "0 1 2",
+                             "99999999999999999999 1"}) {
         const ToolRun run = run_tool(args);
         EXPECT_EQ(run.status, 2) << "'" << args << "'";
         EXPECT_TRUE(run.out.empty()) << "'" << args << "'";

@@ -47,9 +47,9 @@ TEST_F(BulkBuyTest, PricesSumTheSingleLevelsWithinTheLimitAndTheCoins) {
         const char* id;
         double level;
         double prestiges;
-        double cheaper;        // gem levels of the discount
-        std::int64_t paid_for; // the coins held are the single prices of this many levels
-        double extra;          // ... plus this
+        double cheaper;         // gem levels of the discount
+        std::int64_t paid_for;  // the coins held are the single prices of this many levels
+        double extra;           // ... plus this
         BuyAmount amount;
         std::int64_t levels;
         bool affordable;
@@ -123,9 +123,9 @@ TEST_F(BulkBuyTest, BuyingSeveralLevelsLeavesTheStateThatSingleBuysLeave) {
         BuyAmount amount;
     };
     const Case cases[] = {
-        {"grow", 0, 0, 0, 209, BuyAmount::ten},        {"grow", 7, 0, 1, 1234.5, BuyAmount::max},
-        {"capped", 2, 1, 3, 1e9, BuyAmount::ten},      {"capped", 0, 0, 0, 350, BuyAmount::max},
-        {"grow", 0, 0, 0, 208, BuyAmount::ten},        {"flat", 0, 0, 0, 10.5, BuyAmount::max},
+        {"grow", 0, 0, 0, 209, BuyAmount::ten},   {"grow", 7, 0, 1, 1234.5, BuyAmount::max},
+        {"capped", 2, 1, 3, 1e9, BuyAmount::ten}, {"capped", 0, 0, 0, 350, BuyAmount::max},
+        {"grow", 0, 0, 0, 208, BuyAmount::ten},   {"flat", 0, 0, 0, 10.5, BuyAmount::max},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::string(name_of(c.amount)));

@@ -13,19 +13,14 @@ class BuyAmountSaveTest : public ::testing::Test {
     SaveTestCatalogs _catalogs;
 };
 
-std::string save_with_settings(const std::string& settings) {
-    return R"({"version":1,"settings":)" + settings + "}";
-}
+std::string save_with_settings(const std::string& settings) { return R"({"version":1,"settings":)" + settings + "}"; }
 
 TEST_F(BuyAmountSaveTest, ReadsTheKnownAmountsAndFallsBackToOneLevel) {
     const std::pair<const char*, BuyAmount> cases[] = {
         {R"({"sound":false})", BuyAmount::one},  // a save from before the setting
-        {R"({"buyAmount":"x1"})", BuyAmount::one},
-        {R"({"buyAmount":"x10"})", BuyAmount::ten},
-        {R"({"buyAmount":"max"})", BuyAmount::max},
-        {R"({"buyAmount":10})", BuyAmount::one},
-        {R"({"buyAmount":"MAX"})", BuyAmount::one},
-        {R"({"buyAmount":null})", BuyAmount::one},
+        {R"({"buyAmount":"x1"})", BuyAmount::one},    {R"({"buyAmount":"x10"})", BuyAmount::ten},
+        {R"({"buyAmount":"max"})", BuyAmount::max},   {R"({"buyAmount":10})", BuyAmount::one},
+        {R"({"buyAmount":"MAX"})", BuyAmount::one},   {R"({"buyAmount":null})", BuyAmount::one},
         {R"({"buyAmount":["max"]})", BuyAmount::one},
     };
     for (const auto& [settings, amount] : cases) {

@@ -125,9 +125,8 @@ TEST_F(EconomyTest, LevelLimitsAndCapsThatGrowWithReshapes) {
         double prestiges;
         double limit;
     } cases[] = {
-        {"unlimited", 0, INF}, {"negativeMax", 0, INF}, {"never", 0, 0},   {"capped", 0, 5},
-        {"capped", 2, 9},      {"capped", 1.5, 7},      {"capped", 5, 10},  {"capped", -3, 5},
-        {"halfCap", 9, 3},
+        {"unlimited", 0, INF}, {"negativeMax", 0, INF}, {"never", 0, 0},   {"capped", 0, 5},  {"capped", 2, 9},
+        {"capped", 1.5, 7},    {"capped", 5, 10},       {"capped", -3, 5}, {"halfCap", 9, 3},
     };
     for (const auto& c : cases) {
         const auto prestiges = whole_level(c.prestiges);
@@ -148,9 +147,8 @@ TEST_F(EconomyTest, PrerequisitesHideAndReshapeGatesTease) {
         double prestiges;
         bool visible, teaser;
     } cases[] = {
-        {"afterBasic", 2, 0, false, false},   {"afterBasic", 2, 9, false, false},
-        {"afterBasic", 3, 0, true, false},    {"gated", 0, 0, false, true},
-        {"gated", 0, 1, false, true},         {"gated", 0, 2, true, false},
+        {"afterBasic", 2, 0, false, false},   {"afterBasic", 2, 9, false, false},   {"afterBasic", 3, 0, true, false},
+        {"gated", 0, 0, false, true},         {"gated", 0, 1, false, true},         {"gated", 0, 2, true, false},
         {"gatedFraction", 0, 0, false, true}, {"gatedFraction", 0, 1, true, false},
     };
     for (const auto& c : cases) {
@@ -196,14 +194,14 @@ TEST_F(EconomyTest, BuyingPaysTheNextPriceAndRaisesTheLevel) {
 TEST_F(EconomyTest, AnUpgradeWithoutProperPricesIsLeftOutAndNoPriceEverAddsCoins) {
     // (A number beyond a double, 1e400, makes the whole file unreadable.)
     const std::string bad_prices[] = {
-        R"("baseCost": -10, "growth": 1)", R"("baseCost": 0, "growth": 1)",
+        R"("baseCost": -10, "growth": 1)",    R"("baseCost": 0, "growth": 1)",
         R"("baseCost": -1e308, "growth": 1)", R"("growth": 1)",
-        R"("baseCost": "10", "growth": 1)", R"("baseCost": 10, "growth": -2)",
-        R"("baseCost": 10, "growth": 0)", R"("baseCost": 10, "growth": -1e308)",
+        R"("baseCost": "10", "growth": 1)",   R"("baseCost": 10, "growth": -2)",
+        R"("baseCost": 10, "growth": 0)",     R"("baseCost": 10, "growth": -1e308)",
     };
     for (const std::string& prices : bad_prices) {
-        const std::string text = R"({"upgrades": [{"id": "bad", )" + prices +
-                                 R"(}, {"id": "good", "baseCost": 5, "growth": 1}]})";
+        const std::string text =
+            R"({"upgrades": [{"id": "bad", )" + prices + R"(}, {"id": "good", "baseCost": 5, "growth": 1}]})";
         testing::internal::CaptureStderr();
         Economy::set_catalog(Economy::parse_catalog(text, "data/upgrades.json"));
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -301,8 +299,8 @@ TEST(EconomyEffects, EveryUpgradeDescribesItsLevel) {
         EXPECT_EQ(Economy::effect_text(c.id, 1), c.at1) << c.id;
         EXPECT_EQ(Economy::effect_text(c.id, 5), c.at5) << c.id;
     }
-    for (const char* id : {"mirror", "purple", "green", "powerSplit", "powerSpooky", "powerFire",
-                           "bomb", "bolt", "magnet", "bumper", "portal"}) {
+    for (const char* id : {"mirror", "purple", "green", "powerSplit", "powerSpooky", "powerFire", "bomb", "bolt",
+                           "magnet", "bumper", "portal"}) {
         EXPECT_EQ(Economy::effect_text(id, 0), "locked") << id;
         EXPECT_EQ(Economy::effect_text(id, 1), "unlocked") << id;
         EXPECT_EQ(Economy::effect_text(id, 5), "unlocked") << id;
@@ -315,12 +313,18 @@ TEST(EconomyEffects, LevelsBetweenAndBeyondTheExamples) {
         double level;
         const char* text;
     } cases[] = {
-        {"pegValue", 2, "2.3 / peg"},     {"pegValue", 12, "129 / peg"},
-        {"pegValue", 40, "11.1M / peg"},  {"pegValue", 1.9, "1.5 / peg"},
-        {"afterglow", 10, "100% of base"}, {"afterglow", 12, "140% of base"},
-        {"revive", 50, "100% revive"},    {"freshBoard", 100, "3.5 s"},
-        {"vanish", 7, "all balls"},       {"minionSpeed", 100, "1.5 s"},
-        {"nonexistent", 3, ""},           {"minion", std::nan(""), "0 minions"},
+        {"pegValue", 2, "2.3 / peg"},
+        {"pegValue", 12, "129 / peg"},
+        {"pegValue", 40, "11.1M / peg"},
+        {"pegValue", 1.9, "1.5 / peg"},
+        {"afterglow", 10, "100% of base"},
+        {"afterglow", 12, "140% of base"},
+        {"revive", 50, "100% revive"},
+        {"freshBoard", 100, "3.5 s"},
+        {"vanish", 7, "all balls"},
+        {"minionSpeed", 100, "1.5 s"},
+        {"nonexistent", 3, ""},
+        {"minion", std::nan(""), "0 minions"},
     };
     for (const auto& c : cases) EXPECT_EQ(Economy::effect_text(c.id, c.level), c.text) << c.id;
 }
@@ -353,15 +357,14 @@ TEST(ShippedCatalogue, HoldsEveryUpgradeTheGameNames) {
             EXPECT_TRUE(catalog.find(def->requirement->id)) << id;
         }
     }
-    for (const char* spawns : {"multishot", "splitCount", "minion", "minionMulti", "ballCap",
-                               "spookyCount", "refire", "bombCount", "boltCount", "magnetCount",
-                               "bumperCount", "orangeCount", "densePegs"}) {
+    for (const char* spawns : {"multishot", "splitCount", "minion", "minionMulti", "ballCap", "spookyCount", "refire",
+                               "bombCount", "boltCount", "magnetCount", "bumperCount", "orangeCount", "densePegs"}) {
         EXPECT_TRUE(std::isfinite(catalog.find(spawns)->max_level)) << spawns;
     }
     const std::pair<const char*, const char*> needs_unlock[] = {
-        {"bombCount", "bomb"},         {"boltCount", "bolt"},          {"magnetCount", "magnet"},
-        {"bumperCount", "bumper"},     {"splitCount", "powerSplit"},   {"spookyCount", "powerSpooky"},
-        {"luckyRange", "purple"},      {"fireTime", "powerFire"},      {"feverTime", "green"},
+        {"bombCount", "bomb"},     {"boltCount", "bolt"},        {"magnetCount", "magnet"},
+        {"bumperCount", "bumper"}, {"splitCount", "powerSplit"}, {"spookyCount", "powerSpooky"},
+        {"luckyRange", "purple"},  {"fireTime", "powerFire"},    {"feverTime", "green"},
         {"minionMulti", "minion"},
     };
     for (const auto& [count, unlock] : needs_unlock) {
@@ -370,8 +373,8 @@ TEST(ShippedCatalogue, HoldsEveryUpgradeTheGameNames) {
         EXPECT_EQ(requirement->id, unlock) << count;
         EXPECT_GE(requirement->level, 1) << count;
     }
-    EXPECT_EQ(catalog.toggleable, (std::vector<std::string>{"vanish", "lowGravity", "bouncyWalls",
-                                                            "minionMulti", "mirror", "multishot"}));
+    EXPECT_EQ(catalog.toggleable,
+              (std::vector<std::string>{"vanish", "lowGravity", "bouncyWalls", "minionMulti", "mirror", "multishot"}));
     int gated = 0, capped = 0;
     for (const UpgradeDef& def : catalog.upgrades) {
         gated += def.min_prestige > 0;

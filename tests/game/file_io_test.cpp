@@ -18,11 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
-  protected:
+protected:
     FileIoTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() /
-               ("pegfall-file-io-" + std::to_string(::getpid()) + "-" + test->name());
+        _dir = fs::temp_directory_path() / ("pegfall-file-io-" + std::to_string(::getpid()) + "-" + test->name());
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
@@ -34,13 +33,12 @@ class FileIoTest : public ::testing::Test {
     std::string path(const std::string& name) const { return (_dir / name).string(); }
     std::vector<std::string> names() const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(_dir))
-            found.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(_dir)) found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     }
 
-  private:
+private:
     fs::path _dir;
 };
 

@@ -56,8 +56,8 @@ TEST_F(FolderLockTest, OneHolderAtATimeAndTheNextOnceItIsLetGo) {
 // is busy, whose holder may be writing its own.
 TEST_F(FolderLockTest, TakingTheLockClearsOnlyTheTemporaryFilesOfDeadWriters) {
     const std::vector<std::string> stale = {"save.json.tmp-123-0", "save.json.bak.tmp-99-17", "controls.txt.tmp-1-2"};
-    const std::vector<std::string> kept = {"save.json",         "save.json.bak",       "save.json.corrupt-17",
-                                           "save.json.tmp-abc", "save.json.tmp-12-",   "save.json.tmp-1-2x",
+    const std::vector<std::string> kept = {"save.json",         "save.json.bak",          "save.json.corrupt-17",
+                                           "save.json.tmp-abc", "save.json.tmp-12-",      "save.json.tmp-1-2x",
                                            "notes.tmp",         "save.json.before-import"};
     for (const auto& name : stale) put(name);
     for (const auto& name : kept) put(name);

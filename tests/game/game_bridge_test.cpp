@@ -43,8 +43,7 @@ TEST_F(GameBridgeTest, StatsBoardsAndSimulationsComeFromTheState) {
     state.upgrades.set("aim", 2);
     state.settings.toggles.set("aim", false);
     EXPECT_EQ(GameBridge::compute_stats(state),
-              Economy::compute_stats(state.upgrades, state.prestige_upgrades, PowerId::Split,
-                                     state.settings.toggles));
+              Economy::compute_stats(state.upgrades, state.prestige_upgrades, PowerId::Split, state.settings.toggles));
     EXPECT_EQ(GameBridge::pattern_name(3), "Waves");
     const auto sim = GameBridge::new_sim(GameBridge::compute_stats(state), 3, 9);
     EXPECT_EQ(sim->board_index, 3);
@@ -74,9 +73,9 @@ TEST_F(GameBridgeTest, LevelsAndLimitsAsTheShopReadsThem) {
     EXPECT_EQ(GameBridge::prestige_level(state, "gBlueprints"), 1);
     EXPECT_TRUE(GameBridge::has_blueprints(state));
 
-    const UpgradeDef& aim = *Economy::find_upgrade("aim");  // maxLevel 10, cap 3 + 2 per reshape
+    const UpgradeDef& aim = *Economy::find_upgrade("aim");             // maxLevel 10, cap 3 + 2 per reshape
     const UpgradeDef& peg_value = *Economy::find_upgrade("pegValue");  // unlimited, cap 6 + 1 per reshape
-    const UpgradeDef& combo = *Economy::find_upgrade("combo");  // unlimited, no cap
+    const UpgradeDef& combo = *Economy::find_upgrade("combo");         // unlimited, no cap
     EXPECT_EQ(GameBridge::max_level_at(aim, state), 3);
     EXPECT_TRUE(GameBridge::is_capped(aim, state, 3));
     EXPECT_FALSE(GameBridge::is_capped(aim, state, 2));
@@ -116,7 +115,7 @@ TEST_F(GameBridgeTest, ANegativeReshapeCountCountsAsNone) {
     }
     EXPECT_TRUE(GameBridge::pattern_seen(negative, 0));
     EXPECT_TRUE(GameBridge::is_teaser(*Economy::find_upgrade("combo"), negative));  // at reshape #1
-    EXPECT_FALSE(GameBridge::is_teaser(*Economy::find_upgrade("aim"), negative));  // never "reshape #0"
+    EXPECT_FALSE(GameBridge::is_teaser(*Economy::find_upgrade("aim"), negative));   // never "reshape #0"
     EXPECT_EQ(GameBridge::do_prestige(negative).prestiges, 1);
 }
 

@@ -23,7 +23,7 @@ inline nlohmann::json read_golden_fixture(const std::string& path) {
 }
 
 class GoldenHash {
-  public:
+public:
     void take(double v) {
         std::uint64_t bits = 0;  // std::bit_cast, which the WebAssembly build lacks
         std::memcpy(&bits, &v, sizeof bits);
@@ -45,7 +45,7 @@ class GoldenHash {
         return text;
     }
 
-  private:
+private:
     void take_bits(std::uint64_t bits) {
         for (int i = 0; i < 8; ++i) {
             _h ^= (bits >> (8 * i)) & 0xff;

@@ -101,9 +101,8 @@ TEST(Numbers, GainsBelowOneCoinKeepUpToTwoDecimals) {
         double value;
         const char* text;
     } cases[] = {
-        {0.4, "0.4"},   {0.05, "0.05"}, {0.125, "0.13"}, {0.999, "1"},     {0.1 + 0.2, "0.3"},
-        {1, "1"},       {1.99, "1"},    {999.99, "999"}, {1234, "1.23K"},  {0, "0"},
-        {std::nan(""), "0"}, {INF, "∞"},
+        {0.4, "0.4"}, {0.05, "0.05"},  {0.125, "0.13"}, {0.999, "1"}, {0.1 + 0.2, "0.3"},  {1, "1"},
+        {1.99, "1"},  {999.99, "999"}, {1234, "1.23K"}, {0, "0"},     {std::nan(""), "0"}, {INF, "∞"},
     };
     for (const auto& c : cases) EXPECT_EQ(Numbers::format_gain(c.value), c.text) << c.value;
 }
@@ -115,9 +114,12 @@ TEST(Numbers, ACountTakesTheSingularOnlyWhenItReadsOne) {
         const char* many;
         const char* text;
     } cases[] = {
-        {"1", "gem", "", "1 gem"},           {"2", "gem", "", "2 gems"},
-        {"0", "ball", "", "0 balls"},        {"12.3K", "coin", "", "12.3K coins"},
-        {"1.5", "coin", "", "1.5 coins"},    {"11", "minion", "", "11 minions"},
+        {"1", "gem", "", "1 gem"},
+        {"2", "gem", "", "2 gems"},
+        {"0", "ball", "", "0 balls"},
+        {"12.3K", "coin", "", "12.3K coins"},
+        {"1.5", "coin", "", "1.5 coins"},
+        {"11", "minion", "", "11 minions"},
         {"1", "re-entry", "re-entries", "1 re-entry"},
         {"3", "re-entry", "re-entries", "3 re-entries"},
     };
@@ -129,10 +131,9 @@ TEST(Numbers, DurationsUseTheTwoLargestUnits) {
         double seconds;
         const char* text;
     } cases[] = {
-        {0, "0s"},        {59.9, "59s"},          {-5, "0s"},         {std::nan(""), "0s"},
-        {INF, "0s"},      {60, "1m 00s"},         {61, "1m 01s"},     {3599, "59m 59s"},
-        {3600, "1h 00m"}, {3661, "1h 01m"},       {86399, "23h 59m"}, {86400, "1d 0h"},
-        {90061, "1d 1h"}, {10000000, "115d 17h"},
+        {0, "0s"},          {59.9, "59s"},    {-5, "0s"},        {std::nan(""), "0s"},   {INF, "0s"},
+        {60, "1m 00s"},     {61, "1m 01s"},   {3599, "59m 59s"}, {3600, "1h 00m"},       {3661, "1h 01m"},
+        {86399, "23h 59m"}, {86400, "1d 0h"}, {90061, "1d 1h"},  {10000000, "115d 17h"},
     };
     for (const auto& c : cases) EXPECT_EQ(Numbers::format_duration(c.seconds), c.text) << c.seconds;
 }

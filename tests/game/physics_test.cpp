@@ -45,16 +45,11 @@ struct PegCase {
 TEST(Physics, PegContactPushesOutAndReflectsOnlyABallMovingIn) {
     const Peg peg(0, 100.0, 100.0);  // r 10; ball r 9: touching distance 19
     const PegCase cases[] = {
-        {"falling onto the top at 100 leaves upward at 78", ball_at(100, 82, 0, 100), true, 100, 81,
-         0, -78},
-        {"overlapping while moving away keeps its velocity", ball_at(100, 85, 5, -50), false, 100,
-         81, 5, -50},
-        {"sitting on the peg's centre goes straight up", ball_at(100, 100, 0, 0), false, 100, 81, 0,
-         0},
-        {"on the centre and falling is reflected upward", ball_at(100, 100, 0, 100), true, 100, 81,
-         0, -78},
-        {"a side hit reflects only the normal part", ball_at(88, 100, 100, 30), true, 81, 100, -78,
-         30},
+        {"falling onto the top at 100 leaves upward at 78", ball_at(100, 82, 0, 100), true, 100, 81, 0, -78},
+        {"overlapping while moving away keeps its velocity", ball_at(100, 85, 5, -50), false, 100, 81, 5, -50},
+        {"sitting on the peg's centre goes straight up", ball_at(100, 100, 0, 0), false, 100, 81, 0, 0},
+        {"on the centre and falling is reflected upward", ball_at(100, 100, 0, 100), true, 100, 81, 0, -78},
+        {"a side hit reflects only the normal part", ball_at(88, 100, 100, 30), true, 81, 100, -78, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,15 +155,12 @@ struct WallCase {
 TEST(Physics, WallsPutTheBallBackAndReflectOnlyWhenMovingOut) {
     const WallCase cases[] = {
         {"left wall moving left", ball_at(5, 300, -100, 20), 0.6, true, 9, 300, 60, 20},
-        {"left wall moving away is only put back", ball_at(5, 300, 100, 20), 0.6, false, 9, 300,
-         100, 20},
+        {"left wall moving away is only put back", ball_at(5, 300, 100, 20), 0.6, false, 9, 300, 100, 20},
         {"right wall moving right", ball_at(895, 300, 100, 0), 0.8, true, 891, 300, -80, 0},
         {"top wall moving up", ball_at(300, 2, 0, -100), 0.75, true, 300, 9, 0, 75},
         {"top-left corner reflects both", ball_at(3, 3, -10, -10), 0.5, true, 9, 9, 5, 5},
-        {"top wall moving down is only put back", ball_at(300, 2, 0, 50), 0.6, false, 300, 9, 0,
-         50},
-        {"nothing stops a ball at the bottom", ball_at(300, 800, 0, 500), 0.6, false, 300, 800, 0,
-         500},
+        {"top wall moving down is only put back", ball_at(300, 2, 0, 50), 0.6, false, 300, 9, 0, 50},
+        {"nothing stops a ball at the bottom", ball_at(300, 800, 0, 500), 0.6, false, 300, 800, 0, 500},
         {"inside the board nothing happens", ball_at(9, 9, -10, -10), 0.6, false, 9, 9, -10, -10},
     };
     for (const auto& c : cases) {
@@ -201,19 +193,14 @@ TEST(Physics, BucketBouncesOnItsWallsAndCatchesABallFallingIntoTheOpening) {
     // The default bucket: opening 395..505, walls from y 684 to 714, lip 4.
     const Bucket bucket;
     const BucketCase cases[] = {
-        {"falling into the opening is caught", ball_at(450, 690, 0, 100), "caught", 450, 690, 0,
-         100},
-        {"moving up in the opening is not caught", ball_at(450, 690, 0, -100), "", 450, 690, 0,
-         -100},
+        {"falling into the opening is caught", ball_at(450, 690, 0, 100), "caught", 450, 690, 0, 100},
+        {"moving up in the opening is not caught", ball_at(450, 690, 0, -100), "", 450, 690, 0, -100},
         {"entirely above the bucket", ball_at(450, 674, 0, 100), "", 450, 674, 0, 100},
         {"entirely below the bucket", ball_at(450, 724, 0, 100), "", 450, 724, 0, 100},
         {"beyond the left reach", ball_at(381, 700, 0, 100), "", 381, 700, 0, 100},
-        {"grazing the left wall while entering is bounced", ball_at(407, 690, -10, 100), "bounced",
-         408, 690, 6, 100},
-        {"centre on the right wall line is bounced up", ball_at(505, 700, 0, 0), "bounced", 505,
-         687, 0, 0},
-        {"landing on top of a wall bounces at 0.6", ball_at(395, 680, 0, 100), "bounced", 395, 671,
-         0, -60},
+        {"grazing the left wall while entering is bounced", ball_at(407, 690, -10, 100), "bounced", 408, 690, 6, 100},
+        {"centre on the right wall line is bounced up", ball_at(505, 700, 0, 0), "bounced", 505, 687, 0, 0},
+        {"landing on top of a wall bounces at 0.6", ball_at(395, 680, 0, 100), "bounced", 395, 671, 0, -60},
         {"outside the right wall moving in", ball_at(515, 700, -50, 0), "bounced", 518, 700, 30, 0},
     };
     for (const auto& c : cases) {

@@ -45,15 +45,13 @@ TEST_F(PrestigeTest, GemsGrowWithTheSquareRootOfTheRunsCoins) {
         bool can;
         std::int64_t gems;
     } cases[] = {
-        {0, 0, false, 0},        {99999, 0, false, 0},   {100000, 0, true, 1},
-        {399999, 0, true, 1},    {400000, 0, true, 2},   {1000000, 0, true, 3},
-        {2500000, 0, true, 5},   {400000, 1, true, 1},   {400000, 2.9, true, 0},
-        {400000, 5, true, 0},    {-5, 0, false, 0},      {std::nan(""), 0, false, 0},
+        {0, 0, false, 0},       {99999, 0, false, 0},  {100000, 0, true, 1},  {399999, 0, true, 1},
+        {400000, 0, true, 2},   {1000000, 0, true, 3}, {2500000, 0, true, 5}, {400000, 1, true, 1},
+        {400000, 2.9, true, 0}, {400000, 5, true, 0},  {-5, 0, false, 0},     {std::nan(""), 0, false, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Prestige::can_prestige(c.run_coins), c.can) << c.run_coins;
-        EXPECT_EQ(Prestige::gems_available(c.run_coins, c.taken), c.gems)
-            << c.run_coins << " " << c.taken;
+        EXPECT_EQ(Prestige::gems_available(c.run_coins, c.taken), c.gems) << c.run_coins << " " << c.taken;
     }
     EXPECT_EQ(Prestige::coins_for_gems(3), 900000);
     EXPECT_EQ(Prestige::coins_for_gems(-1), 0);
@@ -95,8 +93,8 @@ TEST_F(PrestigeTest, AReshapeStartsANewRunAndKeepsWhatLasts) {
     EXPECT_LE(after.board_seed, 4294967295);
     const Json file_before = Save::to_json(before);
     const Json file_after = Save::to_json(after);
-    for (const char* kept : {"version", "lifetimeCoins", "equippedPower", "boardChoice", "stats",
-                             "settings", "lastSeen", "cps", "unlocks"}) {
+    for (const char* kept : {"version", "lifetimeCoins", "equippedPower", "boardChoice", "stats", "settings",
+                             "lastSeen", "cps", "unlocks"}) {
         EXPECT_EQ(file_after[kept], file_before[kept]) << kept;
     }
     Json keys_before = Json::array(), keys_after = Json::array();
@@ -142,13 +140,11 @@ TEST_F(PrestigeTest, BuyingAGemUpgradePaysItsGrowingPrice) {
         double gems, prestiges, level;
         bool bought;
     } cases[] = {
-        {"gCheaper", 3.9, 0, 2, false},      // 4 gems for the third level
-        {"gCheaper", 100, 0, 3, false},      // at its limit
-        {"gBlueprints", 100, 1, 0, false},   // two reshapes needed
-        {"gBlueprints", 100, 2, 0, true},
-        {"gVault", 100, 1, 0, true},         // a gate of 1.9 reshapes counts as 1
-        {"gVault", 99, 1, 0, false},
-        {"nonexistent", 100, 0, 0, false},
+        {"gCheaper", 3.9, 0, 2, false},                                  // 4 gems for the third level
+        {"gCheaper", 100, 0, 3, false},                                  // at its limit
+        {"gBlueprints", 100, 1, 0, false},                               // two reshapes needed
+        {"gBlueprints", 100, 2, 0, true},  {"gVault", 100, 1, 0, true},  // a gate of 1.9 reshapes counts as 1
+        {"gVault", 99, 1, 0, false},       {"nonexistent", 100, 0, 0, false},
     };
     for (const auto& c : cases) {
         GameState s = run_state();
@@ -196,8 +192,7 @@ TEST_F(PrestigeTest, ReadsTheCatalogueAndFallsBackOnABadFile) {
     EXPECT_EQ(vault->base_cost, 100);
     EXPECT_EQ(vault->max_level, 1);
     EXPECT_EQ(vault->min_prestige, 1);
-    EXPECT_EQ(Prestige::find_prestige_upgrade("gStartCoins")->max_level,
-              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Prestige::find_prestige_upgrade("gStartCoins")->max_level, std::numeric_limits<double>::infinity());
     EXPECT_EQ(Prestige::prestige_cost(*Prestige::find_prestige_upgrade("gCheaper"), 2), 4);
     EXPECT_EQ(Prestige::clamp_level("gStartMinions", 1e9), 5);
     EXPECT_EQ(Prestige::clamp_level("gStartCoins", 1e9), 1e9);
@@ -228,8 +223,8 @@ TEST_F(PrestigeTest, AGemUpgradeWithoutProperPricesIsLeftOutAndNeverPaysGems) {
     for (const std::string prices : {R"("baseCost": -3, "growth": 1)", R"("baseCost": -1e308, "growth": 2)",
                                      R"("baseCost": 3, "growth": -1)", R"("growth": 2)"}) {
         testing::internal::CaptureStderr();
-        Prestige::set_catalog(Prestige::parse_catalog(R"({"upgrades": [{"id": "gCheaper", )" + prices + "}]}",
-                                                      "data/prestige.json"));
+        Prestige::set_catalog(
+            Prestige::parse_catalog(R"({"upgrades": [{"id": "gCheaper", )" + prices + "}]}", "data/prestige.json"));
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "Prestige: skipped upgrade \"gCheaper\" in data/prestige.json: its baseCost and growth must be "
                   "finite numbers above 0\n")
@@ -258,9 +253,8 @@ TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(catalog.threshold, 0);
 
-    for (const char* id : {"gCheaper", "gSpeed", "gOrangeMemory", "gBallSize", "gExtraBall", "gMult",
-                           "gOffline", "gOfflineCap", "gStartMinions", "gStartCoins", "gBlueprints",
-                           "gVault"}) {
+    for (const char* id : {"gCheaper", "gSpeed", "gOrangeMemory", "gBallSize", "gExtraBall", "gMult", "gOffline",
+                           "gOfflineCap", "gStartMinions", "gStartCoins", "gBlueprints", "gVault"}) {
         const PrestigeUpgradeDef* def = catalog.find(id);
         ASSERT_NE(def, nullptr) << id;
         EXPECT_FALSE(def->name.empty()) << id;
@@ -285,7 +279,7 @@ TEST(ShippedPrestigeCatalogue, HoldsEveryGemUpgradeTheGameNames) {
 
 TEST(ShippedPrestigeCatalogue, TheFirstReshapeTakenAtTheThresholdBuysAGemUpgrade) {
     const ScopedCatalogs shipped(Economy::load_catalog(SHIPPED + "/upgrades.json"),
-                                  Prestige::load_catalog(SHIPPED + "/prestige.json"));
+                                 Prestige::load_catalog(SHIPPED + "/prestige.json"));
     GameState state = run_state();
     state.wallet.gems = 0;
     state.wallet.run_coins = Prestige::prestige_threshold();

@@ -16,8 +16,7 @@ TEST(Resources, TheOverrideWinsElseTheFirstFolderThatHoldsTheFile) {
     // tree's file is found.
     ASSERT_EQ(unsetenv("PEGFALL_RESOURCE_DIR"), 0);
     const std::filesystem::path found = Resources::path_of("data/prestige.json");
-    EXPECT_TRUE(std::filesystem::equivalent(
-        found, std::filesystem::path(PEGFALL_SOURCE_DIR) / "data/prestige.json"))
+    EXPECT_TRUE(std::filesystem::equivalent(found, std::filesystem::path(PEGFALL_SOURCE_DIR) / "data/prestige.json"))
         << found;
 
     // Nowhere: the path beside the executable, which the reader then reports.

@@ -75,7 +75,8 @@ TEST(Rng, PeekingAheadShowsTheComingDrawsAndSkippingTakesThem) {
 TEST(Rng, EverySecondDrawPeekedInABatchMatchesPeekingOneByOne) {
     for (const std::int64_t seed : {0LL, 1LL, -1LL, 4294967295LL - 1831565813LL, 123456789LL}) {
         for (const std::uint32_t ahead : {0u, 1u, 7u}) {
-            for (const std::size_t count : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{12}, std::size_t{33}}) {
+            for (const std::size_t count :
+                 {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{12}, std::size_t{33}}) {
                 SCOPED_TRACE(testing::Message() << seed << " " << ahead << " " << count);
                 const Rng rng(seed);
                 std::vector<std::uint32_t> bits(count + 1, 0xdeadbeef);

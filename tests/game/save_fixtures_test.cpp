@@ -44,8 +44,7 @@ std::map<std::string, std::string> recorded_states() {
 std::vector<fs::path> shipped_saves() {
     std::vector<fs::path> saves;
     for (const auto& entry : fs::directory_iterator(SAVES)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            saves.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json") saves.push_back(entry.path());
     }
     return saves;
 }

@@ -59,16 +59,16 @@ TEST_F(SaveTest, AVersionAloneLoadsAsAFreshStateWithARandomSeed) {
     EXPECT_TRUE(seed >= 0 && seed <= 4294967295) << seed;
     // A loaded state lists its whole counters before the real ones.
     EXPECT_EQ(keys_of(file_form(state)["stats"]),
-              (std::vector<std::string>{"shots", "pegsHit", "ballsSpent", "bestCombo", "revives",
-                                        "bucketCatches", "fullClears", "bestShot", "playTime"}));
+              (std::vector<std::string>{"shots", "pegsHit", "ballsSpent", "bestCombo", "revives", "bucketCatches",
+                                        "fullClears", "bestShot", "playTime"}));
 }
 
 TEST_F(SaveTest, TextsThatAreNoSaveAreRejected) {
     for (const char* text :
-         {R"({"version": "1"})", R"({"coins": 5})", R"({"version": null})", "[1]", "7", "",
-          "{\"version\":1", "not json", R"({"version":1,"version2":})", R"({"version":1e400})",
-          R"({"version":1,"coins":1e400.5})", R"({"version":1,"coins":1e400e})", R"({"version":1,"coins":-1e400-})",
-          R"({"version":1,"coins":01e400})", R"({"version":1,"coins":1e400)"}) {
+         {R"({"version": "1"})", R"({"coins": 5})", R"({"version": null})", "[1]", "7", "", "{\"version\":1",
+          "not json", R"({"version":1,"version2":})", R"({"version":1e400})", R"({"version":1,"coins":1e400.5})",
+          R"({"version":1,"coins":1e400e})", R"({"version":1,"coins":-1e400-})", R"({"version":1,"coins":01e400})",
+          R"({"version":1,"coins":1e400)"}) {
         EXPECT_FALSE(Save::deserialize(text)) << text;
     }
 }
@@ -106,8 +106,8 @@ TEST_F(SaveTest, EachKeyIsValidatedOnItsOwn) {
         {R"("settings": {"speed": 4})", "/settings/speed", "4"},
         {R"("settings": {"speed": 2.0})", "/settings/speed", "2"},
         {R"("settings": {"speed": "4"})", "/settings/speed", "1"},
-        {R"("settings": {"sound": "no", "reducedMotion": true, "toggles": {"aim": false, "x": 0}})",
-         "/settings", R"({"sound":true,"reducedMotion":true,"speed":1,"toggles":{"aim":false}})"},
+        {R"("settings": {"sound": "no", "reducedMotion": true, "toggles": {"aim": false, "x": 0}})", "/settings",
+         R"({"sound":true,"reducedMotion":true,"speed":1,"toggles":{"aim":false}})"},
         {R"("lastSeen": 1234.5, "cps": 2.5)", "/lastSeen", "1234.5"},
         {R"("lastSeen": 1234.5, "cps": 2.5)", "/cps", "2.5"},
         {R"("unlocks": {"pegs": "yes", "prestige": true})", "/unlocks",
@@ -138,10 +138,8 @@ TEST_F(SaveTest, LevelsAreHeldToWhatThePlayerCanOwnAfterTheirReshapes) {
         {R"("upgrades": {"aim": 50}, "prestiges": 9)", R"({"aim":10})"},
         {R"("upgrades": {"combo": 1e300, "mystery": 1e300})", R"({"combo":1e+300,"mystery":1e+300})"},
         {R"("upgrades": {"minion": 10}, "prestiges": 1)", R"({"minion":8})"},
-        {R"("upgrades": {"minion": 10}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 1})",
-         R"({"minion":10})"},
-        {R"("upgrades": {"minion": 99}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 5})",
-         R"({"minion":18})"},
+        {R"("upgrades": {"minion": 10}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 1})", R"({"minion":10})"},
+        {R"("upgrades": {"minion": 99}, "prestiges": 1, "prestigeUpgrades": {"gStartMinions": 5})", R"({"minion":18})"},
         {R"("upgrades": {"minion": 99}, "prestiges": 9, "prestigeUpgrades": {"gStartMinions": 1e9})",
          R"({"minion":25})"},
     };
@@ -205,7 +203,8 @@ TEST_F(SaveTest, AnyVersionNumberReadsAsTheFirstLayoutAndIsWrittenAsVersionOne) 
 TEST_F(SaveTest, LevelsKeepTheOrderOfFirstPurchaseAcrossSaveAndLoad) {
     GameState state = Save::default_state(0, 0);
     state.wallet.coins = 1e6;
-    for (const char* id : {"minion", "pegValue", "aim", "pegValue", "minion"}) ASSERT_TRUE(Economy::buy(state, id)) << id;
+    for (const char* id : {"minion", "pegValue", "aim", "pegValue", "minion"})
+        ASSERT_TRUE(Economy::buy(state, id)) << id;
     state.upgrades.set("mystery", 3);  // an id this catalogue does not know is kept in its place
     ASSERT_TRUE(Economy::buy(state, "bombCount"));
     const std::string text = Save::serialize(state);
@@ -245,9 +244,9 @@ TEST_F(SaveTest, AnExportReadsBackAsTheSameState) {
     const std::string broken = text.substr(0, 8) + "\n" + text.substr(8);
     const std::string inner_blank = text.substr(0, 8) + " " + text.substr(8);
     for (const std::string& bad :
-         {broken, inner_blank, std::string(), std::string(" \n\t"), text.substr(1),
-          text + "====", std::string("===="), Base64::encode("not json"), Base64::encode("[1]"),
-          Base64::encode(R"({"version":"1"})"), text.substr(0, text.size() - 4) + "*A=="}) {
+         {broken, inner_blank, std::string(), std::string(" \n\t"), text.substr(1), text + "====", std::string("===="),
+          Base64::encode("not json"), Base64::encode("[1]"), Base64::encode(R"({"version":"1"})"),
+          text.substr(0, text.size() - 4) + "*A=="}) {
         EXPECT_FALSE(Save::import_save(bad)) << bad;
     }
 }

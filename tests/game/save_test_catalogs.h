@@ -18,10 +18,10 @@ public:
    "cap":{"base":5,"perPrestige":3},"category":"c","tab":"minions"},
   {"id":"combo","name":"Combo","desc":"d","baseCost":5,"growth":2,"category":"c",
    "tab":"upgrades","minPrestige":1}]})",
-                                               "fixture upgrades"),
-                          Prestige::parse_catalog(R"({"threshold":100000,"upgrades":[
+                                                "fixture upgrades"),
+                         Prestige::parse_catalog(R"({"threshold":100000,"upgrades":[
   {"id":"gBlueprints","name":"Blueprints","desc":"d","baseCost":3,"growth":1,"maxLevel":1},
   {"id":"gMult","name":"Mult","desc":"d","baseCost":1,"growth":2},
   {"id":"gStartMinions","name":"Loyal minions","desc":"d","baseCost":1,"growth":1,"maxLevel":5}]})",
-                                                  "fixture prestige")) {}
+                                                 "fixture prestige")) {}
 };

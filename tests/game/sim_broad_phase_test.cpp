@@ -22,9 +22,9 @@ std::vector<Shape> random_board(Rng& rng, std::size_t n, double x0, double w, do
 TEST(PegGrid, ListsEveryPegWithinReachInListOrder) {
     Rng rng(11);
     const std::vector<std::vector<Shape>> boards = {
-        random_board(rng, 165, 40, 820, 150, 470),      // a game board's field
-        random_board(rng, 40, -500, 3000, -300, 100),   // wide, partly off the board
-        {{450, 385, 10}},                               // one peg
+        random_board(rng, 165, 40, 820, 150, 470),         // a game board's field
+        random_board(rng, 40, -500, 3000, -300, 100),      // wide, partly off the board
+        {{450, 385, 10}},                                  // one peg
         {{100, 100, 10}, {100, 100, 10}, {116, 100, 10}},  // on top of each other, on a cell edge
     };
     for (const double reach : {20.0, 3.0, 131.0}) {

@@ -15,14 +15,13 @@ struct FloodSim {
     static constexpr double FRAME = 4.0 / 60;
 
     static Stats flood_stats() {
-        const Levels upgrades = {
-            {"purple", 1},      {"green", 1},        {"powerSplit", 1},   {"bomb", 1},
-            {"bombCount", 4},   {"bolt", 1},         {"boltCount", 4},    {"boltChain", 5},
-            {"magnet", 1},      {"magnetCount", 4},  {"bumper", 1},       {"bumperCount", 4},
-            {"portal", 1},      {"orangeCount", 10}, {"splitCount", 6},   {"sturdy", 1},
-            {"minion", 12},     {"minionMulti", 3},  {"minionSpeed", 40}, {"minionAim", 2},
-            {"multishot", 24},  {"mirror", 1},       {"refire", 3},       {"reboundNet", 10},
-            {"densePegs", 13},  {"revive", 10},      {"afterglow", 5},    {"vanish", 2}};
+        const Levels upgrades = {{"purple", 1},     {"green", 1},        {"powerSplit", 1},   {"bomb", 1},
+                                 {"bombCount", 4},  {"bolt", 1},         {"boltCount", 4},    {"boltChain", 5},
+                                 {"magnet", 1},     {"magnetCount", 4},  {"bumper", 1},       {"bumperCount", 4},
+                                 {"portal", 1},     {"orangeCount", 10}, {"splitCount", 6},   {"sturdy", 1},
+                                 {"minion", 12},    {"minionMulti", 3},  {"minionSpeed", 40}, {"minionAim", 2},
+                                 {"multishot", 24}, {"mirror", 1},       {"refire", 3},       {"reboundNet", 10},
+                                 {"densePegs", 13}, {"revive", 10},      {"afterglow", 5},    {"vanish", 2}};
         Stats s = Economy::compute_stats(upgrades, {}, PowerId::Split);
         s.max_concurrent_balls = 1'000'000;  // the top-up below decides when to fire
         return s;

@@ -101,10 +101,7 @@ inline Purchases levels_at(int minute) {
              {"minion", minute >= 50 ? 2 : 1},
              {"minionSpeed", lv / 2},
              {"feverTime", lv}},
-            {{"gOrangeMemory", lv / 4},
-             {"gMult", lv / 3},
-             {"gBallSize", lv / 5},
-             {"gExtraBall", lv / 5}},
+            {{"gOrangeMemory", lv / 4}, {"gMult", lv / 3}, {"gBallSize", lv / 5}, {"gExtraBall", lv / 5}},
             powers[(minute / 3) % 4]};
 }
 
@@ -116,7 +113,7 @@ inline Stats stats_at(int minute) {
 // Every event's type and every one of its fields, bit for bit, with the whole of
 // each ball, peg and minion it names as they are at that moment.
 class StreamHash {
-  public:
+public:
     void take(const SimEvent& e, double time) {
         ++_events;
         _hash.take(e.type);
@@ -158,17 +155,15 @@ class StreamHash {
     std::int64_t events() const { return _events; }
     std::string hex() const { return _hash.hex(); }
 
-  private:
+private:
     void take(const Ball* b) {
         _hash.take(b != nullptr);
         if (!b) return;
         _hash.take(b->id);
-        for (const double v :
-             {b->x, b->y, b->vx, b->vy, b->r, b->fireball_until, b->portal_cooldown, b->earned})
+        for (const double v : {b->x, b->y, b->vx, b->vy, b->r, b->fireball_until, b->portal_cooldown, b->earned})
             _hash.take(v);
         _hash.take(b->source);
-        for (const std::int64_t v : {b->combo, b->refires_left, b->spooky_left, b->rebound_left})
-            _hash.take(v);
+        for (const std::int64_t v : {b->combo, b->refires_left, b->spooky_left, b->rebound_left}) _hash.take(v);
     }
     void take(const Peg* p) {
         _hash.take(p != nullptr);
@@ -212,7 +207,7 @@ class StreamHash {
 // The run: one shot every FRAMES_PER_SHOT frames at an angle that sweeps the
 // board, new levels at the start of every minute.
 class Run {
-  public:
+public:
     Run() : sim(stats_at(0), BOARD_INDEX, BOARD_SEED) {
         sim.event.subscribe([this](const SimEvent& e) { _stream.take(e, sim.time); });
     }
@@ -247,7 +242,7 @@ class Run {
 
     Sim sim;
 
-  private:
+private:
     StreamHash _stream;
     int _minute = 0;
     int _frame = 0;
@@ -266,8 +261,7 @@ struct Record {
         r.hash = fixture.value("hash", std::string());
         r.events = fixture.value("events", std::int64_t{0});
         if (fixture.contains("minutes") && fixture["minutes"].is_array()) {
-            for (const auto& m : fixture["minutes"])
-                r.minutes.push_back(m.is_string() ? m.get<std::string>() : "");
+            for (const auto& m : fixture["minutes"]) r.minutes.push_back(m.is_string() ? m.get<std::string>() : "");
         }
         return r;
     }

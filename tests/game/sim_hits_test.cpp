@@ -23,9 +23,7 @@ void park(Sim& sim, Ball& ball, double seconds) {
     }
 }
 
-std::vector<std::int64_t> ids_of(const nlohmann::ordered_json& list) {
-    return list.get<std::vector<std::int64_t>>();
-}
+std::vector<std::int64_t> ids_of(const nlohmann::ordered_json& list) { return list.get<std::vector<std::int64_t>>(); }
 
 TEST(SimHit, PayoutFollowsKindComboFeverAndAfterglow) {
     struct Case {
@@ -45,8 +43,7 @@ TEST(SimHit, PayoutFollowsKindComboFeverAndAfterglow) {
         {"green pays double", PegType::Green, false, 10, false, 0.0, 2 * (1 + 10 * 0.01), 11},
         {"orange pays its base", PegType::Orange, false, 0, false, 0.0, 1.0, 1},
         {"a deactivated peg pays nothing", PegType::Blue, true, 5, false, 0.0, 0.0, 5},
-        {"afterglow pays its share", PegType::Blue, true, 10, true, 0.5,
-         1.0 * 0.5 * (1 + 10 * 0.01) * 1.0 * 3.0, 11},
+        {"afterglow pays its share", PegType::Blue, true, 10, true, 0.5, 1.0 * 0.5 * (1 + 10 * 0.01) * 1.0 * 3.0, 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,8 +230,8 @@ TEST(SimHit, ABombHitsEveryEligiblePegWithinItsRadiusBoundaryIncluded) {
     s.bomb_radius = 70.0;
     Sim sim(s);
     set_pegs(sim, {{450, 300, PegType::Bomb},
-                   {520, 300},             // exactly 70 away
-                   {450, 370.0001},        // just beyond
+                   {520, 300},       // exactly 70 away
+                   {450, 370.0001},  // just beyond
                    {400, 300, PegType::Bumper},
                    {100, 100}});
     Ball& b = place_ball(sim, 0, 0, 0, 0);
@@ -341,7 +338,8 @@ TEST(SimHit, ALongShotNeedsTheFirstTwoPaidHitsToBeOrangesFarApart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Sim sim(test_stats());
-        set_pegs(sim, {{100, 300, c.first}, {c.second_x, 300, PegType::Orange}, {700, 300, PegType::Orange}, {100, 600}});
+        set_pegs(sim,
+                 {{100, 300, c.first}, {c.second_x, 300, PegType::Orange}, {700, 300, PegType::Orange}, {100, 600}});
         Ball& b = place_ball(sim, 0, 0, 0, 0);
         EventLog log(sim);
         drop_onto(sim, b, sim.pegs[0]);
@@ -394,10 +392,8 @@ TEST(SimMagnets, PullTowardEveryMagnetInRangeDeactivatedOrNot) {
         double vx;
     };
     const Case cases[] = {
-        {"in range", 400, false, false, 600.0 / 120},
-        {"deactivated still pulls", 400, true, false, 600.0 / 120},
-        {"vanished does not", 400, false, true, 0.0},
-        {"out of range", 431, false, false, 0.0},
+        {"in range", 400, false, false, 600.0 / 120},     {"deactivated still pulls", 400, true, false, 600.0 / 120},
+        {"vanished does not", 400, false, true, 0.0},     {"out of range", 431, false, false, 0.0},
         {"on the ball's centre", 300, false, false, 0.0},
     };
     for (const auto& c : cases) {

@@ -19,9 +19,7 @@
 
 namespace {
 
-bool finite(double v) {
-    return std::isfinite(v);
-}
+bool finite(double v) { return std::isfinite(v); }
 
 // A check that each event is whole, and the count of each type seen.
 struct StreamCheck {
@@ -29,17 +27,14 @@ struct StreamCheck {
 
     void take(const SimEvent& e) {
         ++seen[std::string(e.type_name())];
-        for (const double v : {e.payout, e.bonus, e.mult, e.until})
-            ASSERT_TRUE(finite(v)) << e.type_name();
+        for (const double v : {e.payout, e.bonus, e.mult, e.until}) ASSERT_TRUE(finite(v)) << e.type_name();
         using T = SimEventType;
         const T t = e.type;
-        const bool wants_ball = t == T::BallSpawn || t == T::MinionDrop || t == T::WallHit ||
-                                t == T::Bumper || t == T::PegHit || t == T::LongShot ||
-                                t == T::FullClear || t == T::PowerTriggered || t == T::Portal ||
-                                t == T::BucketCatch || t == T::Rebound || t == T::LastCall ||
+        const bool wants_ball = t == T::BallSpawn || t == T::MinionDrop || t == T::WallHit || t == T::Bumper ||
+                                t == T::PegHit || t == T::LongShot || t == T::FullClear || t == T::PowerTriggered ||
+                                t == T::Portal || t == T::BucketCatch || t == T::Rebound || t == T::LastCall ||
                                 t == T::BallExit;
-        const bool wants_peg =
-            t == T::Bumper || t == T::PegHit || t == T::PegLit || t == T::Revive || t == T::Bomb;
+        const bool wants_peg = t == T::Bumper || t == T::PegHit || t == T::PegLit || t == T::Revive || t == T::Bomb;
         const bool wants_ends = t == T::LongShot || t == T::Portal;
         ASSERT_TRUE(!wants_ball || e.ball) << e.type_name();
         ASSERT_TRUE(!wants_peg || e.peg) << e.type_name();
@@ -55,13 +50,11 @@ struct StreamCheck {
 // After every frame: every ball is a number and back on the board within two
 // frames of leaving it; false once anything failed.
 class FrameCheck {
-  public:
+public:
     bool operator()(const Sim& sim) {
         for (const auto& b : sim.balls) {
-            EXPECT_TRUE(finite(b->x) && finite(b->y) && finite(b->vx) && finite(b->vy))
-                << "ball " << b->id;
-            const bool outside =
-                b->x < 0 || b->x > Consts::BOARD_W || b->y < 0 || b->y - b->r > Consts::BOARD_H;
+            EXPECT_TRUE(finite(b->x) && finite(b->y) && finite(b->vx) && finite(b->vy)) << "ball " << b->id;
+            const bool outside = b->x < 0 || b->x > Consts::BOARD_W || b->y < 0 || b->y - b->r > Consts::BOARD_H;
             int& n = _frames_outside[b->id];
             n = outside ? n + 1 : 0;
             EXPECT_LT(n, 3) << "ball " << b->id << " stays outside the board";
@@ -71,7 +64,7 @@ class FrameCheck {
         return !::testing::Test::HasFailure();
     }
 
-  private:
+private:
     std::map<std::int64_t, int> _frames_outside;  // by ball id
 };
 
@@ -79,18 +72,15 @@ class FrameCheck {
 std::vector<std::string> play(SimGolden::Run& run, int minutes) {
     std::vector<std::string> hashes;
     FrameCheck check;
-    for (int minute = 0; minute < minutes && run.play_minute(check); ++minute)
-        hashes.push_back(run.stream_hash());
+    for (int minute = 0; minute < minutes && run.play_minute(check); ++minute) hashes.push_back(run.stream_hash());
     return hashes;
 }
 
 void record(const SimGolden::Run& run, const std::vector<std::string>& minutes) {
     const nlohmann::ordered_json fixture = {
-        {"note",
-         std::string("The pinned run of tests/game/sim_golden.h. Record it again (") +
-             SimGolden::RECORD_ENV +
-             "=1 build/debug/tests/test_game --gtest_filter=SimLongRun.*) only for an intended "
-             "change of what the simulation does."},
+        {"note", std::string("The pinned run of tests/game/sim_golden.h. Record it again (") + SimGolden::RECORD_ENV +
+                     "=1 build/debug/tests/test_game --gtest_filter=SimLongRun.*) only for an intended "
+                     "change of what the simulation does."},
         {"minutes", minutes},
         {"events", run.events()},
         {"hash", run.final_hash()}};
@@ -111,8 +101,7 @@ TEST(SimLongRun, TheShippedCataloguesHoldEveryIdTheRunBuys) {
     const UpgradeCatalog upgrades = Economy::load_catalog(PEGFALL_SOURCE_DIR "/data/upgrades.json");
     const PrestigeCatalog gems = Prestige::load_catalog(PEGFALL_SOURCE_DIR "/data/prestige.json");
     const SimGolden::Purchases levels = SimGolden::levels_at(SimGolden::MINUTES - 1);
-    for (const auto& [id, level] : levels.upgrades.entries())
-        EXPECT_NE(upgrades.find(id), nullptr) << id;
+    for (const auto& [id, level] : levels.upgrades.entries()) EXPECT_NE(upgrades.find(id), nullptr) << id;
     for (const auto& [id, level] : levels.gems.entries()) EXPECT_NE(gems.find(id), nullptr) << id;
 }
 
@@ -130,10 +119,9 @@ TEST(SimLongRun, AnHourOfUpgradedPlayStaysSoundReplaysExactlyAndHashesAsRecorded
 
     // Everything the hour should have shown at least once.
     for (const char* type :
-         {"ballSpawn",   "minionDrop", "wallHit",     "bumper",   "pegHit",         "pegLit",
-          "orangeBoost", "revive",     "feverStart",  "feverEnd", "powerTriggered", "bomb",
-          "bolt",        "portal",     "bucketCatch", "rebound",  "lastCall",       "pegsVanish",
-          "ballExit",    "boardReset", "cleanSweep"}) {
+         {"ballSpawn",   "minionDrop", "wallHit",  "bumper",         "pegHit",   "pegLit",     "orangeBoost",
+          "revive",      "feverStart", "feverEnd", "powerTriggered", "bomb",     "bolt",       "portal",
+          "bucketCatch", "rebound",    "lastCall", "pegsVanish",     "ballExit", "boardReset", "cleanSweep"}) {
         EXPECT_GT(check.seen[type], 0) << type;
     }
 
@@ -141,8 +129,7 @@ TEST(SimLongRun, AnHourOfUpgradedPlayStaysSoundReplaysExactlyAndHashesAsRecorded
     const auto recorded = SimGolden::Record::read(read_golden_fixture(SimGolden::FIXTURE));
     EXPECT_EQ(run.final_hash(), recorded.hash);
     EXPECT_EQ(run.events(), recorded.events);
-    EXPECT_EQ(first_difference(hashes, recorded.minutes), -1)
-        << "the first minute that differs from the record";
+    EXPECT_EQ(first_difference(hashes, recorded.minutes), -1) << "the first minute that differs from the record";
 }
 
 }  // namespace

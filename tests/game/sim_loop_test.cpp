@@ -77,8 +77,7 @@ TEST(SimFire, ClampsTheAimAndTreatsNonNumbersAsStraightDown) {
         double angle;
         double launched;
     } cases[] = {
-        {NaN, 0.0}, {INF, 0.0}, {-INF, 0.0}, {3.0, Sim::MAX_AIM_ANGLE}, {-3.0, -Sim::MAX_AIM_ANGLE},
-        {0.5, 0.5},
+        {NaN, 0.0}, {INF, 0.0}, {-INF, 0.0}, {3.0, Sim::MAX_AIM_ANGLE}, {-3.0, -Sim::MAX_AIM_ANGLE}, {0.5, 0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -136,11 +135,8 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
         std::int64_t exited_combo;
         std::int64_t carried;
     } cases[] = {
-        {0.3, 45, 13},
-        {1.0, 150, 99},
-        {0.0, 45, 0},
-        {NaN, 45, 0},     // a broken share carries nothing
-        {1e300, 45, 99},  // an absurd one is still capped
+        {0.3, 45, 13},   {1.0, 150, 99}, {0.0, 45, 0}, {NaN, 45, 0},  // a broken share carries nothing
+        {1e300, 45, 99},                                              // an absurd one is still capped
         {-1e300, 45, 0},
     };
     for (const auto& c : cases) {
@@ -161,7 +157,8 @@ TEST(SimFire, TheNextShotCarriesPartOfTheLastExitedCombo) {
 TEST(SimHook, SubscribersHearEveryEventInSubscriptionOrderUntilTheyLeave) {
     Sim sim(test_stats());
     std::vector<std::string> heard;
-    const auto first = sim.event.subscribe([&](const SimEvent& e) { heard.push_back("1" + std::string(e.type_name())); });
+    const auto first =
+        sim.event.subscribe([&](const SimEvent& e) { heard.push_back("1" + std::string(e.type_name())); });
     sim.event.subscribe([&](const SimEvent& e) { heard.push_back("2" + std::string(e.type_name())); });
     sim.reset_board();
     sim.event.unsubscribe(first);
@@ -298,8 +295,7 @@ TEST(SimStats, ChangesResetOrRebuildTheBoardOnlyWhenTheyMust) {
     sim.set_stats(s);
     EXPECT_EQ(log.types(), std::vector<std::string>{"boardReset"});
     EXPECT_EQ(sim.board_mult(), 1.5) << "a re-typing keeps the board multiplier";
-    EXPECT_EQ(std::count_if(sim.pegs.begin(), sim.pegs.end(),
-                            [](const Peg& p) { return p.type == PegType::Orange; }),
+    EXPECT_EQ(std::count_if(sim.pegs.begin(), sim.pegs.end(), [](const Peg& p) { return p.type == PegType::Orange; }),
               6);
 
     log.clear();

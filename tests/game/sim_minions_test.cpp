@@ -112,9 +112,7 @@ TEST(SimMinions, WalksOneUnitPerSubStepAndArrivesExactly) {
 }
 
 TEST(SimMinions, AnAimedDropFallsStraightFromAboveThePeg) {
-    const struct {
-        double peg_x, drop_x;
-    } cases[] = {{450, 450}, {30, 60}, {870, 840}};
+    const struct { double peg_x, drop_x; } cases[] = {{450, 450}, {30, 60}, {870, 840}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.peg_x);
         Stats s = test_stats();

@@ -174,9 +174,7 @@ TEST(SimFever, ASecondTriggerRestartsThePeriodAndOneEndFollows) {
 }
 
 TEST(SimSpooky, GrantsAtLeastTheStatsCount) {
-    const struct {
-        std::int64_t left, count, after;
-    } cases[] = {{3, 1, 3}, {0, 2, 2}, {1, 4, 4}};
+    const struct { std::int64_t left, count, after; } cases[] = {{3, 1, 3}, {0, 2, 2}, {1, 4, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.left);
         Stats s = power_stats(PowerId::Spooky);

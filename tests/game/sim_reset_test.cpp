@@ -201,9 +201,8 @@ TEST(SimFullClear, ClearingTheLastPegPaysResetsAndThenActsOnTheNewKind) {
     log.clear();
     drop_onto(sim, ball, sim.pegs[1]);
 
-    EXPECT_EQ(log.types(), (std::vector<std::string>{"pegHit", "pegLit", "orangeBoost", "longShot",
-                                                    "fullClear", "cleanSweep", "boardReset",
-                                                    "bomb"}));
+    EXPECT_EQ(log.types(), (std::vector<std::string>{"pegHit", "pegLit", "orangeBoost", "longShot", "fullClear",
+                                                     "cleanSweep", "boardReset", "bomb"}));
     const double mult = 1.2 * 1.2;
     EXPECT_EQ(log.of("orangeBoost").at(0)["mult"], mult);
     const auto clear = log.of("fullClear").at(0);
@@ -233,8 +232,7 @@ TEST(SimTimedReset, TheCountdownCarriesItsOvershoot) {
     const struct {
         double interval, restart;
     } cases[] = {
-        {10.0, (0.002 - Sim::SUBSTEP) + 10.0},
-        {0.001, Sim::SUBSTEP},  // shorter than the overshoot
+        {10.0, (0.002 - Sim::SUBSTEP) + 10.0}, {0.001, Sim::SUBSTEP},  // shorter than the overshoot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.interval);

@@ -22,8 +22,8 @@ struct Session {
 
 // Feeds the script to `pegfall-tool sim OPTIONS` and collects its output lines.
 Session run_sim(const std::string& options, const std::string& script) {
-    const auto input = std::filesystem::temp_directory_path() /
-                       ("pegfall_sim_tool_" + std::to_string(::getpid()) + ".txt");
+    const auto input =
+        std::filesystem::temp_directory_path() / ("pegfall_sim_tool_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(input) << script;
     const tool_run::ToolRun run = tool_run::run("sim", options + " < " + input.string());
     std::filesystem::remove(input);
@@ -63,8 +63,8 @@ TEST(SimTool, PrintsEventsThenAnswersAndTheSnapshotInOrder) {
         }
     }
     const Json state = Json::parse(s.lines.back());
-    EXPECT_EQ(keys_of(state), (std::vector<std::string>{"cmd", "time", "board_mult", "reset_in", "fever_until",
-                                                         "pegs", "balls", "minions", "bucket"}));
+    EXPECT_EQ(keys_of(state), (std::vector<std::string>{"cmd", "time", "board_mult", "reset_in", "fever_until", "pegs",
+                                                        "balls", "minions", "bucket"}));
     EXPECT_EQ(keys_of(state["pegs"][0]),
               (std::vector<std::string>{"id", "x", "y", "r", "type", "hp", "max_hp", "lit", "removed"}));
     EXPECT_EQ(keys_of(state["bucket"]), (std::vector<std::string>{"x", "w", "dir"}));
@@ -90,8 +90,8 @@ TEST(SimTool, ReportsBadLinesAndGoesOnButFailsAtTheEnd) {
 // no longer raise, is refused rather than run for ever; a line of zeros without end
 // is cut off instead of filling memory; the commands after either still run.
 TEST(SimTool, OverlongRunsAndLinesAreRefusedAndTheToolGoesOn) {
-    const auto zeros = std::filesystem::temp_directory_path() /
-                       ("pegfall_sim_zeros_" + std::to_string(::getpid()) + ".txt");
+    const auto zeros =
+        std::filesystem::temp_directory_path() / ("pegfall_sim_zeros_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(zeros) << "run 1e17\nrun 86401\nrun -5\nstate\n";
     // Past the longest line the tool takes, sparse so the test writes next to nothing.
     std::filesystem::resize_file(zeros, std::filesystem::file_size(zeros) + (std::uintmax_t{64} << 20) + 1);

@@ -59,7 +59,8 @@ TEST_F(StateToolTest, LoadsAndImportsAnOutOfRangeSaveAsTheGameWouldPlayIt) {
     const std::string text = R"({"version":1,"coins":1e400,"gems":2,"prestiges":-1,"upgrades":{"pegValue":1e300}})";
     const UpgradeDef* peg_value = Economy::find_upgrade("pegValue");
     ASSERT_TRUE(peg_value && peg_value->cap);
-    for (const std::string& args : {"load " + put("save.json", text), "import < " + put("export.txt", Base64::encode(text))}) {
+    for (const std::string& args :
+         {"load " + put("save.json", text), "import < " + put("export.txt", Base64::encode(text))}) {
         SCOPED_TRACE(args);
         const ToolResult loaded = state_tool(args);
         ASSERT_EQ(loaded.status, 0);

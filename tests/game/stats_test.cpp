@@ -18,7 +18,8 @@ using Json = nlohmann::ordered_json;
 // reads LEVELS.
 Stats stats_of_json(const Json& upgrades, const Json& gems = Json::object(), const Json& power = nullptr,
                     const Json& toggles = Json::object()) {
-    const Json levels = {{"upgrades", upgrades}, {"prestigeUpgrades", gems}, {"equippedPower", power}, {"toggles", toggles}};
+    const Json levels = {
+        {"upgrades", upgrades}, {"prestigeUpgrades", gems}, {"equippedPower", power}, {"toggles", toggles}};
     const std::optional<GameState> state = Save::read_stat_levels(JsonText::dump(levels));
     EXPECT_TRUE(state);
     if (!state) return {};
@@ -44,19 +45,20 @@ TEST(Stats, FreshGameIsTheDefaultRecordWithKeysInBuildOrder) {
     EXPECT_FALSE(Save::read_stat_levels("[1]"));
 
     const Json j = Economy::stats_to_json(fresh);
-    const char* keys[] = {
-        "peg_base_value", "orange_count", "orange_boost", "purple_unlocked", "lucky_max",
-        "green_unlocked", "bomb_count", "bomb_radius", "bolt_count", "bolt_chain",
-        "magnet_count", "magnet_pull", "bumper_count", "bumper_combo", "portal_unlocked",
-        "vanish_player", "vanish_minion", "rebound_chance", "last_call_mult",
-        "bucket_bonus_mult", "reset_interval", "sweep_mult", "orange_memory", "long_shot_mult",
-        "peg_target", "gravity_scale", "wall_restitution", "combo_carry", "peg_radius",
-        "fever_seconds", "split_count", "spooky_count", "fire_seconds", "minion_balls",
-        "minion_aim_chance", "peg_hp", "afterglow_mult", "full_clear_mult", "revive_chance",
-        "combo_step", "restitution", "ball_radius", "max_concurrent_balls", "mirror",
-        "balls_per_shot", "aim_length", "bucket_width", "refires", "minion_count",
-        "minion_interval", "global_mult", "equipped_power", "unlocked_powers", "max_speed",
-        "offline_rate", "offline_cap_seconds"};
+    const char* keys[] = {"peg_base_value",  "orange_count",    "orange_boost",         "purple_unlocked",
+                          "lucky_max",       "green_unlocked",  "bomb_count",           "bomb_radius",
+                          "bolt_count",      "bolt_chain",      "magnet_count",         "magnet_pull",
+                          "bumper_count",    "bumper_combo",    "portal_unlocked",      "vanish_player",
+                          "vanish_minion",   "rebound_chance",  "last_call_mult",       "bucket_bonus_mult",
+                          "reset_interval",  "sweep_mult",      "orange_memory",        "long_shot_mult",
+                          "peg_target",      "gravity_scale",   "wall_restitution",     "combo_carry",
+                          "peg_radius",      "fever_seconds",   "split_count",          "spooky_count",
+                          "fire_seconds",    "minion_balls",    "minion_aim_chance",    "peg_hp",
+                          "afterglow_mult",  "full_clear_mult", "revive_chance",        "combo_step",
+                          "restitution",     "ball_radius",     "max_concurrent_balls", "mirror",
+                          "balls_per_shot",  "aim_length",      "bucket_width",         "refires",
+                          "minion_count",    "minion_interval", "global_mult",          "equipped_power",
+                          "unlocked_powers", "max_speed",       "offline_rate",         "offline_cap_seconds"};
     ASSERT_EQ(j.size(), std::size(keys));
     std::size_t i = 0;
     for (const auto& [key, value] : j.items()) EXPECT_EQ(key, keys[i++]);
@@ -195,12 +197,12 @@ TEST(Stats, EquippedPowerNeedsTheGreenPegAndAnUnlockedChoice) {
         {"no green peg", R"({"powerSplit":1})", "split", none, {}},
         {"green with nothing equipped", R"({"green":1})", nullptr, PowerId::Fever, {PowerId::Fever}},
         {"split wanted but locked", R"({"green":1})", "split", PowerId::Fever, {PowerId::Fever}},
-        {"unknown name", R"({"green":1,"powerFire":1})", "laser", PowerId::Fever,
-         {PowerId::Fever, PowerId::Fireball}},
-        {"not a text", R"({"green":1,"powerSplit":1})", 1, PowerId::Fever,
-         {PowerId::Fever, PowerId::Split}},
-        {"all unlocked, in their order", R"({"powerFire":1,"powerSpooky":1,"green":1,"powerSplit":1})",
-         "spooky", PowerId::Spooky,
+        {"unknown name", R"({"green":1,"powerFire":1})", "laser", PowerId::Fever, {PowerId::Fever, PowerId::Fireball}},
+        {"not a text", R"({"green":1,"powerSplit":1})", 1, PowerId::Fever, {PowerId::Fever, PowerId::Split}},
+        {"all unlocked, in their order",
+         R"({"powerFire":1,"powerSpooky":1,"green":1,"powerSplit":1})",
+         "spooky",
+         PowerId::Spooky,
          {PowerId::Fever, PowerId::Split, PowerId::Spooky, PowerId::Fireball}},
     };
     for (const auto& c : cases) {
@@ -215,19 +217,21 @@ TEST(Stats, EquippedPowerNeedsTheGreenPegAndAnUnlockedChoice) {
 }
 
 TEST(Stats, OnlyAnExplicitFalseSwitchesAnUpgradeOff) {
-    const char* levels =
-        R"({"vanish":2,"lowGravity":4,"bouncyWalls":2,"minionMulti":2,"mirror":1,"multishot":3})";
+    const char* levels = R"({"vanish":2,"lowGravity":4,"bouncyWalls":2,"minionMulti":2,"mirror":1,"multishot":3})";
     const struct {
         const char* toggles;
         bool switched_off;
     } cases[] = {
         {"{}", false},
         {R"({"vanish":true,"lowGravity":true,"bouncyWalls":true,"minionMulti":true,
-             "mirror":true,"multishot":true})", false},
+             "mirror":true,"multishot":true})",
+         false},
         {R"({"vanish":0,"lowGravity":"off","bouncyWalls":null,"minionMulti":[],
-             "mirror":{},"multishot":"false"})", false},
+             "mirror":{},"multishot":"false"})",
+         false},
         {R"({"vanish":false,"lowGravity":false,"bouncyWalls":false,"minionMulti":false,
-             "mirror":false,"multishot":false})", true},
+             "mirror":false,"multishot":false})",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toggles);
@@ -261,10 +265,9 @@ TEST(Stats, FractionalAndBadLevelsAndGemSpeedSteps) {
 TEST(Stats, AbsurdLevelsNeitherOverflowNorWrap) {
     // A hostile save: every level far beyond anything the shop sells.
     Json huge = Json::object();
-    for (const char* id : {"orangeCount", "luckyRange", "bomb", "bombCount", "boltChain",
-                           "bumper", "bumperCount", "lastCall", "densePegs", "splitCount",
-                           "minionMulti", "sturdy", "fullClear", "ballCap", "multishot", "refire",
-                           "minion", "pegValue", "afterglow"}) {
+    for (const char* id : {"orangeCount", "luckyRange", "bomb", "bombCount", "boltChain", "bumper", "bumperCount",
+                           "lastCall", "densePegs", "splitCount", "minionMulti", "sturdy", "fullClear", "ballCap",
+                           "multishot", "refire", "minion", "pegValue", "afterglow"}) {
         huge[id] = 1e300;
     }
     const Stats s =
@@ -290,18 +293,16 @@ ToolRun run_tool(const std::string& args) { return tool_run::run("stats", args);
 TEST(StatsTool, PrintsTheRecordForLevelsInTheStatesShape) {
     const ToolRun fresh = run_tool("");
     EXPECT_EQ(fresh.status, 0);
-    EXPECT_EQ(fresh.out.rfind(R"({"peg_base_value":1,"orange_count":4,"orange_boost":1.2,)", 0),
-              0u)
-        << fresh.out;
+    EXPECT_EQ(fresh.out.rfind(R"({"peg_base_value":1,"orange_count":4,"orange_boost":1.2,)", 0), 0u) << fresh.out;
     EXPECT_NE(fresh.out.find(R"("equipped_power":null,"unlocked_powers":[],"max_speed":1,)"
                              R"("offline_rate":0.5,"offline_cap_seconds":28800})"
                              "\n"),
               std::string::npos)
         << fresh.out;
 
-    const ToolRun levelled = run_tool(
-        R"('{"upgrades":{"pegValue":2,"green":1,"lowGravity":4},"prestigeUpgrades":{"gSpeed":1},)"
-        R"("equippedPower":"split","toggles":{"lowGravity":false}}')");
+    const ToolRun levelled =
+        run_tool(R"('{"upgrades":{"pegValue":2,"green":1,"lowGravity":4},"prestigeUpgrades":{"gSpeed":1},)"
+                 R"("equippedPower":"split","toggles":{"lowGravity":false}}')");
     EXPECT_EQ(levelled.status, 0);
     const Json j = Json::parse(levelled.out);
     EXPECT_EQ(j["peg_base_value"], 2.25);

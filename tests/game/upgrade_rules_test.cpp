@@ -78,8 +78,7 @@ TEST_F(UpgradeRulesTest, RulesAndShippedCataloguesNameTheSameUpgrades) {
         SCOPED_TRACE(std::string(rule.id));
         EXPECT_TRUE(seen.insert(rule.id).second) << "two rules";
         EXPECT_NE(gems.find(rule.id), nullptr) << "not in data/prestige.json";
-        const Json one = Economy::stats_to_json(
-            Economy::compute_stats({}, Levels{{std::string(rule.id), 1}}));
+        const Json one = Economy::stats_to_json(Economy::compute_stats({}, Levels{{std::string(rule.id), 1}}));
         EXPECT_NE(one, fresh) << "level 1 changes nothing";
     }
     for (const std::string_view id : Economy::GEM_UPGRADES_WITHOUT_STATS) {
@@ -100,8 +99,8 @@ TEST_F(UpgradeRulesTest, AnUpgradeActsOnlyWithWhatItNeedsAndWhileSwitchedOn) {
         SCOPED_TRACE(std::string(rule.id));
         const double level = coins.find(rule.id)->max_level;
         if (!rule.needs.empty()) {
-            const Json alone = Economy::stats_to_json(
-                Economy::compute_stats(Levels{{std::string(rule.id), level}}, {}));
+            const Json alone =
+                Economy::stats_to_json(Economy::compute_stats(Levels{{std::string(rule.id), level}}, {}));
             EXPECT_EQ(alone, fresh);
         }
         if (rule.toggleable) {
@@ -189,8 +188,7 @@ struct ShownNumber {
 ShownNumber number_in(const std::string& text) {
     static const std::regex NUMBER(R"(([0-9]+)(?:\.([0-9]+))?([KMBT]?))");
     ShownNumber shown;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), NUMBER); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), NUMBER); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         const double tier = m[3].length() ? static_cast<double>(std::string("KMBT").find(m[3].str()) + 1) : 0;
         const double unit = std::pow(1000.0, tier);
@@ -204,8 +202,7 @@ ShownNumber number_in(const std::string& text) {
 // a game takes to open the vault), as far as the shop sells.
 std::set<double> levels_to_check(const UpgradeDef& def) {
     std::set<double> levels;
-    for (const double level :
-         {0.0, 1.0, 5.0, Economy::max_level_at(def, 0), Economy::max_level_at(def, 12)}) {
+    for (const double level : {0.0, 1.0, 5.0, Economy::max_level_at(def, 0), Economy::max_level_at(def, 12)}) {
         if (level <= def.max_level) levels.insert(level);
     }
     return levels;
@@ -231,8 +228,9 @@ TEST_F(UpgradeRulesTest, EachShopTextShowsTheStatItsLevelGives) {
                 continue;
             }
             const double v = value.get<double>();
-            const double expected =
-                shown == Shown::Percent ? 100 * v : shown == Shown::Gain ? v - at0.get<double>() : v;
+            const double expected = shown == Shown::Percent ? 100 * v
+                                    : shown == Shown::Gain  ? v - at0.get<double>()
+                                                            : v;
             const ShownNumber n = number_in(text);
             EXPECT_NEAR(n.value, expected, n.slack + 1e-9) << text << " for " << stat << " " << v;
         }

@@ -45,8 +45,8 @@ TEST(ControlMap, ListsWhatAPointerCanReachWithItsMiddle) {
     // Scrolled to the end, the last button shows where the area now draws it.
     area.set_offset(area.max_offset());
     root.update_and_layout(0);
-    EXPECT_EQ(control_map(root), "Button DangerButton 1 95 " +
-                                     std::to_string(std::lround(reset_y - area.max_offset())) + " Hard reset\n");
+    EXPECT_EQ(control_map(root),
+              "Button DangerButton 1 95 " + std::to_string(std::lround(reset_y - area.max_offset())) + " Hard reset\n");
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ TEST(ControlMap, AScaledTreeIsHitAndMappedWhereItShows) {
     int fired = 0;
     b.on_pressed = [&] { ++fired; };
     root.update_and_layout(0);
-    for (const platform::Vec2 p : {platform::Vec2{60, 45}, platform::Vec2{230, 100}}) {  // where the unscaled one was, and beside
+    for (const platform::Vec2 p :
+         {platform::Vec2{60, 45}, platform::Vec2{230, 100}}) {  // where the unscaled one was, and beside
         root.pointer({platform::PointerKind::press, p, true});
         root.pointer({platform::PointerKind::release, p, true});
     }

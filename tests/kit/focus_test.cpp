@@ -84,14 +84,14 @@ struct Panel {
 
 TEST(FocusOrder, TabWalksTheShownEnabledControlsInReadingOrderAndPassesTheBoard) {
     Panel p;
-    p.tabs[2]->visible = false;       // a tab not unlocked yet
-    p.buy(0).disabled = true;         // an upgrade the coins do not pay for
+    p.tabs[2]->visible = false;              // a tab not unlocked yet
+    p.buy(0).disabled = true;                // an upgrade the coins do not pay for
     p.rows->children()[1]->visible = false;  // a row not shown
     for (std::size_t i = 3; i < 6; ++i) p.rows->children()[i]->visible = false;
     p.layout();
 
-    const std::vector<std::string> forward = {"Shop", "Pegs", "Stats", "switch a", "buy c", "switch c", "(board)",
-                                              "Shop"};
+    const std::vector<std::string> forward = {"Shop",  "Pegs",     "Stats",   "switch a",
+                                              "buy c", "switch c", "(board)", "Shop"};
     EXPECT_EQ(p.walk(8, false), forward);
     p.root.set_focus(nullptr);
     const std::vector<std::string> back = {"switch c", "buy c", "switch a", "Stats", "Pegs", "Shop", "(board)"};

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/button.h"
-#include "kit/lists.h"
 #include "kit/label.h"
+#include "kit/lists.h"
 #include "kit/panel.h"
 #include "kit/rich_text.h"
 #include "kit/root.h"
@@ -176,8 +176,7 @@ TEST(WidgetLayout, WrappedTextIsAsTallAsTheWidthItIsDrawnAt) {
         root.resize({width, 400});
         root.update_and_layout(0);
         const double line_h = label.font().line_height(label.font_size());
-        EXPECT_EQ(label_card.rect.h,
-                  20 + std::ceil(line_h * static_cast<double>(label.lines().size())));
+        EXPECT_EQ(label_card.rect.h, 20 + std::ceil(line_h * static_cast<double>(label.lines().size())));
         EXPECT_EQ(label.lines().size() == 1, width == 600);
         EXPECT_EQ(rich_card.rect.h, 20 + rich.height_for_width(rich.rect.w));
         EXPECT_EQ(rich.lines_for(rich.rect.w).size() == 1, width == 600);

@@ -6,7 +6,8 @@
 using namespace kit;
 
 TEST(Markup, ParsesNestedTagsAndLineBreaks) {
-    const auto runs = parse_markup("[center]You were away [b]2h[/b].\\n[font_size=22][color=#ffd54a]+5K[/color][/font_size][/center]");
+    const auto runs = parse_markup(
+        "[center]You were away [b]2h[/b].\\n[font_size=22][color=#ffd54a]+5K[/color][/font_size][/center]");
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "You were away ");
     EXPECT_TRUE(runs[0].centered);
@@ -27,12 +28,9 @@ TEST(Markup, UnknownOrBrokenTagsShowAsText) {
         const char* text;
     };
     const Case cases[] = {
-        {"[wave]hi[/wave]", "[wave]hi[/wave]"},
-        {"[font_size=abc]x", "[font_size=abc]x"},
-        {"[font_size=-3]x", "[font_size=-3]x"},
-        {"[color=red]x", "[color=red]x"},
-        {"a [b unclosed", "a [b unclosed"},
-        {"[/b]stray", "[/b]stray"},
+        {"[wave]hi[/wave]", "[wave]hi[/wave]"}, {"[font_size=abc]x", "[font_size=abc]x"},
+        {"[font_size=-3]x", "[font_size=-3]x"}, {"[color=red]x", "[color=red]x"},
+        {"a [b unclosed", "a [b unclosed"},     {"[/b]stray", "[/b]stray"},
         {"[img]no end", "[img]no end"},
     };
     for (const auto& c : cases) {

@@ -56,7 +56,8 @@ struct Page {
         box.set_pad(10, 6);
         card->box_override = box;
         card_row = &card->add<HList>();
-        text = &card_row->add<Label>("A card text long enough to wrap onto a second line and a third line inside its narrow card");
+        text = &card_row->add<Label>(
+            "A card text long enough to wrap onto a second line and a third line inside its narrow card");
         text->wrap = true;
         text->expand_h = true;
         button = &card_row->add<Button>("Buy");
@@ -94,7 +95,10 @@ TEST(Relayout, EveryChangeGivesThePlacesOfATreeBuiltWithIt) {
         {"a text", [](Page& p) { p.text->set_text("Short"); }},
         {"a button's text", [](Page& p) { p.button->text = "A much longer price"; }},
         {"a visibility", [](Page& p) { p.grid->visible = false; }},
-        {"a minimum size", [](Page& p) { p.button->min_size = {160, 90}; }},
+        {"a minimum size",
+         [](Page& p) {
+             p.button->min_size = {160, 90};
+         }},
         {"a minimum height", [](Page& p) { p.chips->children()[2]->min_size.y = 70; }},
         {"an expansion", [](Page& p) { p.text->expand_h = false; }},
         {"an alignment", [](Page& p) { p.card->align_h = Align::end; }},
@@ -104,16 +108,23 @@ TEST(Relayout, EveryChangeGivesThePlacesOfATreeBuiltWithIt) {
         {"a gap", [](Page& p) { p.side->separation = 30; }},
         {"a grid's columns", [](Page& p) { p.grid->columns = 2; }},
         {"a flow's gap", [](Page& p) { p.chips->h_gap = 40; }},
-        {"a box's margins", [](Page& p) {
+        {"a box's margins",
+         [](Page& p) {
              StyleBox box;
              box.set_pad(40, 30);
              p.card->box_override = box;
          }},
         {"a markup", [](Page& p) { p.rich->set_markup("[font_size=40]Large[/font_size]"); }},
-        {"a child added", [](Page& p) { p.side->add<Button>("New").min_size = {300, 50}; }},
+        {"a child added",
+         [](Page& p) {
+             p.side->add<Button>("New").min_size = {300, 50};
+         }},
         {"a child removed", [](Page& p) { p.card_row->children()[1]->dispose(); }},
         {"a child moved", [](Page& p) { p.column->move_child(*p.rich, 0); }},
-        {"the window's size", [](Page& p) { p.root.resize({260, 500}); }},
+        {"the window's size",
+         [](Page& p) {
+             p.root.resize({260, 500});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,7 +21,8 @@ TEST(Tweens, RunForTheirDurationThenCallDoneOnce) {
     Root root;
     auto& w = root.add<Widget>();
     int done = 0;
-    w.animate(0, 1, 0.14, Ease::linear, [&](double v) { w.opacity = v; }, [&] { ++done; });
+    w.animate(
+        0, 1, 0.14, Ease::linear, [&](double v) { w.opacity = v; }, [&] { ++done; });
     EXPECT_EQ(w.opacity, 0);
     root.update_and_layout(0.07);
     EXPECT_NEAR(w.opacity, 0.5, 1e-9);

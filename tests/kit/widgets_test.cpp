@@ -285,9 +285,8 @@ TEST(ButtonInput, FocusedEnterPressesItAndSpaceOnlyWhereAllowed) {
         platform::KeyEvent e;
         int presses;
     } cases[] = {
-        {true, key(Key::enter, "fire"), 1},  {true, key(Key::space, "fire"), 1},
-        {false, key(Key::enter, "fire"), 1}, {false, key(Key::space, "fire"), 0},
-        {true, key(Key::other, "speed_2"), 0},
+        {true, key(Key::enter, "fire"), 1},  {true, key(Key::space, "fire"), 1},    {false, key(Key::enter, "fire"), 1},
+        {false, key(Key::space, "fire"), 0}, {true, key(Key::other, "speed_2"), 0},
     };
     for (const auto& c : cases) {
         pressed = 0;

@@ -34,11 +34,9 @@ TEST(BoardInput, PressAimsFromTheLauncherWithinTheAimLimit) {
     const struct {
         double x, y, angle;
     } cases[] = {
-        {450, 400, 0.0},
-        {900, 40, std::numbers::pi / 2},
+        {450, 400, 0.0},  {900, 40, std::numbers::pi / 2},
         {0, 0, -1.6595},  // above the launcher's height, to the left
-        {440, 0, -limit},
-        {460, 0, limit},
+        {440, 0, -limit}, {460, 0, limit},
     };
     for (const auto& c : cases) {
         Recorder r;
@@ -119,8 +117,8 @@ TEST(BoardInput, GamepadTurnSpeedFollowsTheStickSquaredAndTheDpad) {
         int dpad;
         double speed;
     } cases[] = {
-        {0, 0, 0},  {1, 0, 1},   {0.5, 0, 0.25},     {-0.5, 0, -0.25}, {0, 1, 1.0 / 3},
-        {0, -1, -1.0 / 3}, {1, 1, 1}, {-1, 1, -2.0 / 3}, {7, 5, 1},     {-7, -5, -1},
+        {0, 0, 0},         {1, 0, 1}, {0.5, 0, 0.25},    {-0.5, 0, -0.25}, {0, 1, 1.0 / 3},
+        {0, -1, -1.0 / 3}, {1, 1, 1}, {-1, 1, -2.0 / 3}, {7, 5, 1},        {-7, -5, -1},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(BoardInput::turn_speed(c.stick, c.dpad), c.speed) << c.stick << " " << c.dpad;

@@ -186,7 +186,7 @@ struct Storage : Ports::StoragePort {
     bool unreadable = false;  // a save was there that could not be read; `saved` is its backup
     int failing_writes = 0;   // the next writes that fail, as on a full disk
     bool marker = false;
-    std::string refused;      // a save was there that could not be read at all
+    std::string refused;  // a save was there that could not be read at all
     Save::LoadedSave load_save() override { return {saved, unreadable, refused}; }
     bool write_save(const GameState& s) override {
         ++writes;

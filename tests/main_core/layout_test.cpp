@@ -15,8 +15,7 @@ TEST(Layout, SideAreaTakesWhatTheBoardLeavesWithinItsLimits) {
         {1280, 720, 380},  // exactly what is left
         {1, 1, 300},
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(Layout::side_area_min_width(c.w, c.h), c.side) << c.w << "x" << c.h;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Layout::side_area_min_width(c.w, c.h), c.side) << c.w << "x" << c.h;
 }
 
 TEST(Layout, BoardFitsItsAreaCentredOnWholePixels) {
@@ -90,15 +89,12 @@ TEST(Layout, ALargerInterfaceWidensThePanelButLeavesTheBoardItsHalf) {
     const struct {
         double w, h, scale, side;
     } cases[] = {
-        {2560, 1440, 1, 420},     // 420 pixels, as ever
-        {2560, 1440, 2, 420},     // 840 pixels: twice
-        {2560, 1440, 1.5, 420},   // 630 pixels
-        {1280, 720, 1, 380},
-        {1280, 720, 1.25, 380},   // 475 pixels of 1280
-        {1280, 720, 2, 320},      // half the window: 640 pixels
-        {960, 400, 1, 420},
-        {700, 640, 1, 300},
-        {700, 640, 2, 300},       // never below the panel's least width
+        {2560, 1440, 1, 420},                                                // 420 pixels, as ever
+        {2560, 1440, 2, 420},                                                // 840 pixels: twice
+        {2560, 1440, 1.5, 420},                                              // 630 pixels
+        {1280, 720, 1, 380},    {1280, 720, 1.25, 380},                      // 475 pixels of 1280
+        {1280, 720, 2, 320},                                                 // half the window: 640 pixels
+        {960, 400, 1, 420},     {700, 640, 1, 300},     {700, 640, 2, 300},  // never below the panel's least width
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(Layout::side_area_width(c.w, c.h, c.scale), c.side) << c.w << "x" << c.h << " at " << c.scale;

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 TEST(MainCommands, ReshapeAsksFirstThenStartsANewRunOnANewBoard) {
     fakes::Game g;
     GameState saved = g.fresh();
@@ -105,8 +104,7 @@ TEST(MainCommands, OpeningTheVaultSavesThenShowsTheEndingOnce) {
     EXPECT_EQ(g.feedback.log.lines, (std::vector<std::string>{"vault_opened"}));
     ASSERT_EQ(g.dialogs.ending_rows.size(), 6u);
     EXPECT_EQ(g.dialogs.ending_rows[0], (Ports::EndingRow{"Lifetime coins", "0"}));
-    EXPECT_EQ(g.dialogs.ending_rows[1],
-              (Ports::EndingRow{"Prestiges", std::to_string(vault->min_prestige)}));
+    EXPECT_EQ(g.dialogs.ending_rows[1], (Ports::EndingRow{"Prestiges", std::to_string(vault->min_prestige)}));
     EXPECT_EQ(g.dialogs.ending_rows[4], (Ports::EndingRow{"Best combo", "×0"}));
     EXPECT_EQ(g.dialogs.ending_rows[5], (Ports::EndingRow{"Play time", "0s"}));
 
@@ -293,8 +291,8 @@ TEST(MainCommands, WelcomeBackCreditsMinionEarningsAfterAMinuteAway) {
             EXPECT_EQ(g.dialogs.opened[0].title, "Welcome back!");
             EXPECT_EQ(g.dialogs.opened[0].body,
                       "You were away for [b]1m 01s[/b].\nYour minions kept the pegs busy and "
-                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]" + std::string(c.shown) +
-                          "[/b][/color][/font_size][/center]");
+                      "earned\n\n[center][font_size=30][color=#ffe9a6][b]" +
+                          std::string(c.shown) + "[/b][/color][/font_size][/center]");
         }
     }
 }

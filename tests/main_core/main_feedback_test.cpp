@@ -45,40 +45,56 @@ struct Case {
 // (tests/render/reaction_table_test.cpp).
 TEST(MainFeedback, EachEventReportsItsOwnReaction) {
     const Case cases[] = {
-        {"blue hit", [](Scene& s) { return SimEvent::peg_hit(s.blue, s.player, 12, 4, true); },
-         {"peg_hit 100,200 \"+12\" blue combo 4"}, {"pulse_combo"}},
-        {"minion on blue", [](Scene& s) { return SimEvent::peg_hit(s.blue, s.minion, 3, 1, true); },
-         {"peg_hit 100,200 \"+3\" blue minion combo 1"}, {"pulse_combo"}},
+        {"blue hit",
+         [](Scene& s) { return SimEvent::peg_hit(s.blue, s.player, 12, 4, true); },
+         {"peg_hit 100,200 \"+12\" blue combo 4"},
+         {"pulse_combo"}},
+        {"minion on blue",
+         [](Scene& s) { return SimEvent::peg_hit(s.blue, s.minion, 3, 1, true); },
+         {"peg_hit 100,200 \"+3\" blue minion combo 1"},
+         {"pulse_combo"}},
         // Afterglow pays dark pegs a fraction of a coin: it shows, not as "+0".
-        {"afterglow hit", [](Scene& s) { return SimEvent::peg_hit(s.blue, s.minion, 0.4, 1, true); },
-         {"peg_hit 100,200 \"+0.4\" blue minion combo 1"}, {"pulse_combo"}},
-        {"purple hit", [](Scene& s) { return SimEvent::peg_hit(s.purple, s.minion, 1500, 9, true); },
-         {"peg_hit 500,200 \"+1.5K\" purple minion combo 9"}, {"pulse_combo"}},
-        {"unpaid hit", [](Scene& s) { return SimEvent::peg_hit(s.orange, s.player, 0, 2, true); },
-         {"peg_hit 300,200 orange combo 2"}, {"pulse_combo"}},
+        {"afterglow hit",
+         [](Scene& s) { return SimEvent::peg_hit(s.blue, s.minion, 0.4, 1, true); },
+         {"peg_hit 100,200 \"+0.4\" blue minion combo 1"},
+         {"pulse_combo"}},
+        {"purple hit",
+         [](Scene& s) { return SimEvent::peg_hit(s.purple, s.minion, 1500, 9, true); },
+         {"peg_hit 500,200 \"+1.5K\" purple minion combo 9"},
+         {"pulse_combo"}},
+        {"unpaid hit",
+         [](Scene& s) { return SimEvent::peg_hit(s.orange, s.player, 0, 2, true); },
+         {"peg_hit 300,200 orange combo 2"},
+         {"pulse_combo"}},
         {"revive", [](Scene& s) { return SimEvent::revive(s.orange); }, {"revive 300,200 orange"}},
         // At the middle of the bucket's top edge.
-        {"catch", [](Scene& s) { return SimEvent::bucket_catch(s.player, false, 80); },
+        {"catch",
+         [](Scene& s) { return SimEvent::bucket_catch(s.player, false, 80); },
          {"bucket_catch 450,684 \"+80\""}},
-        {"small catch", [](Scene& s) { return SimEvent::bucket_catch(s.player, false, 0.05); },
+        {"small catch",
+         [](Scene& s) { return SimEvent::bucket_catch(s.player, false, 0.05); },
          {"bucket_catch 450,684 \"+0.05\""}},
-        {"refire", [](Scene& s) { return SimEvent::bucket_catch(s.player, true, 0); },
+        {"refire",
+         [](Scene& s) { return SimEvent::bucket_catch(s.player, true, 0); },
          {"bucket_catch 450,684 refired"}},
-        {"power", [](Scene& s) { return SimEvent::power_triggered(PowerId::Spooky, s.player); },
+        {"power",
+         [](Scene& s) { return SimEvent::power_triggered(PowerId::Spooky, s.player); },
          {"power 420,330 \"Spooky\""}},
         {"bomb", [](Scene& s) { return SimEvent::bomb(s.bomb, s.pair); }, {"bomb 200,400 amount 70"}},
-        {"bolt", [](Scene& s) { return SimEvent::bolt(s.bolt, s.pair); },
-         {"bolt 600,400 100,200 300,200"}},
-        {"portal", [](Scene& s) { return SimEvent::portal(s.portal_in, s.portal_out, s.player); },
+        {"bolt", [](Scene& s) { return SimEvent::bolt(s.bolt, s.pair); }, {"bolt 600,400 100,200 300,200"}},
+        {"portal",
+         [](Scene& s) { return SimEvent::portal(s.portal_in, s.portal_out, s.player); },
          {"portal 100,500 to 800,500"}},
         {"rebound", [](Scene& s) { return SimEvent::rebound(s.player); }, {"rebound 420,330"}},
-        {"orange boost", [](Scene&) { return SimEvent::orange_boost(1.44); }, {"orange_boost amount 1.44"},
+        {"orange boost",
+         [](Scene&) { return SimEvent::orange_boost(1.44); },
+         {"orange_boost amount 1.44"},
          {"pulse_board"}},
         {"board reset", [](Scene&) { return SimEvent::board_reset(); }, {"board_reset"}, {}, {"relight_wave"}},
-        {"clean sweep", [](Scene&) { return SimEvent::clean_sweep(250, 30); },
-         {"clean_sweep 450,684 \"+250\""}},
+        {"clean sweep", [](Scene&) { return SimEvent::clean_sweep(250, 30); }, {"clean_sweep 450,684 \"+250\""}},
         {"empty sweep", [](Scene&) { return SimEvent::clean_sweep(0, 0); }, {}},
-        {"long shot", [](Scene& s) { return SimEvent::long_shot(s.player, 400, s.blue, s.purple); },
+        {"long shot",
+         [](Scene& s) { return SimEvent::long_shot(s.player, 400, s.blue, s.purple); },
          {"long_shot 100,200 to 500,200 \"+400\""}},
         {"bumper", [](Scene& s) { return SimEvent::bumper(s.bumper, s.player); }, {"bumper 450,300"}},
         {"full clear", [](Scene& s) { return SimEvent::full_clear(0, 95, s.player); }, {"full_clear"}},
@@ -104,7 +120,7 @@ TEST(MainFeedback, WallAndBumperSoundsAreThrottled) {
         std::vector<double> gaps_ms;
         std::size_t sounds;
     } cases[] = {
-        {true, {0, 60}, 1},  {true, {0, 90}, 2}, {true, {0, 80}, 1},  // 80 is not more than 80
+        {true, {0, 60}, 1},  {true, {0, 90}, 2},  {true, {0, 80}, 1},  // 80 is not more than 80
         {false, {0, 40}, 1}, {false, {0, 51}, 2},
     };
     for (const auto& c : cases) {
@@ -116,9 +132,9 @@ TEST(MainFeedback, WallAndBumperSoundsAreThrottled) {
             g.emit(c.wall ? SimEvent::wall_hit(s.player) : SimEvent::bumper(s.bumper, s.player));
         }
         // A wall too soon after the last is not reported; a bumper still shows, unheard.
-        const std::size_t heard = c.wall ? g.feedback.count(ReactionKind::WallHit)
-                                         : g.feedback.log.count("bumper 450,300") -
-                                               g.feedback.log.count("bumper 450,300 unheard");
+        const std::size_t heard =
+            c.wall ? g.feedback.count(ReactionKind::WallHit)
+                   : g.feedback.log.count("bumper 450,300") - g.feedback.log.count("bumper 450,300 unheard");
         EXPECT_EQ(heard, c.sounds) << c.wall << " " << c.gaps_ms[1];
         if (!c.wall) {
             EXPECT_EQ(g.feedback.count(ReactionKind::Bumper), c.gaps_ms.size());

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Balls and pegs the tests' events refer to; the controller only reads them.
 struct Things {
     Peg blue{0, 300, 300};
@@ -31,7 +30,7 @@ TEST(MainFrame, TheFrameIsClampedBeforeTheSpeedAndTheTimersRunOnRealTime) {
     } cases[] = {
         {0, 1, 0.5, 0.05},
         {2, 4, 0.5, 0.2},
-        {0, 4, 0.5, 0.05},  // the stored speed is clamped at start-up
+        {0, 4, 0.5, 0.05},   // the stored speed is clamped at start-up
         {0, 1, 10.0, 0.05},  // back from a suspend
     };
     for (const auto& c : cases) {
@@ -70,7 +69,7 @@ TEST(MainFrame, AMinuteHiddenPlaysAWholeMinuteAtTheGameSpeed) {
     // Saves every ten seconds, as when shown (the timer starts afresh at each save).
     EXPECT_GE(g.storage.writes - writes, 5);
     EXPECT_LE(g.storage.writes - writes, 6);
-    EXPECT_TRUE(g.dialogs.opened.empty());    // no time away to pay for: it was all played
+    EXPECT_TRUE(g.dialogs.opened.empty());  // no time away to pay for: it was all played
 }
 
 TEST(MainFrame, AStallIsPlayedUpToTheCatchUpAndLongerIsLeftToTheWelcomeBack) {
@@ -158,7 +157,7 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
     Ball split = Things::with(50, BallSource::Split);
     g.emit(SimEvent::peg_hit(t.blue, t.player, 40, 3, true));
     g.emit(SimEvent::peg_hit(t.blue, split, 5, 7, false));
-    g.emit(SimEvent::bucket_catch(t.player, false, 100));  // pays, but not to the shot
+    g.emit(SimEvent::bucket_catch(t.player, false, 100));        // pays, but not to the shot
     g.emit(SimEvent::peg_hit(t.blue, t.minion, 1000, 2, true));  // minion balls have no shot
     g.emit(SimEvent::full_clear(0, 90, t.player));
     g.emit(SimEvent::revive(t.blue));
@@ -168,9 +167,8 @@ TEST(MainFrame, PlayStatisticsStayWholeAndTheBestShotSkipsCatchBonuses) {
     const struct {
         const char* key;
         std::int64_t value;
-    } counters[] = {{"shots", 1},           {"pegsHit", 3},    {"bestCombo", 7},
-                    {"bucketCatches", 1},   {"fullClears", 1}, {"revives", 1},
-                    {"ballsSpent", 1}};
+    } counters[] = {{"shots", 1},      {"pegsHit", 3}, {"bestCombo", 7}, {"bucketCatches", 1},
+                    {"fullClears", 1}, {"revives", 1}, {"ballsSpent", 1}};
     for (const auto& c : counters) {
         EXPECT_EQ(JsonText::dump(stats[c.key]), std::to_string(c.value)) << c.key;  // whole in the file
     }

@@ -26,7 +26,7 @@ TEST(MainLayout, TheWindowSplitsIntoBoardAndSideArea) {
         EXPECT_EQ(g.main.board_offset(), (Point{c.ox, c.oy})) << c.w << "x" << c.h;
         EXPECT_EQ(g.window.rotate, c.rotate);
         EXPECT_EQ(g.view.log.lines, g.hud.log.lines);  // the HUD is placed like the board
-        EXPECT_FALSE(g.window.content_scale);           // desktop keeps its scale
+        EXPECT_FALSE(g.window.content_scale);          // desktop keeps its scale
     }
 }
 
@@ -178,8 +178,7 @@ TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
     } cases[] = {
         {0, 1, 1, true},   // only 1 allowed: the button shakes
         {2, 4, 1, false},  // wraps around
-        {2, 1, 2, false},
-        {2, 2, 4, false},
+        {2, 1, 2, false}, {2, 2, 4, false},
         {1, 4, 1, false},  // stored above the limit before a recompute: not in the list
     };
     for (const auto& c : cases) {
@@ -278,11 +277,17 @@ TEST(MainSpeed, SteppingUpAndDownStopsAtTheEndsOfTheAllowedSpeeds) {
         std::int64_t next;
         bool shakes;
     } cases[] = {
-        {2, 1, "speed_up", 2, false},   {2, 2, "speed_up", 4, false},   {2, 4, "speed_up", 4, true},
-        {2, 4, "speed_down", 2, false}, {2, 2, "speed_down", 1, false}, {2, 1, "speed_down", 1, true},
-        {0, 1, "speed_up", 1, true},    {0, 1, "speed_down", 1, true},
+        {2, 1, "speed_up", 2, false},
+        {2, 2, "speed_up", 4, false},
+        {2, 4, "speed_up", 4, true},
+        {2, 4, "speed_down", 2, false},
+        {2, 2, "speed_down", 1, false},
+        {2, 1, "speed_down", 1, true},
+        {0, 1, "speed_up", 1, true},
+        {0, 1, "speed_down", 1, true},
         // Stored above the limit before a recompute: onto the fastest allowed.
-        {1, 4, "speed_up", 2, false},   {1, 4, "speed_down", 2, false},
+        {1, 4, "speed_up", 2, false},
+        {1, 4, "speed_down", 2, false},
     };
     for (const auto& c : cases) {
         fakes::Game g;

@@ -100,13 +100,11 @@ TEST(MainSave, SavesThatKeepFailingAreRetriedAndShownUntilOneIsWritten) {
         int writes;
         bool shown;
     } steps[] = {
-        {9.9, 0, false},
-        {10.05, 1, false},  // the regular save fails,
-        {12.05, 2, false},  // is tried again two seconds later,
-        {14.05, 3, true},   // and again: the third failure in a row shows
-        {16.05, 4, true},
-        {18.05, 5, false},  // written at last
-        {27.9, 5, false},   // and the regular saves follow again
+        {9.9, 0, false},   {10.05, 1, false},  // the regular save fails,
+        {12.05, 2, false},                     // is tried again two seconds later,
+        {14.05, 3, true},                      // and again: the third failure in a row shows
+        {16.05, 4, true},  {18.05, 5, false},  // written at last
+        {27.9, 5, false},                      // and the regular saves follow again
         {28.05, 6, false},
     };
     double played = 0;

@@ -93,8 +93,8 @@ TEST(PlayBot, SteppingAwayPaysTheMinionsThroughTheOfflineRule) {
 }
 
 TEST(PlayBot, RejectsBadArgumentsAsAUsageError) {
-    for (const char* args : {"--strategy lucky", "--hours", "--hours -1", "--hours nan",
-                             "--offline-every 60", "--offline-every 0:8", "--seed x", "--fast 1"}) {
+    for (const char* args : {"--strategy lucky", "--hours", "--hours -1", "--hours nan", "--offline-every 60",
+                             "--offline-every 0:8", "--seed x", "--fast 1"}) {
         EXPECT_EQ(play(args).status, 2) << args;
     }
 }

@@ -94,7 +94,7 @@ TEST(CanvasShapes, RoundedRectStrokeIsCentredOnItsOutline) {
     EXPECT_EQ(channel(img, 11, 18), 0);
     EXPECT_EQ(channel(img, 18, 18), 0);  // hollow
     EXPECT_GE(channel(img, 18, 8), 250);
-    EXPECT_EQ(channel(img, 8, 8), 0);    // the corner is rounded off
+    EXPECT_EQ(channel(img, 8, 8), 0);  // the corner is rounded off
 }
 
 TEST(CanvasShapes, LineWidthIsScaledButTheFeatherStaysOnePixel) {

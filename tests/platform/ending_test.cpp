@@ -39,8 +39,9 @@ TEST(Ending, HangUpQuitAndTheLossOfTheDisplaySaveTheGame) {
         Session game(std::string("ending-") + std::to_string(&ending - endings));
         game.start();
         const std::int64_t before = now_ms();
-        const std::string command =
-            ending.command.empty() ? "kill $(pgrep -f '^Xvfb .*-fbdir " + game.frames.string() + "( |$)')" : ending.command;
+        const std::string command = ending.command.empty()
+                                        ? "kill $(pgrep -f '^Xvfb .*-fbdir " + game.frames.string() + "( |$)')"
+                                        : ending.command;
         ASSERT_EQ(game.x(command), 0) << game.log();
         EXPECT_EQ(game.finish(), ending.status) << game.log();
         const nlohmann::json save = nlohmann::json::parse(read_file(game.data / "save.json"), nullptr, false);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "tests/platform/mapped_game.h"
@@ -53,7 +53,9 @@ protected:
 
 // The speed button as the control map lists it while it shows this speed.
 std::function<bool(const Control&)> speed_button(int speed) {
-    return [speed](const Control& c) { return c.variation == "BarButton" && c.text == std::to_string(speed) + "\xC3\x97"; };
+    return [speed](const Control& c) {
+        return c.variation == "BarButton" && c.text == std::to_string(speed) + "\xC3\x97";
+    };
 }
 
 // Pixels that differ between two screens in a box around a button: it is drawn
@@ -114,18 +116,17 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
     // Away for an hour with minions earning 5 coins a second: the game opens with
     // its welcome-back dialog, which holds every shot while it is open. The first
     // gem speed-up lets the speed button cycle to double speed.
-    std::ofstream(game->data / "save.json") << json{{"version", 1},
-                                              {"cps", 5},
-                                              {"prestigeUpgrades", {{"gSpeed", 1}}},
-                                              {"lastSeen", now_ms() - 3600 * 1000}}
-                                             .dump();
+    std::ofstream(game->data / "save.json") << json{
+        {"version", 1},
+        {"cps", 5},
+        {"prestigeUpgrades", {{"gSpeed", 1}}},
+        {"lastSeen", now_ms() - 3600 * 1000}}.dump();
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(find("Collect")) << "no welcome-back dialog\n" << log();
     game->x("xdotool key Escape");
     ASSERT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 30)) << "the dialog stayed open";
     // A dialog still fading out holds the pointer: a press it took is made again.
-    EXPECT_TRUE(press_until(speed_button(1),
-                            [this] { return save_now()["settings"].value("speed", 1) == 2; }))
+    EXPECT_TRUE(press_until(speed_button(1), [this] { return save_now()["settings"].value("speed", 1) == 2; }))
         << save_now().dump();
     EXPECT_TRUE(fire(430, 300)) << log();
 
@@ -134,7 +135,7 @@ TEST_F(GameWindow, EscapeClosesTheWelcomeBackDialogAndTheSpeedButtonCycles) {
     const json state = save();
     ASSERT_TRUE(state.is_object()) << log();
     EXPECT_GT(state["coins"].get<double>(), 1000);  // the minions' coins were collected
-    EXPECT_EQ(state["stats"]["shots"], 1);           // Escape closed the dialog, not the game
+    EXPECT_EQ(state["stats"]["shots"], 1);          // Escape closed the dialog, not the game
     EXPECT_EQ(state["settings"]["speed"], 2);
 }
 

@@ -42,8 +42,9 @@ TEST(PadKeys, ButtonsStandForTheGamesKeys) {
             EXPECT_FALSE(e->repeat);
         }
     }
-    for (const int left_alone : std::initializer_list<int>{SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_BACK,
-                                 SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_INVALID, 99})
+    for (const int left_alone :
+         std::initializer_list<int>{SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_BACK,
+                                    SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_INVALID, 99})
         EXPECT_FALSE(pad_key_event(left_alone, true)) << left_alone;
 }
 

@@ -21,8 +21,7 @@ using ImportWindow = MappedGame;
 
 TEST_F(ImportWindow, AnImportAsksBeforeItReplacesTheGameAndKeepsTheOldOne) {
     if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
-    std::ofstream(game->data / "save.json")
-        << json{{"version", 1}, {"gems", 4242}, {"lastSeen", now_ms()}}.dump();
+    std::ofstream(game->data / "save.json") << json{{"version", 1}, {"gems", 4242}, {"lastSeen", now_ms()}}.dump();
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(open_tab("Stats")) << game->log();
 
@@ -30,15 +29,19 @@ TEST_F(ImportWindow, AnImportAsksBeforeItReplacesTheGameAndKeepsTheOldOne) {
     GameState fresh = Save::default_state(now_ms(), 5);
     fresh.stats.shots = 7;
     const std::string text = Save::export_save(fresh);
-    ASSERT_EQ(game->x("printf %s " + text + " | xclip -selection clipboard -i && for i in $(seq 50); do "
-                      "[ \"$(xclip -o -selection clipboard)\" = " + text + " ] && exit 0; sleep 0.1; done; exit 1"),
+    ASSERT_EQ(game->x("printf %s " + text +
+                      " | xclip -selection clipboard -i && for i in $(seq 50); do "
+                      "[ \"$(xclip -o -selection clipboard)\" = " +
+                      text + " ] && exit 0; sleep 0.1; done; exit 1"),
               0);
     const auto ask = [&] {
-        return retry([&] {
-            click(find("Paste a save string to import"));
-            game->x("xdotool key ctrl+a key ctrl+v");
-            click(find("Import"));
-        }, [&] { return shown(QUESTION) && shown("Cancel"); });
+        return retry(
+            [&] {
+                click(find("Paste a save string to import"));
+                game->x("xdotool key ctrl+a key ctrl+v");
+                click(find("Import"));
+            },
+            [&] { return shown(QUESTION) && shown("Cancel"); });
     };
 
     // Escape, then Cancel: asked each time, the game kept each time.

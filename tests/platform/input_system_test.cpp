@@ -21,11 +21,21 @@ TEST(Keys, BoundKeysNameTheirAction) {
         const char* action;
     };
     const Case cases[] = {
-        {SDLK_SPACE, "fire"},       {SDLK_RETURN, "fire"},      {SDLK_KP_ENTER, "fire"},
-        {SDLK_1, "speed_1"},        {SDLK_KP_1, "speed_1"},     {SDLK_2, "speed_2"},
-        {SDLK_KP_2, "speed_2"},     {SDLK_4, "speed_4"},        {SDLK_KP_4, "speed_4"},
-        {SDLK_ESCAPE, "ui_cancel"}, {SDLK_3, ""},               {SDLK_a, ""},
-        {SDLK_LEFT, "aim_left"},    {SDLK_RIGHT, "aim_right"},  {SDLK_UP, ""},
+        {SDLK_SPACE, "fire"},
+        {SDLK_RETURN, "fire"},
+        {SDLK_KP_ENTER, "fire"},
+        {SDLK_1, "speed_1"},
+        {SDLK_KP_1, "speed_1"},
+        {SDLK_2, "speed_2"},
+        {SDLK_KP_2, "speed_2"},
+        {SDLK_4, "speed_4"},
+        {SDLK_KP_4, "speed_4"},
+        {SDLK_ESCAPE, "ui_cancel"},
+        {SDLK_3, ""},
+        {SDLK_a, ""},
+        {SDLK_LEFT, "aim_left"},
+        {SDLK_RIGHT, "aim_right"},
+        {SDLK_UP, ""},
     };
     for (const Case& k : cases) EXPECT_EQ(key_event_for(k.key, KMOD_NONE, true, false).action, k.action) << k.key;
 
@@ -55,8 +65,9 @@ TEST(Keys, F11AndAltEnterToggleFullscreenButEnterAloneFires) {
 }
 
 TEST(System, ClocksAndRandomSource) {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(wall_ms()), static_cast<double>(now), 1000);
     const std::int64_t t0 = tick_ms();
     SDL_Delay(20);
@@ -124,8 +135,8 @@ TEST(System, AClipboardTooLargeToHandOverIsToldFromAnEmptyOne) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     // The X libraries keep a little memory to the end, which is not ours to check here.
-    EXPECT_EQ(run("xvfb-run -a env -u SDL_VIDEODRIVER PEGFALL_CLIPBOARD_UNDER_X=1 ASAN_OPTIONS=detect_leaks=0 " +
-                  self + " --gtest_filter=System." + test + " >/dev/null 2>&1"),
+    EXPECT_EQ(run("xvfb-run -a env -u SDL_VIDEODRIVER PEGFALL_CLIPBOARD_UNDER_X=1 ASAN_OPTIONS=detect_leaks=0 " + self +
+                  " --gtest_filter=System." + test + " >/dev/null 2>&1"),
               0);
 }
 

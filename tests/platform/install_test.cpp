@@ -60,8 +60,8 @@ TEST_F(Install, LaysOutTheGameItsResourcesTheDesktopEntryAndTheIcon) {
     }
 
     const std::string entry = text_of(prefix / "share/applications/pegfall.desktop");
-    for (const char* line : {"[Desktop Entry]", "\nType=Application\n", "\nName=Pegfall\n", "\nExec=pegfall\n",
-                             "\nIcon=pegfall\n"})
+    for (const char* line :
+         {"[Desktop Entry]", "\nType=Application\n", "\nName=Pegfall\n", "\nExec=pegfall\n", "\nIcon=pegfall\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
 
     const Image icon = decode_image_file((prefix / "share/icons/hicolor/256x256/apps/pegfall.png").string());

@@ -36,8 +36,9 @@ TEST_F(KeysWindow, EscapeClosesTheDialogCancelsTheAimAndNeverQuitsButCtrlQDoes) 
     EXPECT_GT(after_escape["coins"].get<double>(), 1000);  // collected, not lost
 
     // Escape while aiming lets go of the aim: the release fires nothing.
-    game->x("xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove 470 400 sleep 0.2 key Escape sleep 0.2 "
-            "mouseup 1");
+    game->x(
+        "xdotool mousemove 450 300 mousedown 1 sleep 0.2 mousemove 470 400 sleep 0.2 key Escape sleep 0.2 "
+        "mouseup 1");
     EXPECT_EQ(shots(save_now()), 0);
     ASSERT_FALSE(game->ended()) << game->log();
 
@@ -58,8 +59,8 @@ TEST_F(KeysWindow, SpaceAndEnterNeverConfirmTheReshapeUntilTheFocusIsMovedThere)
                .dump();
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(open_tab("Prestige")) << game->log();
-    ASSERT_TRUE(press_until("Reshape the board", [this] { return shown("Reshape"); }))
-        << "no reshape dialog\n" << game->log();
+    ASSERT_TRUE(press_until("Reshape the board", [this] { return shown("Reshape"); })) << "no reshape dialog\n"
+                                                                                       << game->log();
     ASSERT_TRUE(find("Reshape")) << game->log();
 
     game->x("xdotool key space sleep 0.1 key space sleep 0.1 key Return sleep 0.1 key KP_Enter");
@@ -109,9 +110,9 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
     ASSERT_TRUE(click(field));
     game->x("xdotool key ctrl+a key ctrl+c");
     std::string clipboard;
-    EXPECT_TRUE(game->wait_until([&] {
-        return (clipboard = game->x_output("xclip -o -selection clipboard")) == "2 4 1 2";
-    }, 30)) << "the clipboard holds \"" << clipboard << "\"";
+    EXPECT_TRUE(game->wait_until(
+        [&] { return (clipboard = game->x_output("xclip -o -selection clipboard")) == "2 4 1 2"; }, 30))
+        << "the clipboard holds \"" << clipboard << "\"";
 
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
@@ -134,12 +135,14 @@ TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
     for (int shot = 1; shot <= 10; ++shot) {
         game->x(std::string("xdotool keydown ") + (shot % 2 ? "Left" : "Right") + " sleep 0.15 keyup " +
                 (shot % 2 ? "Left" : "Right"));
-        const bool counted = game->wait_until([&] {
-            game->x("xdotool key space");
-            const double now = shots(save_now());
-            EXPECT_LE(now, shot) << "a press counted twice";
-            return now >= shot;
-        }, 60);
+        const bool counted = game->wait_until(
+            [&] {
+                game->x("xdotool key space");
+                const double now = shots(save_now());
+                EXPECT_LE(now, shot) << "a press counted twice";
+                return now >= shot;
+            },
+            60);
         ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
@@ -148,9 +151,13 @@ TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
     // Escape first gives the keys back to the board, should a lost try have left
     // the focus in the shop, so Tab starts again at the first tab.
     json bought;
-    ASSERT_TRUE(retry([&] { game->x("xdotool key Escape sleep 0.1 key Tab sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return"); },
-                      [&] { return levels(bought = save_now()) >= 1; }))
-        << "nothing bought with " << shot_ten["coins"] << " coins\n" << game->log();
+    ASSERT_TRUE(retry(
+        [&] {
+            game->x("xdotool key Escape sleep 0.1 key Tab sleep 0.1 key Down sleep 0.1 key Down sleep 0.1 key Return");
+        },
+        [&] { return levels(bought = save_now()) >= 1; }))
+        << "nothing bought with " << shot_ten["coins"] << " coins\n"
+        << game->log();
     EXPECT_EQ(levels(bought), 1) << bought["upgrades"];
     EXPECT_LT(bought["coins"].get<double>(), shot_ten["coins"].get<double>());
     EXPECT_EQ(shots(bought), 10);  // Enter on the buy button fired nothing

@@ -57,19 +57,19 @@ protected:
         ASSERT_TRUE(game->wait_until([this] { return game->ready() && !controls().empty(); }, 120)) << game->log();
     }
 
-    nlohmann::json save() const {
-        return nlohmann::json::parse(read_file(game->data / "save.json"), nullptr, false);
-    }
+    nlohmann::json save() const { return nlohmann::json::parse(read_file(game->data / "save.json"), nullptr, false); }
 
     // The game saves when its window loses the focus: the save as it is now.
     nlohmann::json save_now() const {
         const double asked = now_ms() - 1;
         game->x("xdotool windowfocus $(xdotool search --maxdepth 0 '' | head -n 1) sleep 0.1 windowfocus --sync $W");
         nlohmann::json seen;
-        game->wait_until([&] {
-            seen = save();
-            return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
-        }, 30);
+        game->wait_until(
+            [&] {
+                seen = save();
+                return seen.is_object() && seen.value("lastSeen", 0.0) >= asked;
+            },
+            30);
         return seen;
     }
 
@@ -93,7 +93,8 @@ protected:
     // Where every control stands now, as one text to compare.
     std::string layout_text() const {
         std::string text;
-        for (const Control& c : controls()) text += c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y) + "\n";
+        for (const Control& c : controls())
+            text += c.text + "@" + std::to_string(c.x) + "," + std::to_string(c.y) + "\n";
         return text;
     }
 

@@ -125,7 +125,9 @@ TEST(OneGameWindow, ASecondWindowSaysTheGameIsAlreadyRunning) {
     game.x("( env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 PEGFALL_DATA_DIR=" + game.data.string() + " " +
            PEGFALL_APP_PATH + " 2>" + err.string() + "; echo $? > " + (game.dir / "second.status").string() +
            " ) & B=''; for i in $(seq 50); do B=$(xdotool search --onlyvisible --name 'already running' | head -n 1); "
-           "[ -n \"$B\" ] || [ -f " + (game.dir / "second.status").string() + " ] && break; sleep 0.1; done; "
+           "[ -n \"$B\" ] || [ -f " +
+           (game.dir / "second.status").string() +
+           " ] && break; sleep 0.1; done; "
            "[ -z \"$B\" ] || xdotool windowfocus --sync $B key Return; wait");
     EXPECT_EQ(read_file(game.dir / "second.status"), "1\n") << game.log();
     EXPECT_NE(read_file(err).find("Pegfall is already running"), std::string::npos) << read_file(err);

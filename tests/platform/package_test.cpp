@@ -46,8 +46,8 @@ protected:
 TEST_F(Package, HoldsTheGameForUsrAndNamesTheLibrariesItNeeds) {
     EXPECT_EQ(field("Package"), "pegfall\n");
     const std::string depends = field("Depends");
-    for (const char* needed : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libfreetype6", "libharfbuzz0b",
-                               "fonts-dejavu-core"})
+    for (const char* needed :
+         {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libfreetype6", "libharfbuzz0b", "fonts-dejavu-core"})
         EXPECT_NE(depends.find(needed), std::string::npos) << needed << " not in " << depends;
     for (const char* file : {"bin/pegfall", "share/pegfall/data/upgrades.json", "share/pegfall/data/prestige.json",
                              "share/applications/pegfall.desktop", "share/icons/hicolor/256x256/apps/pegfall.png"})

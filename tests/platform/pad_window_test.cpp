@@ -112,8 +112,8 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
         const std::string self = fs::read_symlink("/proc/self/exe").string();
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const fs::path out = data / "game.log";
-        const int status = platform::run("PEGFALL_PAD_WINDOW_GAME=1 " + self + " --gtest_filter=PadWindow." + test + " >" +
-                               out.string() + " 2>&1");
+        const int status = platform::run("PEGFALL_PAD_WINDOW_GAME=1 " + self + " --gtest_filter=PadWindow." + test +
+                                         " >" + out.string() + " 2>&1");
         EXPECT_EQ(status, 0) << platform::read_file(out);
         return;
     }
@@ -121,17 +121,17 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
     // back the gamepad's input as a game in the background.
     const ScopedEnv background("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
     // A gift of two Combo levels' price and gem speed-ups up to four times speed.
-    const double now_ms = static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch())
-                                                  .count());
+    const double now_ms = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
-    std::ofstream(data / "save.json") << nlohmann::json{{"version", 1},
-                                                        {"coins", gift},
-                                                        {"lifetimeCoins", gift},
-                                                        {"runCoins", gift},
-                                                        {"prestigeUpgrades", {{"gSpeed", 2}}},
-                                                        {"lastSeen", now_ms}}
-                                             .dump();
+    std::ofstream(data / "save.json") << nlohmann::json{
+        {"version", 1},
+        {"coins", gift},
+        {"lifetimeCoins", gift},
+        {"runCoins", gift},
+        {"prestigeUpgrades", {{"gSpeed", 2}}},
+        {"lastSeen", now_ms}}.dump();
 
     PadPlayer p;
     Main* main = nullptr;
@@ -155,10 +155,13 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
         add(name + " (up)", set_button(b, false), std::move(done));
     };
     const auto plug_in = [&](const std::string& name) {
-        add(name, [&] {
-            index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                              SDL_CONTROLLER_BUTTON_MAX, 0);
-        }, opened);
+        add(
+            name,
+            [&] {
+                index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
+            },
+            opened);
     };
     const auto shots = [&] { return main->get_state().stats.shots; };
     const auto aim = [&] { return main->aim_angle(); };
@@ -167,7 +170,8 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
         return b && b->variation == "BuyButton" && !b->disabled;
     };
 
-    add("the game runs without a gamepad", [&] { main = &p.game.controller(); },
+    add(
+        "the game runs without a gamepad", [&] { main = &p.game.controller(); },
         [&] { return p.frames > 10 && !aim() && shots() == 0; });
     plug_in("a gamepad plugged in mid-game");
     tap("the right shoulder steps the speed up", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
@@ -179,10 +183,13 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
         const std::string n = "shot " + std::to_string(shot);
         add(n + ": the last ball has left", {}, [&] { return main->get_sim().active_player_balls() == 0; });
         const auto from = std::make_shared<double>();
-        add(n + ": the d-pad turns the aim left", [&, from] {
-            *from = main->get_input().last_angle();
-            SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
-        }, [&, from] { return aim() && *aim() < *from - 0.1; });
+        add(
+            n + ": the d-pad turns the aim left",
+            [&, from] {
+                *from = main->get_input().last_angle();
+                SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+            },
+            [&, from] { return aim() && *aim() < *from - 0.1; });
         add(n + ": the d-pad let go", set_button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
         const int want = shot;
         if (shot % 2) {
@@ -194,7 +201,8 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
         }
         if (shot == 5) {
             add("the stick aims again", set_axis(SDL_CONTROLLER_AXIS_LEFTX, 32767), [&] { return aim().has_value(); });
-            add("pulled out while aiming, the aim is let go", [&] { SDL_JoystickDetachVirtual(index); },
+            add(
+                "pulled out while aiming, the aim is let go", [&] { SDL_JoystickDetachVirtual(index); },
                 [&] { return !aim() && SDL_NumJoysticks() == 0; });
             plug_in("plugged in again");
         }

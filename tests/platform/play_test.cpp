@@ -34,12 +34,14 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     // falls, so each press is followed by a look at the save until it counts one more.
     // Pointing at different spots of the board aims each ball elsewhere.
     for (int shot = 1; shot <= 10; ++shot) {
-        const bool counted = game->wait_until([&] {
-            game->x("xdotool mousemove " + std::to_string(150 + 60 * shot) + " 400 key space");
-            const double now = shots(save_now());
-            EXPECT_LE(now, shot) << "a press counted twice";
-            return now >= shot;
-        }, 60);
+        const bool counted = game->wait_until(
+            [&] {
+                game->x("xdotool mousemove " + std::to_string(150 + 60 * shot) + " 400 key space");
+                const double now = shots(save_now());
+                EXPECT_LE(now, shot) << "a press counted twice";
+                return now >= shot;
+            },
+            60);
         ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
@@ -55,8 +57,7 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
         json after;
         ASSERT_TRUE(press_until([](const Control& c) { return c.variation == "BuyButton" && c.enabled; },
                                 [&] { return levels(after = save_now()) >= bought; }))
-            << "no affordable row for level " << bought << " with " << after["coins"] << " of " << coins
-            << " coins\n"
+            << "no affordable row for level " << bought << " with " << after["coins"] << " of " << coins << " coins\n"
             << game->log();
         EXPECT_EQ(levels(after), bought) << after["upgrades"];
     }
@@ -93,14 +94,17 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     // player says it replaces the game. Pasted over whatever the field holds, so a
     // paste made again is the same text.
     json imported;
-    ASSERT_TRUE(retry([&] {
-        if (!shown("Replace")) {
-            click(find("Paste a save string to import"));
-            game->x("xdotool key ctrl+a key ctrl+v");
-            click(find("Import"));
-        }
-        click(find("Replace"));
-    }, [&] { return levels(imported = save_now()) == 3; })) << imported.dump() << game->log();
+    ASSERT_TRUE(retry(
+        [&] {
+            if (!shown("Replace")) {
+                click(find("Paste a save string to import"));
+                game->x("xdotool key ctrl+a key ctrl+v");
+                click(find("Import"));
+            }
+            click(find("Replace"));
+        },
+        [&] { return levels(imported = save_now()) == 3; }))
+        << imported.dump() << game->log();
     EXPECT_EQ(imported["upgrades"], kept["upgrades"]);
     EXPECT_EQ(shots(imported), 10);
 
@@ -127,9 +131,7 @@ TEST_F(Play, ASaveLastSeenTwoHoursAgoWelcomesThePlayerBack) {
     EXPECT_GT(welcomed["lastSeen"].get<double>(), two_hours_ago + 2 * 3600 * 1000 - 60 * 1000);
 
     ASSERT_TRUE(click(find("Collect")));
-    EXPECT_TRUE(game->wait_until([this] {
-        return !shown("Collect");
-    }, 30)) << "the dialog stayed open";
+    EXPECT_TRUE(game->wait_until([this] { return !shown("Collect"); }, 30)) << "the dialog stayed open";
     game->x("xdotool key ctrl+q");
     ASSERT_EQ(game->finish(), 0) << game->log();
     EXPECT_EQ(save()["coins"], welcomed["coins"]);

@@ -18,9 +18,7 @@ inline int run(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-inline bool on_path(const char* program) {
-    return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0;
-}
+inline bool on_path(const char* program) { return run(std::string("command -v ") + program + " >/dev/null 2>&1") == 0; }
 
 // The whole file; empty when it cannot be read.
 inline std::string read_file(const std::filesystem::path& path) {

@@ -133,7 +133,9 @@ struct FontPatch {
 std::string patched_fallback(const FontPatch& patch, const std::filesystem::path& out) {
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
     std::string font{std::istreambuf_iterator<char>(in), {}};
-    const auto u16 = [&](std::size_t at) { return static_cast<std::uint8_t>(font[at]) << 8 | static_cast<std::uint8_t>(font[at + 1]); };
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint8_t>(font[at]) << 8 | static_cast<std::uint8_t>(font[at + 1]);
+    };
     const auto table = [&](const std::string& tag) -> std::size_t {
         for (std::size_t i = 0; i < static_cast<std::size_t>(u16(4)); ++i) {
             const std::size_t record = 12 + 16 * i;
@@ -163,8 +165,7 @@ TEST(Text, AFontThatMeasuresNonsenseGivesTheFallbackFont) {
     const FontPatch cases[] = {
         {"as it is", {}},
         {"16 units to the em: letters a hundred ems wide", {{"head", 18, 16}}},
-        {"letters 16 ems tall",
-         {{"hhea", 4, 32767}, {"OS/2", 68, 32767}, {"OS/2", 74, 65535}}},
+        {"letters 16 ems tall", {{"hhea", 4, 32767}, {"OS/2", 68, 32767}, {"OS/2", 74, 65535}}},
         {"a descent of 16 ems", {{"hhea", 6, 32769}, {"OS/2", 70, 32769}, {"OS/2", 76, 65535}}},
         {"the space 32 ems wide", {{"hmtx", 3 * 4, 65535}}},  // glyph 3 is the space
     };

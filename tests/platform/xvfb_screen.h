@@ -42,7 +42,9 @@ struct Screen {
         if (bits != 32 || data.size() < start + std::size_t(line) * height) return screen;
         const int red_shift = std::countr_zero(red), green_shift = std::countr_zero(green),
                   blue_shift = std::countr_zero(blue);
-        auto channel = [](std::uint32_t pixel, std::uint32_t mask, int shift) { return (pixel & mask) >> shift & 0xff; };
+        auto channel = [](std::uint32_t pixel, std::uint32_t mask, int shift) {
+            return (pixel & mask) >> shift & 0xff;
+        };
         screen.width = int(width);
         screen.height = int(height);
         screen.rgb.reserve(std::size_t(width) * height);
@@ -62,7 +64,8 @@ struct Screen {
         int count = 0;
         for (int y = y0; y < y1 && y < height && y < other.height; ++y)
             for (int x = x0; x < x1 && x < width && x < other.width; ++x) {
-                const std::uint32_t a = rgb[std::size_t(y) * width + x], b = other.rgb[std::size_t(y) * other.width + x];
+                const std::uint32_t a = rgb[std::size_t(y) * width + x],
+                                    b = other.rgb[std::size_t(y) * other.width + x];
                 for (int shift : {0, 8, 16})
                     if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 40) {
                         ++count;

@@ -35,8 +35,7 @@ TEST(AudioPitch, PentatonicFrequencies) {
     const struct {
         int index;
         double hz;
-    } cases[] = {{0, 330.0}, {1, 370.41}, {3, 494.44}, {4, 554.99},
-                 {5, 660.0}, {10, 1320.0}, {24, 8879.87}};
+    } cases[] = {{0, 330.0}, {1, 370.41}, {3, 494.44}, {4, 554.99}, {5, 660.0}, {10, 1320.0}, {24, 8879.87}};
     for (const auto& c : cases) EXPECT_NEAR(GameAudio::penta_freq(c.index), c.hz, 0.005) << c.index;
 }
 
@@ -79,8 +78,7 @@ TEST(AudioCache, OrangeBoostClimbsOneStepPerFactorOfOnePointTwoFive) {
     GameAudio audio(voices);
     for (const auto& c : cases) {
         const Played p = play_one(voices, [&] { audio.orange_boost(c.mult); });
-        EXPECT_EQ(p.samples, render(SoundRecipes::orange_boost(GameAudio::penta_freq(5 + c.step))))
-            << c.mult;
+        EXPECT_EQ(p.samples, render(SoundRecipes::orange_boost(GameAudio::penta_freq(5 + c.step)))) << c.mult;
     }
     EXPECT_NEAR(GameAudio::penta_freq(5 + 1), 740.82, 0.005);
     EXPECT_EQ(play_one(voices, [&] { audio.orange_boost(); }).pcm,

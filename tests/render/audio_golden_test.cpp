@@ -56,8 +56,7 @@ using Request = std::function<void(GameAudio&)>;
 std::vector<std::pair<std::string, Request>> every_sound() {
     std::vector<std::pair<std::string, Request>> sounds;
     for (const Sound sound : Sounds::ALL) {
-        sounds.emplace_back(std::string(name_of(sound)),
-                            [sound](GameAudio& audio) { audio.play(sound); });
+        sounds.emplace_back(std::string(name_of(sound)), [sound](GameAudio& audio) { audio.play(sound); });
     }
     for (const PegType type : {PegType::Blue, PegType::Orange, PegType::Purple, PegType::Green}) {
         for (int step = 0; step <= 24; ++step) {

@@ -38,25 +38,24 @@ TEST(AudioSynth, WallToneLastsSixtyMillisecondsAndGlidesFrom140To90Hz) {
     const std::vector<double> at = zero_crossings(s, 882);
     ASSERT_GE(at.size(), 6u);
     const auto hz_between = [&](std::size_t k) { return Synth::RATE / (2.0 * (at[k + 1] - at[k])); };
-    EXPECT_NEAR(hz_between(0), 134.5, 1.5);  // from 140 Hz, already gliding
+    EXPECT_NEAR(hz_between(0), 134.5, 1.5);             // from 140 Hz, already gliding
     EXPECT_NEAR(hz_between(at.size() - 2), 95.8, 1.5);  // nearing 90 Hz
     for (std::size_t k = 1; k + 1 < at.size(); ++k) EXPECT_LT(hz_between(k), hz_between(k - 1));
 }
 
 TEST(AudioSynth, EnvelopeRisesToGainThenFallsExponentially) {
     // A square wave is ±1, so its samples show the envelope itself.
-    const Samples s = Synth::tone(Tone{.freq = 500, .wave = Wave::Square, .dur = 0.1, .gain = 0.5,
-                                       .attack = 0.02});
+    const Samples s = Synth::tone(Tone{.freq = 500, .wave = Wave::Square, .dur = 0.1, .gain = 0.5, .attack = 0.02});
     ASSERT_EQ(s.size(), 2646u);
     const struct {
         std::size_t i;
         double envelope;
     } cases[] = {
-        {0, 0.0001},                        // the rise starts at the floor
-        {441, 0.5},                         // gain at the end of the attack
-        {1323, 0.5 * std::sqrt(0.0002)},    // half-way down, geometrically
+        {0, 0.0001},                                      // the rise starts at the floor
+        {441, 0.5},                                       // gain at the end of the attack
+        {1323, 0.5 * std::sqrt(0.0002)},                  // half-way down, geometrically
         {2204, 0.0001 * std::pow(5000.0, 1.0 / 1764.0)},  // one sample before the floor
-        {2205, 0.0},                        // silence from dur on
+        {2205, 0.0},                                      // silence from dur on
     };
     for (const auto& c : cases) EXPECT_NEAR(std::abs(s[c.i]), c.envelope, 1e-9) << c.i;
 }
@@ -88,8 +87,7 @@ TEST(AudioSynth, WaveformsOverOnePeriodAfterTheFirstPhaseStep) {
 }
 
 TEST(AudioSynth, DelayLeadsWithWholeSamplesOfSilence) {
-    const Samples s = Synth::tone(Tone{.freq = 660, .wave = Wave::Sine, .dur = 0.06, .gain = 0.25,
-                                       .delay = 0.045});
+    const Samples s = Synth::tone(Tone{.freq = 660, .wave = Wave::Sine, .dur = 0.06, .gain = 0.25, .delay = 0.045});
     ASSERT_EQ(s.size(), 992u + 1764u);  // 0.045 s is 992.25 samples
     for (std::size_t i = 0; i < 992; ++i) ASSERT_EQ(s[i], 0.0) << i;
     EXPECT_NE(s[992], 0.0);

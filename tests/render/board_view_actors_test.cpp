@@ -53,8 +53,7 @@ TEST(BoardViewActors, BlockedPreviewIsSmallAndGreyBlue) {
     const Shot shot = shoot(view, {140, 300}, 8);
     // Point 2 at t = 2/12: radius 2.33, alpha 0.35 * (1 - 1/12) over the board.
     const double a = 0.35 * (1 - 0.5 * 2 / 12.0);
-    const Color want =
-        platform::mix(none.at({140, 300}), platform::with_alpha(BoardView::BLOCKED_PREVIEW, 1), a);
+    const Color want = platform::mix(none.at({140, 300}), platform::with_alpha(BoardView::BLOCKED_PREVIEW, 1), a);
     expect_near(shot.at({140, 300}), platform::with_alpha(want, 1), 4.0 / 255, "blocked dot");
     EXPECT_EQ(shot.at({140, 302.8}), none.at({140, 302.8})) << "outside the small dot";
 }
@@ -77,8 +76,7 @@ TEST(BoardViewActors, MinionAnimationRecords) {
         bool squash;
     };
     // A refill of more than 0.05 is a drop.
-    for (const Step s : {Step{0.01, 1, false}, Step{0.06, 1, false}, Step{2.5, 2.5, true},
-                         Step{2.4, 2.5, true}}) {
+    for (const Step s : {Step{0.01, 1, false}, Step{0.06, 1, false}, Step{2.5, 2.5, true}, Step{2.4, 2.5, true}}) {
         sim->minions[0].timer = s.timer;
         view.update(0.016);
         shoot(view, {450, 30}, 1);
@@ -178,8 +176,7 @@ TEST(BoardViewActors, BallLooksBySourceAndFire) {
     sim->balls.push_back(std::move(ball));
     BoardView view = plain_view();
     view.sim = sim.get();
-    EXPECT_EQ(shoot(view, {450, 400}, 2).at({450, 400}), bare_shot({450, 400}, 2).at({450, 400}))
-        << "no trail";
+    EXPECT_EQ(shoot(view, {450, 400}, 2).at({450, 400}), bare_shot({450, 400}, 2).at({450, 400})) << "no trail";
 }
 
 }  // namespace

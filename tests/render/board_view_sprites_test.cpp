@@ -37,7 +37,8 @@ TEST(BoardViewSprites, DiscFollowsItsRecipe) {
 
     // Centre: body 0.425 of the way from the highlight, no specular spot.
     const Probe mid = probe(half, half, half);
-    const double t = std::hypot(half - 0.35 * r - (mid.i + 0.5) / PPU, half - 0.4 * r - (mid.j + 0.5) / PPU) / (1.25 * r);
+    const double t =
+        std::hypot(half - 0.35 * r - (mid.i + 0.5) / PPU, half - 0.4 * r - (mid.j + 0.5) / PPU) / (1.25 * r);
     BoardViewTest::expect_near(img.pixel(mid.i, mid.j), mix(light, c, t / 0.55), TOL, "centre");
 
     // Highlight point: the light colour, then most of the way to white by the spot.

@@ -25,9 +25,7 @@ inline std::unique_ptr<Sim> empty_sim() {
     return sim;
 }
 
-inline Peg peg_at(double x, double y, PegType type = PegType::Blue, std::int64_t id = 0) {
-    return Peg(id, x, y, type);
-}
+inline Peg peg_at(double x, double y, PegType type = PegType::Blue, std::int64_t id = 0) { return Peg(id, x, y, type); }
 
 // A frame of the view magnified `zoom` times around `focus`, `size` pixels square.
 struct Shot {

@@ -46,13 +46,12 @@ TEST(BoardViewSymbols, TheColouredPegsCarryAShapeOfTheirOwn) {
 }
 
 TEST(BoardViewSymbols, OtherPegsAndLitOnesAreUntouched) {
-    for (const PegType type : {PegType::Blue, PegType::Bomb, PegType::Bolt, PegType::Magnet, PegType::Portal,
-                               PegType::Bumper}) {
+    for (const PegType type :
+         {PegType::Blue, PegType::Bomb, PegType::Bolt, PegType::Magnet, PegType::Portal, PegType::Bumper}) {
         EXPECT_TRUE(same_pixels(peg_shot(type, true).image, peg_shot(type, false).image)) << name_of(type);
     }
     for (const PegType type : {PegType::Orange, PegType::Purple, PegType::Green}) {
-        EXPECT_TRUE(same_pixels(peg_shot(type, true, true).image, peg_shot(type, false, true).image))
-            << name_of(type);
+        EXPECT_TRUE(same_pixels(peg_shot(type, true, true).image, peg_shot(type, false, true).image)) << name_of(type);
     }
 }
 

@@ -11,7 +11,6 @@ using platform::Vec2;
 
 namespace {
 
-
 // The layer drawn once on black, board units as pixels.
 Image draw(Fx& fx, int w = 900, int h = 720) {
     platform::OffscreenCanvas off(w, h);
@@ -83,13 +82,13 @@ TEST(FxDraw, BannersStackInSlotsAndMoveUpWhenTheOldestGoes) {
         }
     }
     EXPECT_LT(brightest(img, 0, 288 + 70 * 4, 899, 719).value, 10);  // no fifth slot
-    EXPECT_LT(brightest(img, 0, 0, 899, 220).value, 10);  // nothing above the first
+    EXPECT_LT(brightest(img, 0, 0, 899, 220).value, 10);             // nothing above the first
 }
 
 TEST(FxDraw, FloatingTextRisesAboveItsPointAndFadesToHalfAtEightyFivePercent) {
     Fx fx = make_fx();
     fx.float_text({200, 200}, "88", platform::WHITE, 3);  // 48 units tall once popped
-    for (int i = 0; i < 5; ++i) fx.update(0.09);           // age 0.5
+    for (int i = 0; i < 5; ++i) fx.update(0.09);          // age 0.5
     const Image full = draw(fx, 400, 400);
     // Drawn about (200, 190 - 18): centred, risen 18 units, the baseline 0.35 size below.
     const Brightest text = brightest(full, 150, 120, 250, 220);

@@ -11,7 +11,6 @@ using platform::Vec2;
 
 namespace {
 
-
 // Every value the source gives in turn, then 0.5 for ever.
 Fx::Random sequence(std::vector<double> values) {
     auto next = std::make_shared<std::size_t>(0);
@@ -57,27 +56,39 @@ TEST(FxLists, EveryListKeepsItsCapacityByLettingTheOldestGo) {
     const auto x = [](int n) { return static_cast<double>(n); };
     const Case cases[] = {
         // Texts of different words, since alike ones close together merge.
-        {"floats", Fx::MAX_FLOATS, [&](Fx& fx, int n) { fx.float_text({x(n), 0}, std::to_string(n), RED); },
+        {"floats", Fx::MAX_FLOATS,
+         [&](Fx& fx, int n) {
+             fx.float_text({x(n), 0}, std::to_string(n), RED);
+         },
          [](const Fx& fx) { return fx.floats().size(); }, [](const Fx& fx) { return fx.floats()[0].p.x; }},
-        {"rings", Fx::MAX_RINGS, [&](Fx& fx, int n) { fx.ring({x(n), 0}, RED); },
+        {"rings", Fx::MAX_RINGS,
+         [&](Fx& fx, int n) {
+             fx.ring({x(n), 0}, RED);
+         },
          [](const Fx& fx) { return fx.rings().size(); }, [](const Fx& fx) { return fx.rings()[0].p.x; }},
-        {"shockwaves", Fx::MAX_SHOCKWAVES, [&](Fx& fx, int n) { fx.shockwave({x(n), 0}, 90, RED); },
-         [](const Fx& fx) { return fx.shockwaves().size(); },
-         [](const Fx& fx) { return fx.shockwaves()[0].p.x; }},
+        {"shockwaves", Fx::MAX_SHOCKWAVES,
+         [&](Fx& fx, int n) {
+             fx.shockwave({x(n), 0}, 90, RED);
+         },
+         [](const Fx& fx) { return fx.shockwaves().size(); }, [](const Fx& fx) { return fx.shockwaves()[0].p.x; }},
         {"bolts", Fx::MAX_BOLTS,
          [&](Fx& fx, int n) {
              const Vec2 to[] = {{1, 1}};
              fx.lightning({x(n), 0}, to);
          },
          [](const Fx& fx) { return fx.bolts().size(); }, [](const Fx& fx) { return fx.bolts()[0].from.x; }},
-        {"portal flashes", Fx::MAX_PORTAL_FX, [&](Fx& fx, int n) { fx.portal_flash({x(n), 0}, {}); },
-         [](const Fx& fx) { return fx.portal_fx().size(); },
-         [](const Fx& fx) { return fx.portal_fx()[0].from.x; }},
-        {"streaks", Fx::MAX_STREAKS, [&](Fx& fx, int n) { fx.streak({x(n), 0}, {}); },
+        {"portal flashes", Fx::MAX_PORTAL_FX,
+         [&](Fx& fx, int n) {
+             fx.portal_flash({x(n), 0}, {});
+         },
+         [](const Fx& fx) { return fx.portal_fx().size(); }, [](const Fx& fx) { return fx.portal_fx()[0].from.x; }},
+        {"streaks", Fx::MAX_STREAKS,
+         [&](Fx& fx, int n) {
+             fx.streak({x(n), 0}, {});
+         },
          [](const Fx& fx) { return fx.streaks().size(); }, [](const Fx& fx) { return fx.streaks()[0].from.x; }},
         {"banners", Fx::MAX_BANNERS, [&](Fx& fx, int n) { fx.banner(std::to_string(n)); },
-         [](const Fx& fx) { return fx.banner_count(); },
-         [](const Fx& fx) { return std::stod(fx.banners()[0].text); }},
+         [](const Fx& fx) { return fx.banner_count(); }, [](const Fx& fx) { return std::stod(fx.banners()[0].text); }},
     };
     for (const Case& c : cases) {
         Fx fx = make_fx();
@@ -85,7 +96,7 @@ TEST(FxLists, EveryListKeepsItsCapacityByLettingTheOldestGo) {
         const int made = static_cast<int>(c.capacity) + 2;
         for (int n = 0; n < made; ++n) c.add(fx, n);
         EXPECT_EQ(c.size(fx), c.capacity) << c.list;
-        EXPECT_EQ(c.first(fx), 2.0) << c.list;  // the first two gave way
+        EXPECT_EQ(c.first(fx), 2.0) << c.list;           // the first two gave way
         EXPECT_EQ(fx.particles().size(), 3u) << c.list;  // no other list is touched
     }
 }
@@ -301,9 +312,8 @@ TEST(FxLists, ClearDropsEveryEffectButNotTheShake) {
     const Vec2 offset = fx.shake_offset();
 
     fx.clear();
-    EXPECT_TRUE(fx.particles().empty() && fx.floats().empty() && fx.rings().empty() &&
-                fx.shockwaves().empty() && fx.bolts().empty() && fx.portal_fx().empty() &&
-                fx.banners().empty() && fx.streaks().empty());
+    EXPECT_TRUE(fx.particles().empty() && fx.floats().empty() && fx.rings().empty() && fx.shockwaves().empty() &&
+                fx.bolts().empty() && fx.portal_fx().empty() && fx.banners().empty() && fx.streaks().empty());
     EXPECT_GT(fx.shake_amount(), 0.0);
     EXPECT_EQ(fx.shake_offset(), offset);
 }

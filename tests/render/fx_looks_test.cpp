@@ -12,14 +12,11 @@ TEST(FxLooks, FloatingTextFadesLateAndPopsEarly) {
         double t, scale;
         double alpha, size;
     } cases[] = {
-        {0.0, 1, 1.0, 11},    // 70 % of 16, rounded
-        {0.06, 1, 1.0, 14},   // 13.6
-        {0.12, 1, 1.0, 16},   // full size from here on
-        {0.7, 1, 1.0, 16},
-        {0.85, 1, 0.5, 16},   // half faded
-        {1.0, 1, 0.0, 16},
-        {0.5, 2.5, 1.0, 40},
-        {0.0, 1.5, 1.0, 17},  // 16.8
+        {0.0, 1, 1.0, 11},                                             // 70 % of 16, rounded
+        {0.06, 1, 1.0, 14},                                            // 13.6
+        {0.12, 1, 1.0, 16},                                            // full size from here on
+        {0.7, 1, 1.0, 16},  {0.85, 1, 0.5, 16},                        // half faded
+        {1.0, 1, 0.0, 16},  {0.5, 2.5, 1.0, 40}, {0.0, 1.5, 1.0, 17},  // 16.8
     };
     for (const auto& c : cases) {
         const FxLooks::TextLook look = FxLooks::float_text(c.t, c.scale);

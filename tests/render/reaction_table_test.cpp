@@ -158,7 +158,10 @@ TEST(ReactionTable, EachReactionShowsAndSoundsItsOwnLook) {
          {"text 100,200 +5 #5CE07E 1.35", "particles 100,200 #5CE07E 14"},
          {"peg_hit 0 green"}},
         {"unpaid hit", {{.kind = K::PegHit, .at = blue, .peg = PegType::Orange, .combo = 2}}, {}, {"peg_hit 2 orange"}},
-        {"revive", {{.kind = K::Revive, .at = {300, 200}, .peg = PegType::Orange}}, {"ring 300,200 #FF8C42"}, {"revive"}},
+        {"revive",
+         {{.kind = K::Revive, .at = {300, 200}, .peg = PegType::Orange}},
+         {"ring 300,200 #FF8C42"},
+         {"revive"}},
         {"catch",
          {{.kind = K::BucketCatch, .at = bucket, .text = "+80"}},
          {"text 450,668 +80 #FFD54A 1.4", "particles 450,684 #FFD54A 16", "shake 3"},
@@ -167,7 +170,9 @@ TEST(ReactionTable, EachReactionShowsAndSoundsItsOwnLook) {
          {{.kind = K::BucketCatch, .at = bucket, .refired = true}},
          {"text 450,668 Refire! #FFD54A 1.2", "particles 450,684 #FFD54A 16", "shake 3"},
          {"bucket_catch"}},
-        {"unpaid catch", {{.kind = K::BucketCatch, .at = bucket}}, {"particles 450,684 #FFD54A 16", "shake 3"},
+        {"unpaid catch",
+         {{.kind = K::BucketCatch, .at = bucket}},
+         {"particles 450,684 #FFD54A 16", "shake 3"},
          {"bucket_catch"}},
         {"power",
          {{.kind = K::PowerTriggered, .at = {420, 330}, .text = "Spooky"}},
@@ -233,7 +238,8 @@ TEST(ReactionTable, EachReactionShowsAndSoundsItsOwnLook) {
          {"full_clear"}},
         {"full clear with a bonus",
          {{.kind = K::FullClear, .text = "+95"}},
-         with(with({"text 450,344 +95 #FFD54A 1.8"}, full_clear_bursts()), {"banner FULL CLEAR! #FFD54A 1.35", "shake 8"}),
+         with(with({"text 450,344 +95 #FFD54A 1.8"}, full_clear_bursts()),
+              {"banner FULL CLEAR! #FFD54A 1.35", "shake 8"}),
          {"full_clear"}},
         {"vanish", {{.kind = K::PegsVanish, .points = vanished(35)}}, puffs(20), {"vanish"}},
         {"fired", {of(K::Fired)}, {}, {"fire"}},
@@ -256,8 +262,9 @@ TEST(ReactionTable, EachReactionShowsAndSoundsItsOwnLook) {
         Fx fx = make_fx();
         FakeVoices voices;
         GameAudio audio(voices);
-        ReactionTable table(&fx, &audio, sequence({0.0, 0.5, 0.125, 0.5, 0.25, 0.5, 0.375, 0.5, 0.5, 0.5, 0.625,
-                                                   0.5, 0.75, 0.5, 0.875, 0.5}));
+        ReactionTable table(
+            &fx, &audio,
+            sequence({0.0, 0.5, 0.125, 0.5, 0.25, 0.5, 0.375, 0.5, 0.5, 0.5, 0.625, 0.5, 0.75, 0.5, 0.875, 0.5}));
         for (const Reaction& r : c.reactions) table.show(r);
         EXPECT_EQ(effects(fx), c.effects) << c.name;
 

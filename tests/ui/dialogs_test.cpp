@@ -59,7 +59,8 @@ TEST(ModalDialog, PrimaryTakesFocusAndOtherButtonsCloseWithoutItsAction) {
     Window win;
     int reshaped = 0, closed = 0;
     Modal& m = Modal::open(win.root, "Reshape the board?", "[b]Sure?[/b]",
-                           {button("Not yet"), button("Reshape", [&] { ++reshaped; }, true)});
+                           {button("Not yet"), button(
+                                                   "Reshape", [&] { ++reshaped; }, true)});
     m.closed = [&] { ++closed; };
     win.root.update_and_layout(0.016);
     EXPECT_TRUE(Modal::is_open());
@@ -78,7 +79,9 @@ TEST(ModalDialog, PrimaryTakesFocusAndOtherButtonsCloseWithoutItsAction) {
 TEST(ModalDialog, EachDialogRunsAtMostOneCallback) {
     Window win;
     int ran = 0;
-    Modal& m = Modal::open(win.root, "Hard reset?", "x", {button("Erase", [&] { ++ran; }, false, true)});
+    Modal& m = Modal::open(win.root, "Hard reset?", "x",
+                           {button(
+                               "Erase", [&] { ++ran; }, false, true)});
     kit::Button& b = *m.buttons()[0];
     EXPECT_EQ(b.variation, "DangerButton");
     win.click(b);
@@ -90,12 +93,16 @@ TEST(ModalDialog, EachDialogRunsAtMostOneCallback) {
 TEST(ModalDialog, BackdropAndCancelCloseWithoutACallback) {
     Window win;
     int ran = 0;
-    Modal& a = Modal::open(win.root, "A", "x", {button("OK", [&] { ++ran; }, true)});
+    Modal& a = Modal::open(win.root, "A", "x",
+                           {button(
+                               "OK", [&] { ++ran; }, true)});
     win.root.update_and_layout(0);
     win.root.pointer({PointerKind::press, {5, 5}, true});
     win.root.pointer({PointerKind::release, {5, 5}, true});
     EXPECT_TRUE(a.closing());
-    Modal& b = Modal::open(win.root, "B", "x", {button("OK", [&] { ++ran; }, true)});
+    Modal& b = Modal::open(win.root, "B", "x",
+                           {button(
+                               "OK", [&] { ++ran; }, true)});
     win.root.update_and_layout(0);
     EXPECT_TRUE(win.root.key(cancel()));
     EXPECT_TRUE(b.closing());
@@ -124,7 +131,8 @@ TEST(ModalDialog, ADestructiveDialogConfirmsOnlyWithEnterOnceFocused) {
     for (const auto& c : cases) {
         Window win;
         std::string ran;
-        Modal::ButtonSpec reshape = button("Reshape", [&] { ran += "Reshape"; }, true);
+        Modal::ButtonSpec reshape = button(
+            "Reshape", [&] { ran += "Reshape"; }, true);
         reshape.destructive = true;
         Modal& m = Modal::open(win.root, "Reshape the board?", "x",
                                {button("Not yet", [&] { ran += "Not yet"; }), std::move(reshape)});
@@ -171,7 +179,9 @@ TEST(ModalDialog, AOneButtonDialogAndTheEndingCloseOnEnterOrSpace) {
     for (const auto& e : {ENTER, SPACE}) {
         Window win;
         int collected = 0;
-        Modal::open(win.root, "Welcome back!", "x", {button("Collect", [&] { ++collected; }, true)});
+        Modal::open(win.root, "Welcome back!", "x",
+                    {button(
+                        "Collect", [&] { ++collected; }, true)});
         win.root.update_and_layout(0.016);
         EXPECT_TRUE(win.root.key(e));
         EXPECT_EQ(collected, 1) << int(e.key);

@@ -25,8 +25,8 @@ TEST(HudRing, ShowsOnlyWithAFiniteCountdownAndPicksItsDigits) {
         double size;
         bool soon;
     };
-    for (const Case c : {Case{9.6, "10", 13, false}, Case{9.4, "10", 14, false}, Case{3.0, "3", 14, true},
-                         Case{-2, "0", 14, true}}) {
+    for (const Case c :
+         {Case{9.6, "10", 13, false}, Case{9.4, "10", 14, false}, Case{3.0, "3", 14, true}, Case{-2, "0", 14, true}}) {
         hud.reset_in = c.left;
         const Hud::Ring r = hud.ring();
         EXPECT_TRUE(r.shown);
@@ -68,9 +68,13 @@ TEST(HudColumn, LinesAppearAsTheirValuesCall) {
     const auto lines = hud.column();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2].text, "0");
-    EXPECT_EQ(lines[3].text, "\xC3\x97" "10");
+    EXPECT_EQ(lines[3].text,
+              "\xC3\x97"
+              "10");
     EXPECT_EQ(lines[3].color, hex("#FF8C42"));
-    EXPECT_EQ(lines[4].text, "Board \xC3\x97" "1.50");
+    EXPECT_EQ(lines[4].text,
+              "Board \xC3\x97"
+              "1.50");
     hud.combo = 20;
     EXPECT_EQ(hud.column()[3].color, hex("#FF6BD5"));
 }
@@ -143,8 +147,8 @@ TEST(HudDrawing, CoinIconAndHintShowOnAFrame) {
     root.frame(0.016, off.canvas());
     off.canvas().end_frame();
     const platform::Image img = off.read();
-    EXPECT_EQ(img.pixel(30, 48), hex("#E0A800"));       // the coin's centre
-    const platform::Color hint = img.pixel(450, 475);   // inside the hint box's top
+    EXPECT_EQ(img.pixel(30, 48), hex("#E0A800"));      // the coin's centre
+    const platform::Color hint = img.pixel(450, 475);  // inside the hint box's top
     EXPECT_GT(hint.b, hint.r);
 }
 
@@ -193,7 +197,9 @@ TEST(HudTips, TheRingAndTheBoardLineExplainThemselvesAndLetTheBoardAim) {
     EXPECT_EQ(root.hovered_widget()->tooltip, "The board relights in 5 s");
     // The board line stands below the gems and the combo: 98 + 26 + 40.
     EXPECT_EQ(hud.column().back().at, (platform::Vec2{18, 164}));
-    EXPECT_EQ(tip_at({30, 172}), "Orange hits raise every payout; a reset brings it back toward \xC3\x97" "1");
+    EXPECT_EQ(tip_at({30, 172}),
+              "Orange hits raise every payout; a reset brings it back toward \xC3\x97"
+              "1");
     EXPECT_FALSE(root.pointer({platform::PointerKind::press, {30, 172}, true}));
     root.pointer({platform::PointerKind::release, {30, 172}, true});
     EXPECT_FALSE(root.pointer({platform::PointerKind::press, {520, 40}, true}));

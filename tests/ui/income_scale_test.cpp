@@ -16,17 +16,14 @@ TEST(IncomeScale, LinearUpToARoundTopUnlessTheIncomeSpansTwoDecades) {
         double hi;
     };
     const Case cases[] = {
-        {0, 0, false, 0, 1},           // nothing earned yet
-        {-3, 0, false, 0, 1},
-        {std::numeric_limits<double>::quiet_NaN(), 0, false, 0, 1},
-        {7, 7, false, 0, 10},          // one steady income
-        {130, 2, false, 0, 200},       // 65 times: still linear
-        {4.2, 0.05, false, 0, 5},
-        {99, 1, false, 0, 100},
-        {100, 1, true, 1, 100},        // two decades: logarithmic
-        {2500, 3, true, 1, 10000},
-        {1.5e15, 20, true, 10, 1e16},
-        {50, 0, false, 0, 50},         // zeros alone never make it logarithmic
+        {0, 0, false, 0, 1},  // nothing earned yet
+        {-3, 0, false, 0, 1},      {std::numeric_limits<double>::quiet_NaN(), 0, false, 0, 1},
+        {7, 7, false, 0, 10},     // one steady income
+        {130, 2, false, 0, 200},  // 65 times: still linear
+        {4.2, 0.05, false, 0, 5},  {99, 1, false, 0, 100},
+        {100, 1, true, 1, 100},  // two decades: logarithmic
+        {2500, 3, true, 1, 10000}, {1.5e15, 20, true, 10, 1e16},
+        {50, 0, false, 0, 50},  // zeros alone never make it logarithmic
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.max << " over " << c.min_positive);
@@ -45,7 +42,7 @@ TEST(IncomeScale, PlacesValuesAndLabelsTheAxis) {
     EXPECT_EQ(linear.ticks(), (std::vector<double>{0, 100, 200}));
 
     const IncomeScale log = income_scale(2500, 3);
-    EXPECT_EQ(log.at(0), 0);     // a second without income sits at the bottom
+    EXPECT_EQ(log.at(0), 0);  // a second without income sits at the bottom
     EXPECT_EQ(log.at(0.5), 0);
     EXPECT_DOUBLE_EQ(log.at(100), 0.5);
     EXPECT_EQ(log.ticks(), (std::vector<double>{1, 10, 100, 1000, 10000}));

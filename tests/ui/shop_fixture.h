@@ -108,18 +108,12 @@ public:
     void set_board_choice(std::optional<std::int64_t> pattern) override {
         GB::set_board_choice(state, pattern ? std::optional<double>(static_cast<double>(*pattern)) : std::nullopt);
     }
-    void toggle_sound() override {
-        state.settings.sound = !state.settings.sound;
-    }
-    void toggle_reduced_motion() override {
-        state.settings.reduced_motion = !state.settings.reduced_motion;
-    }
+    void toggle_sound() override { state.settings.sound = !state.settings.sound; }
+    void toggle_reduced_motion() override { state.settings.reduced_motion = !state.settings.reduced_motion; }
     void set_notation(Numbers::Notation notation) override { state.settings.notation = notation; }
     void toggle_peg_symbols() override { state.settings.peg_symbols = !state.settings.peg_symbols; }
     void set_interface_size(std::int64_t percent) override { state.settings.interface_size = percent; }
-    void set_speed(std::int64_t speed) override {
-        state.settings.speed = std::min(speed, stats.max_speed);
-    }
+    void set_speed(std::int64_t speed) override { state.settings.speed = std::min(speed, stats.max_speed); }
     std::string export_save() override { return GB::export_save(state); }
     // The controller asks before an import replaces the game: answering Replace is
     // calling this, which is empty until a readable text was imported.

@@ -26,27 +26,42 @@ TEST(ShopOrder, AffordableRowsComeCheapestFirstAndTheRestKeepTheirOrder) {
     const std::vector<RowDef> shop = {coin("pegValue"), coin("aim"), coin("ballCap"), coin("bucketWidth"),
                                       coin("lowGravity")};
     const std::vector<Case> cases = {
-        {"equal prices keep their order", [](GameState& s) { s.wallet.coins = 40.0; }, shop, RowKind::coin,
-         {"pegValue", "aim", "bucketWidth"}, {"ballCap", "lowGravity"}},
-        {"nothing affordable", [](GameState&) {}, shop, RowKind::coin, {},
+        {"equal prices keep their order",
+         [](GameState& s) { s.wallet.coins = 40.0; },
+         shop,
+         RowKind::coin,
+         {"pegValue", "aim", "bucketWidth"},
+         {"ballCap", "lowGravity"}},
+        {"nothing affordable",
+         [](GameState&) {},
+         shop,
+         RowKind::coin,
+         {},
          {"pegValue", "aim", "ballCap", "bucketWidth", "lowGravity"}},
         {"capped and hidden rows never count",
          [](GameState& s) {
              s.wallet.coins = 1e12;
              s.upgrades.set("ballCap", 3);
          },
-         {coin("ballCap"), coin("lowGravity"), coin("bucketWidth")}, RowKind::coin, {"bucketWidth"},
+         {coin("ballCap"), coin("lowGravity"), coin("bucketWidth")},
+         RowKind::coin,
+         {"bucketWidth"},
          {"ballCap", "lowGravity"}},
         {"gems, the reshape gate and the wrong kind",
          [](GameState& s) { s.wallet.gems = 12.0; },
-         {gem("gCheaper"), gem("gSpeed"), gem("gBlueprints"), coin("pegValue")}, RowKind::gem,
-         {"gSpeed", "gCheaper"}, {"gBlueprints", "pegValue"}},
+         {gem("gCheaper"), gem("gSpeed"), gem("gBlueprints"), coin("pegValue")},
+         RowKind::gem,
+         {"gSpeed", "gCheaper"},
+         {"gBlueprints", "pegValue"}},
         {"a gem upgrade at its maximum",
          [](GameState& s) {
              s.wallet.gems = 1000.0;
              s.prestige_upgrades.set("gSpeed", 2);
          },
-         {gem("gSpeed"), gem("gCheaper")}, RowKind::gem, {"gCheaper"}, {"gSpeed"}},
+         {gem("gSpeed"), gem("gCheaper")},
+         RowKind::gem,
+         {"gCheaper"},
+         {"gSpeed"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

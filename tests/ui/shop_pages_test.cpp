@@ -321,7 +321,8 @@ TEST(ShopStats, PasteFillsTheImportFieldOrSaysWhyNot) {
     const auto note = [&f]() -> const kit::Label& {
         const kit::Widget& row = *f.button("Paste")->parent();
         const auto& siblings = row.parent()->children();
-        const auto at = std::find_if(siblings.begin(), siblings.end(), [&row](const auto& c) { return c.get() == &row; });
+        const auto at =
+            std::find_if(siblings.begin(), siblings.end(), [&row](const auto& c) { return c.get() == &row; });
         return dynamic_cast<const kit::Label&>(**(at + 1));
     };
     ASSERT_EQ(f.button("Import")->parent(), f.button("Paste")->parent());
@@ -338,7 +339,8 @@ TEST(ShopStats, PasteFillsTheImportFieldOrSaysWhyNot) {
         std::string said;   // empty: no message
     };
     const Case cases[] = {
-        {"refused", refused, "typed", "The browser did not allow reading the clipboard. Allow it for this page, or paste with Ctrl+V."},
+        {"refused", refused, "typed",
+         "The browser did not allow reading the clipboard. Allow it for this page, or paste with Ctrl+V."},
         {"empty", {}, "typed", "The clipboard holds no text."},
         {"too large to hand over", too_large, "typed", "That text is too large to be a save."},
         {"beyond the longest save", beyond, "typed", "That text is too large to be a save."},

@@ -55,8 +55,8 @@ TEST(UpgradeRow, LevelCapAndPriceTexts) {
          "Level cap reached: reshape the board to raise it by 1", "11.4 / peg (capped)", 0.72},
         {"pegValue", 6, 1, "Lv 6/7", "640", "", "", "11.4 / peg -> 17.1 / peg", 1},
         {"aim", 3, 0, "Lv 3/10", "80", "", "", "1.32 s preview -> 1.71 s preview", 1},
-        {"ballCap", 3, 0, "Lv 3/3", "Capped", "+2 per reshape",
-         "Level cap reached: reshape the board to raise it by 2", "4 balls (capped)", 0.72},
+        {"ballCap", 3, 0, "Lv 3/3", "Capped", "+2 per reshape", "Level cap reached: reshape the board to raise it by 2",
+         "4 balls (capped)", 0.72},
         {"ballCap", 10, 4, "Lv 10/10", "MAX", "", "", "11 balls (max)", 0.72},
     };
     for (const Case& c : cases) {
