@@ -148,6 +148,11 @@ class Game {
     const c = await this.find(what, pick);
     await this.page.touchscreen.tap(c.x, c.y);
   }
+
+  // An import asks before it replaces the game: the answer is Replace.
+  async replace() {
+    await this.tap('Replace', (c) => c.text === 'Replace' && c.variation === 'DangerButton' && c.enabled);
+  }
 }
 
 function levels(save) {
@@ -245,6 +250,9 @@ async function playAndSave(browser) {
   const imported = await until('the save imported with the Paste button', async () => {
     await game.tap('Paste');
     await game.tap('Import');
+    // Asked only once the pasted text arrived; otherwise both are pressed again.
+    const asked = (await game.controls()).find((c) => c.text === 'Replace' && c.enabled);
+    if (asked) await game.replace();
     const now = await game.saveNow();
     return levels(now) === 1 && now;
   });
@@ -258,6 +266,7 @@ async function playAndSave(browser) {
   await game.tap('Paste a save string to import', (c) => c.text === 'Paste a save string to import');
   await game.page.keyboard.press('Control+V');
   await game.tap('Import');
+  await game.replace();
   const pasted = await until('the save imported with Ctrl+V', async () => {
     const now = await game.saveNow();
     return levels(now) === 1 && now;
