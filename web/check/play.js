@@ -232,8 +232,13 @@ async function playAndSave(browser) {
   // The export lands on the system clipboard, where another page reads it.
   await game.page.evaluate(() => navigator.clipboard.writeText(''));
   await game.tap('Stats');
-  await game.tap('Export (copy to clipboard)');
-  const exported = await until('the export on the clipboard', () => game.page.evaluate(() => navigator.clipboard.readText()));
+  // The clipboard was emptied first: Export is pressed until the export is there (a
+  // press on a panel still scrolling may miss).
+  let pressed = 0;
+  const exported = await until('the export on the clipboard', async () => {
+    if (pressed++ % 20 === 0) await game.tap('Export (copy to clipboard)');
+    return (await game.page.evaluate(() => navigator.clipboard.readText())) || null;
+  });
   const decoded = JSON.parse(new TextDecoder().decode(Buffer.from(exported, 'base64')));
   check(levels(decoded) === 1 && shots(decoded) === 10, `not this save's export: ${exported.slice(0, 80)}`);
   step(`exported ${exported.length} characters through the clipboard`);
