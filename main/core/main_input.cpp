@@ -13,9 +13,11 @@ namespace Bridge = GameBridge;
 void Main::_apply_ui_scale(double height) {
     if (!_ports.window) return;
     const Layout::Display display = _ports.window->display();
-    const double scale = Layout::interface_scale(display, height, _state.settings.interface_size);
+    // The window measures itself in points; the scale is worked out from its pixels.
+    const double pixel_height = height * (display.scale_factor > 0 ? display.scale_factor : 1.0);
+    const double scale = Layout::interface_scale(display, pixel_height, _state.settings.interface_size);
     // A desktop build at the size it already has leaves the window alone.
-    if (!Layout::ui_scale(display, height) && scale == _content_scale) return;
+    if (!Layout::ui_scale(display, pixel_height) && scale == _content_scale) return;
     _content_scale = scale;
     _ports.window->set_content_scale(scale);
 }

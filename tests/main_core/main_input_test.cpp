@@ -42,12 +42,25 @@ TEST(MainLayout, AnAreaWithoutSizeKeepsThePreviousLayout) {
     g.main.update(0.016);  // and the game goes on
 }
 
-TEST(MainLayout, WebBuildsScaleTheInterfaceToTheWindowHeight) {
-    fakes::Game g;
-    g.window.shown = {.web = true, .scale_factor = 1.0};
-    g.window.size = {1200, 480};
-    g.main.start();
-    EXPECT_DOUBLE_EQ(*g.window.content_scale, 1.5);
+// The window's size is in points, so a display of two or three pixels per point
+// scales the interface as one of one pixel per point does.
+TEST(MainLayout, WebBuildsScaleTheInterfaceToTheWindowHeightInPoints) {
+    const struct {
+        double pixels_per_point, w, h, scale;
+    } cases[] = {
+        {1, 1200, 480, 1.5},
+        {2, 1280, 720, 1.0},
+        {2, 1200, 480, 1.5},
+        {3, 844, 390, 720.0 / 390},
+    };
+    for (const auto& c : cases) {
+        fakes::Game g;
+        g.window.shown = {.web = true, .scale_factor = c.pixels_per_point};
+        g.window.size = {c.w, c.h};
+        g.main.start();
+        ASSERT_TRUE(g.window.content_scale);
+        EXPECT_DOUBLE_EQ(*g.window.content_scale, c.scale) << c.pixels_per_point << " " << c.w << "x" << c.h;
+    }
 }
 
 TEST(MainInput, PointerAimsInBoardUnitsAndReleaseFires) {
