@@ -191,11 +191,16 @@ async function overlayLook(page) {
 }
 
 async function playAndSave(browser) {
-  const context = await browser.newContext({ viewport: WIDE, hasTouch: true });
+  // At two pixels per point, as on most laptops' and phones' screens.
+  const context = await browser.newContext({ viewport: WIDE, deviceScaleFactor: 2, hasTouch: true });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(url).origin });
   await context.addInitScript(turnOnControlMap);
   const game = new Game(await context.newPage());
   await game.open();
+  // Laid out in points as at one pixel per point: the board keeps its full height
+  // and the panel its 380 points on the right.
+  const shop = await until('the Shop tab', async () => (await game.controls()).find((c) => c.text === 'Shop'));
+  check(shop.x > 900, `the interface is scaled up at two pixels per point: the Shop tab at x ${shop.x}`);
   step('the game started');
 
   // A fresh board holds one ball at a time and refuses a tap while it falls: each
