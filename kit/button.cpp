@@ -92,7 +92,7 @@ Vec2 Button::content_min_size() const {
     }
     double h = f.line_height(size) * static_cast<double>(lines.size());
     if (icon) {
-        const Vec2 is = icon_extent();
+        const Vec2 is = _icon_extent();
         w += is.x + (text.empty() ? 0 : 6);
         h = std::max(h, is.y);
     }
@@ -108,7 +108,7 @@ void Button::add_layout_inputs(LayoutKey& key) const {
     key.add(font_override ? &font_override->faces() : nullptr);
 }
 
-Vec2 Button::icon_extent() const {
+Vec2 Button::_icon_extent() const {
     if (!icon) return {};
     return icon_size.x > 0 ? icon_size : Vec2{double(icon.width()), double(icon.height())};
 }
@@ -117,7 +117,7 @@ Button::Face Button::face() const {
     const platform::Rect r{0, 0, rect.w, rect.h};
     const platform::Font f = font();
     const double size = font_size();
-    const Vec2 is = icon_extent();
+    const Vec2 is = _icon_extent();
     const double gap = icon && !text.empty() ? 6 : 0;
     // A clipped text keeps to the room inside the style box's margins.
     const StyleBox* b = box(state());

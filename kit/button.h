@@ -76,7 +76,7 @@ protected:
     void add_layout_inputs(LayoutKey& key) const override;
 
 private:
-    platform::Vec2 icon_extent() const;
+    platform::Vec2 _icon_extent() const;
     bool _down = false;
     bool _inside = false;
 };

@@ -27,7 +27,7 @@ platform::Color Label::color() const {
     return theme().color(style_type(), "font_color").value_or(platform::WHITE);
 }
 
-const std::vector<std::string>& Label::lines_for(double width) const {
+const std::vector<std::string>& Label::_lines_for(double width) const {
     const double w = wrap ? width : 0;
     const platform::Font f = font();
     const double size = font_size();
@@ -42,8 +42,8 @@ const std::vector<std::string>& Label::lines_for(double width) const {
 }
 
 const std::vector<std::string>& Label::lines() const {
-    const StyleBox* bg = background();
-    return lines_for(rect.w - (bg ? bg->pad_h() : 0));
+    const StyleBox* bg = _background();
+    return _lines_for(rect.w - (bg ? bg->pad_h() : 0));
 }
 
 void Label::add_layout_inputs(LayoutKey& key) const {
@@ -51,12 +51,12 @@ void Label::add_layout_inputs(LayoutKey& key) const {
     key.add(font_override ? &font_override->faces() : nullptr);
 }
 
-const StyleBox* Label::background() const { return theme().stylebox(style_type(), "normal"); }
+const StyleBox* Label::_background() const { return theme().stylebox(style_type(), "normal"); }
 
 Vec2 Label::content_min_size() const {
     const platform::Font f = font();
     const double size = font_size();
-    const StyleBox* bg = background();
+    const StyleBox* bg = _background();
     const double ph = bg ? bg->pad_h() : 0, pv = bg ? bg->pad_v() : 0;
     if (wrap) {
         // A wrapped text asks for no width, and its height follows the width it is
@@ -67,7 +67,7 @@ Vec2 Label::content_min_size() const {
         return {std::ceil(ph), std::ceil(f.line_height(size) * static_cast<double>(lines) + pv)};
     }
     double w = 0;
-    const auto& ls = lines_for(0);
+    const auto& ls = _lines_for(0);
     for (const auto& l : ls) w = std::max(w, f.width(l, size));
     return {std::ceil(w + ph), std::ceil(f.line_height(size) * static_cast<double>(ls.size()) + pv)};
 }
@@ -75,15 +75,15 @@ Vec2 Label::content_min_size() const {
 double Label::height_for_width(double width) const {
     const platform::Font f = font();
     const double size = font_size();
-    const StyleBox* bg = background();
+    const StyleBox* bg = _background();
     const double ph = bg ? bg->pad_h() : 0, pv = bg ? bg->pad_v() : 0;
-    const double h = f.line_height(size) * static_cast<double>(lines_for(width - ph).size()) + pv;
+    const double h = f.line_height(size) * static_cast<double>(_lines_for(width - ph).size()) + pv;
     return std::max(min_size.y, std::ceil(h));
 }
 
 void Label::draw(platform::Canvas& canvas) {
     platform::Rect area{0, 0, rect.w, rect.h};
-    if (const StyleBox* bg = background()) {
+    if (const StyleBox* bg = _background()) {
         bg->draw(canvas, area);
         area = bg->content_rect(area);
     }

@@ -44,8 +44,8 @@ protected:
 
 private:
     // A style box behind the text, when the style has one (tags, pills).
-    const StyleBox* background() const;
-    const std::vector<std::string>& lines_for(double width) const;
+    const StyleBox* _background() const;
+    const std::vector<std::string>& _lines_for(double width) const;
     std::string _text;
     // Wrapping is measured once per text, font, size and width.
     mutable std::vector<std::string> _lines;

@@ -20,9 +20,9 @@ public:
     requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T> LayoutKey& add(T value) {
         unsigned char bytes[sizeof value];
         std::memcpy(bytes, &value, sizeof value);
-        return mix(bytes, sizeof value);
+        return _mix(bytes, sizeof value);
     }
-    LayoutKey& add(std::string_view text) { return add(text.size()).mix(text.data(), text.size()); }
+    LayoutKey& add(std::string_view text) { return add(text.size())._mix(text.data(), text.size()); }
     LayoutKey& add(platform::Vec2 v) { return add(v.x).add(v.y); }
     template <class T>
     LayoutKey& add(const std::optional<T>& v) {
@@ -33,7 +33,7 @@ public:
 
 private:
     // FNV-1a over the bytes.
-    LayoutKey& mix(const void* data, std::size_t n) {
+    LayoutKey& _mix(const void* data, std::size_t n) {
         const auto* p = static_cast<const unsigned char*>(data);
         for (std::size_t i = 0; i < n; ++i) _hash = (_hash ^ p[i]) * 1099511628211ULL;
         return *this;

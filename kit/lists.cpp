@@ -51,7 +51,7 @@ Vec2 List::content_min_size() const {
 }
 
 // Widths of the visible children of a horizontal list `width` wide.
-std::vector<double> List::widths_for(double width) const {
+std::vector<double> List::_widths_for(double width) const {
     const auto kids = shown(*this);
     std::vector<double> w;
     double used = gaps(gap(), kids.size());
@@ -80,7 +80,7 @@ double List::height_for_width(double width) const {
         }
         h += gaps(gap(), kids.size());
     } else {
-        const auto w = widths_for(width);
+        const auto w = _widths_for(width);
         for (std::size_t i = 0; i < kids.size(); ++i) h = std::max(h, kids[i]->height_for_width(w[i]));
     }
     return std::max(h, min_size.y);
@@ -116,7 +116,7 @@ void List::layout() {
             y += heights[i] + g;
         }
     } else {
-        const auto w = widths_for(rect.w);
+        const auto w = _widths_for(rect.w);
         double used = gaps(g, kids.size());
         bool any_expands = false;
         for (std::size_t i = 0; i < kids.size(); ++i) {
@@ -134,7 +134,7 @@ void List::layout() {
     }
 }
 
-double FlowRow::flow(double width, std::vector<Rect>* out) const {
+double FlowRow::_flow(double width, std::vector<Rect>* out) const {
     const auto kids = shown(*this);
     double x = 0, y = 0, line_h = 0;
     std::size_t line_start = 0;
@@ -165,27 +165,27 @@ double FlowRow::flow(double width, std::vector<Rect>* out) const {
 Vec2 FlowRow::content_min_size() const {
     double w = 0;
     for (Widget* c : shown(*this)) w = std::max(w, c->combined_min_size().x);
-    return {w, flow(w, nullptr)};
+    return {w, _flow(w, nullptr)};
 }
 
-double FlowRow::height_for_width(double width) const { return std::max(min_size.y, flow(width, nullptr)); }
+double FlowRow::height_for_width(double width) const { return std::max(min_size.y, _flow(width, nullptr)); }
 
 void FlowRow::layout() {
     std::vector<Rect> places;
-    flow(rect.w, &places);
+    _flow(rect.w, &places);
     const auto kids = shown(*this);
     for (std::size_t i = 0; i < kids.size(); ++i) kids[i]->rect = places[i];
 }
 
-double Grid::cell_width(double width) const {
+double Grid::_cell_width(double width) const {
     const int cols = std::max(1, columns);
     return (width - gaps(h_gap, static_cast<std::size_t>(cols))) / cols;
 }
 
-double Grid::rows_height(double width, std::vector<Rect>* out) const {
+double Grid::_rows_height(double width, std::vector<Rect>* out) const {
     const auto kids = shown(*this);
     const std::size_t cols = static_cast<std::size_t>(std::max(1, columns));
-    const double cw = cell_width(width);
+    const double cw = _cell_width(width);
     double y = 0;
     for (std::size_t row = 0; row * cols < kids.size(); ++row) {
         double h = 0;
@@ -208,14 +208,14 @@ Vec2 Grid::content_min_size() const {
     for (Widget* c : shown(*this)) w = std::max(w, c->combined_min_size().x);
     const int cols = std::max(1, columns);
     const double width = w * cols + gaps(h_gap, static_cast<std::size_t>(cols));
-    return {width, rows_height(width, nullptr)};
+    return {width, _rows_height(width, nullptr)};
 }
 
-double Grid::height_for_width(double width) const { return std::max(min_size.y, rows_height(width, nullptr)); }
+double Grid::height_for_width(double width) const { return std::max(min_size.y, _rows_height(width, nullptr)); }
 
 void Grid::layout() {
     std::vector<Rect> places;
-    rows_height(rect.w, &places);
+    _rows_height(rect.w, &places);
     const auto kids = shown(*this);
     for (std::size_t i = 0; i < kids.size(); ++i) kids[i]->rect = places[i];
 }

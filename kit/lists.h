@@ -26,7 +26,7 @@ protected:
     void add_layout_inputs(LayoutKey& key) const override { key.add(separation).add(pack); }
 
 private:
-    std::vector<double> widths_for(double width) const;
+    std::vector<double> _widths_for(double width) const;
     bool _vertical;
 };
 
@@ -56,7 +56,7 @@ protected:
 
 private:
     // The height the rows take at `width`, with each visible child's place in `out`.
-    double flow(double width, std::vector<platform::Rect>* out) const;
+    double _flow(double width, std::vector<platform::Rect>* out) const;
 };
 
 // Children in rows of `columns` cells of equal width.
@@ -76,8 +76,8 @@ protected:
     void add_layout_inputs(LayoutKey& key) const override { key.add(columns).add(h_gap).add(v_gap); }
 
 private:
-    double cell_width(double width) const;
-    double rows_height(double width, std::vector<platform::Rect>* out) const;
+    double _cell_width(double width) const;
+    double _rows_height(double width, std::vector<platform::Rect>* out) const;
 };
 
 // Its children at their minimum size in the middle of it.

@@ -27,18 +27,18 @@ void RichText::add_layout_inputs(LayoutKey& key) const {
     for (const auto& [name, pic] : pictures) key.add(std::string_view(name)).add(pic.key());
 }
 
-platform::Font RichText::font_of(const MarkupRun& r) const {
+platform::Font RichText::_font_of(const MarkupRun& r) const {
     return theme().font_or_default(style_type(), r.bold ? "bold_font" : "normal_font");
 }
 
-double RichText::size_of(const MarkupRun& r) const {
+double RichText::_size_of(const MarkupRun& r) const {
     return r.size ? *r.size
                   : theme().font_size_or_default(style_type(), r.bold ? "bold_font_size" : "normal_font_size");
 }
 
-double RichText::width_of(const MarkupRun& r, std::string_view text) const {
-    if (r.picture) return size_of(r);
-    return font_of(r).width(text, size_of(r));
+double RichText::_width_of(const MarkupRun& r, std::string_view text) const {
+    if (r.picture) return _size_of(r);
+    return _font_of(r).width(text, _size_of(r));
 }
 
 const std::vector<RichText::Line>& RichText::lines_for(double width) const {
@@ -49,8 +49,8 @@ const std::vector<RichText::Line>& RichText::lines_for(double width) const {
     double x = 0;
     auto extend = [&](const MarkupRun& r) {
         Line& l = _lines.back();
-        const platform::Font f = font_of(r);
-        const double size = size_of(r);
+        const platform::Font f = _font_of(r);
+        const double size = _size_of(r);
         l.ascent = std::max(l.ascent, r.picture ? size : f.ascent(size));
         l.descent = std::max(l.descent, f.descent(size));
     };
@@ -72,7 +72,7 @@ const std::vector<RichText::Line>& RichText::lines_for(double width) const {
             continue;
         }
         if (r.picture) {
-            const double w = width_of(r, "");
+            const double w = _width_of(r, "");
             if (wraps && x > 0 && x + w > width) new_line();
             put(ri, r.text, w);
             continue;
@@ -84,15 +84,15 @@ const std::vector<RichText::Line>& RichText::lines_for(double width) const {
             end = end == std::string::npos ? r.text.size() : end + 1;
             std::string word = r.text.substr(pos, end - pos);
             pos = end;
-            double w = width_of(r, word);
-            if (wraps && x > 0 && x + width_of(r, word.substr(0, word.find_last_not_of(' ') + 1)) > width) {
+            double w = _width_of(r, word);
+            if (wraps && x > 0 && x + _width_of(r, word.substr(0, word.find_last_not_of(' ') + 1)) > width) {
                 new_line();
                 if (word == " ") continue;
             }
             if (wraps && w > width) {
-                for (auto& part : wrap_text(font_of(r), size_of(r), word, width)) {
+                for (auto& part : wrap_text(_font_of(r), _size_of(r), word, width)) {
                     if (x > 0) new_line();
-                    const double pw = width_of(r, part);
+                    const double pw = _width_of(r, part);
                     put(ri, std::move(part), pw);
                 }
                 continue;
@@ -104,11 +104,11 @@ const std::vector<RichText::Line>& RichText::lines_for(double width) const {
     // Empty lines still take the height of the default font.
     double y = 0;
     const MarkupRun plain;
-    const platform::Font f = font_of(plain);
+    const platform::Font f = _font_of(plain);
     for (Line& l : _lines) {
         if (l.ascent == 0 && l.descent == 0) {
-            l.ascent = f.ascent(size_of(plain));
-            l.descent = f.descent(size_of(plain));
+            l.ascent = f.ascent(_size_of(plain));
+            l.descent = f.descent(_size_of(plain));
         }
         l.y = y;
         y += l.ascent + l.descent;
@@ -156,7 +156,7 @@ void RichText::draw(platform::Canvas& canvas) {
                 }
                 continue;
             }
-            canvas.text(font_of(r), size_of(r), p.text, {p.x + shift, baseline}, r.color.value_or(base));
+            canvas.text(_font_of(r), _size_of(r), p.text, {p.x + shift, baseline}, r.color.value_or(base));
         }
     }
 }

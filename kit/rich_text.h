@@ -48,9 +48,9 @@ protected:
     void add_layout_inputs(LayoutKey& key) const override;
 
 private:
-    platform::Font font_of(const MarkupRun& r) const;
-    double size_of(const MarkupRun& r) const;
-    double width_of(const MarkupRun& r, std::string_view text) const;
+    platform::Font _font_of(const MarkupRun& r) const;
+    double _size_of(const MarkupRun& r) const;
+    double _width_of(const MarkupRun& r, std::string_view text) const;
 
     std::string _markup;
     std::vector<MarkupRun> _runs;

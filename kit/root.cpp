@@ -21,11 +21,11 @@ void Root::resize(Vec2 size) { rect = {0, 0, std::max(0.0, size.x), std::max(0.0
 
 void Root::update_and_layout(double dt) {
     update_tree(dt);
-    note_layout_changes();
+    _note_layout_changes();
     layout_tree();
     // A focused control hidden by an update goes the way of one that was removed.
-    if (_focus && _keyboard_focus && !focus::shown(*_focus)) lose_focus(true);
-    restore_focus();
+    if (_focus && _keyboard_focus && !focus::shown(*_focus)) _lose_focus(true);
+    _restore_focus();
     if (_hover && !_hover->tooltip.empty() && !_pressed) {
         _hover_time += dt;
         _tooltip_shown = _hover_time >= TOOLTIP_DELAY;
@@ -38,23 +38,23 @@ void Root::update_and_layout(double dt) {
 void Root::frame(double dt, platform::Canvas& canvas) {
     update_and_layout(dt);
     draw_tree(canvas);
-    draw_tooltip(canvas);
+    _draw_tooltip(canvas);
 }
 
-Widget* Root::hit(Widget& w, Vec2 pos) {
+Widget* Root::_hit(Widget& w, Vec2 pos) {
     // Like a tint, opacity does not change what the pointer hits: a dialog fading in
     // already owns the screen.
     if (!w.visible) return nullptr;
     const bool inside = w.has_point(w.to_local(pos));
     if (!w.clip_children || inside) {
         for (std::size_t i = w._children.size(); i-- > 0;) {
-            if (Widget* found = hit(*w._children[i], pos)) return found;
+            if (Widget* found = _hit(*w._children[i], pos)) return found;
         }
     }
     return inside && w.mouse_filter != MouseFilter::ignore ? &w : nullptr;
 }
 
-void Root::set_hover(Widget* w) {
+void Root::_set_hover(Widget* w) {
     if (w == _hover) return;
     if (_hover) {
         _hover->_hovered = false;
@@ -68,7 +68,7 @@ void Root::set_hover(Widget* w) {
     }
 }
 
-bool Root::deliver_pointer(Widget* target, const PointerEvent& e) {
+bool Root::_deliver_pointer(Widget* target, const PointerEvent& e) {
     for (Widget* w = target; w && w != this; w = w->parent()) {
         PointerEvent local = e;
         local.pos = w->to_local(e.pos);
@@ -84,27 +84,27 @@ bool Root::pointer(const PointerEvent& e) {
     bool used = false;
     if (e.kind == PointerKind::motion) {
         if (_pressed) {
-            used = deliver_pointer(_pressed, e);
+            used = _deliver_pointer(_pressed, e);
         } else {
-            Widget* target = hit(*this, e.pos);
-            set_hover(target);
-            used = deliver_pointer(target, e);
+            Widget* target = _hit(*this, e.pos);
+            _set_hover(target);
+            used = _deliver_pointer(target, e);
         }
     } else if (e.kind == PointerKind::press) {
-        Widget* target = hit(*this, e.pos);
-        set_hover(target);
+        Widget* target = _hit(*this, e.pos);
+        _set_hover(target);
         if (e.primary) _pressed = target;
         Widget* focus = target;
         while (focus && !focus->focusable) focus = focus->parent();
         if (focus && !focus->focus_by_pointer) focus = nullptr;
         set_focus(focus);
         _lost.pending = false;
-        used = deliver_pointer(target, e);
+        used = _deliver_pointer(target, e);
     } else {
-        Widget* target = _pressed && e.primary ? _pressed : hit(*this, e.pos);
+        Widget* target = _pressed && e.primary ? _pressed : _hit(*this, e.pos);
         if (e.primary) _pressed = nullptr;
-        used = deliver_pointer(target, e);
-        set_hover(hit(*this, e.pos));
+        used = _deliver_pointer(target, e);
+        _set_hover(_hit(*this, e.pos));
     }
     flush_disposed();
     return used;
@@ -114,7 +114,7 @@ bool Root::wheel(const platform::WheelEvent& e) {
     // A card or a button that stops clicks still lets the wheel scroll the list that
     // holds it: the event climbs to the first widget that uses it.
     bool used = false;
-    for (Widget* w = hit(*this, e.pos); w && w != this; w = w->parent()) {
+    for (Widget* w = _hit(*this, e.pos); w && w != this; w = w->parent()) {
         platform::WheelEvent local = e;
         local.pos = w->to_local(e.pos);
         if (w->mouse_filter == MouseFilter::stop) used = true;
@@ -128,16 +128,16 @@ bool Root::wheel(const platform::WheelEvent& e) {
 }
 
 bool Root::key(const platform::KeyEvent& e) {
-    restore_focus();
+    _restore_focus();
     bool used = false;
     for (Widget* w = _focus; w && w != this && !used; w = w->parent()) used = w->on_key(e);
     for (std::size_t i = _children.size(); i-- > 0 && !used;) used = _children[i]->on_key(e);
-    if (!used && e.pressed) used = navigate(e);
+    if (!used && e.pressed) used = _navigate(e);
     flush_disposed();
     return used;
 }
 
-Widget& Root::focus_scope() {
+Widget& Root::_focus_scope() {
     for (std::size_t i = _children.size(); i-- > 0;) {
         Widget& layer = *_children[i];
         if (layer.traps_focus && layer.visible) return layer;
@@ -152,9 +152,9 @@ static bool within(const Widget* w, const Widget& ancestor) {
     return false;
 }
 
-bool Root::navigate(const platform::KeyEvent& e) {
+bool Root::_navigate(const platform::KeyEvent& e) {
     using platform::Key;
-    Widget& scope = focus_scope();
+    Widget& scope = _focus_scope();
     Widget* from = within(_focus, scope) ? _focus : nullptr;
     if (e.key == Key::tab) {
         move_focus(focus::step(scope, from, e.shift ? -1 : 1, &scope != this));
@@ -204,8 +204,8 @@ void Root::move_focus(Widget* w) {
     if (w) focus::reveal(*w);
 }
 
-void Root::lose_focus(bool notify) {
-    if (_keyboard_focus && _focus) _lost = {true, _focus->focus_key, focus::position(focus_scope(), *_focus)};
+void Root::_lose_focus(bool notify) {
+    if (_keyboard_focus && _focus) _lost = {true, _focus->focus_key, focus::position(_focus_scope(), *_focus)};
     if (notify) {
         set_focus(nullptr);
     } else {
@@ -214,11 +214,11 @@ void Root::lose_focus(bool notify) {
     }
 }
 
-void Root::restore_focus() {
+void Root::_restore_focus() {
     if (!_lost.pending) return;
     _lost.pending = false;
     if (_focus) return;
-    const std::vector<Widget*> all = focus::order(focus_scope());
+    const std::vector<Widget*> all = focus::order(_focus_scope());
     if (all.empty()) return;
     Widget* to = all[std::min(_lost.index, all.size() - 1)];
     if (!_lost.key.empty()) {
@@ -256,10 +256,10 @@ void Root::forget(const Widget& w) {
         _tooltip_shown = false;
     }
     if (within(_pressed, w)) _pressed = nullptr;
-    if (within(_focus, w)) lose_focus(false);
+    if (within(_focus, w)) _lose_focus(false);
 }
 
-void Root::draw_tooltip(platform::Canvas& canvas) {
+void Root::_draw_tooltip(platform::Canvas& canvas) {
     if (!_tooltip_shown || !_hover) return;
     // In the tree's own units, like everything under the root's scale.
     canvas.push();

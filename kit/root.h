@@ -57,16 +57,16 @@ public:
     bool tooltip_showing() const { return _tooltip_shown; }
 
 private:
-    Widget* hit(Widget& w, platform::Vec2 pos);
-    void set_hover(Widget* w);
-    bool deliver_pointer(Widget* target, const platform::PointerEvent& e);
-    void draw_tooltip(platform::Canvas& canvas);
+    Widget* _hit(Widget& w, platform::Vec2 pos);
+    void _set_hover(Widget* w);
+    bool _deliver_pointer(Widget* target, const platform::PointerEvent& e);
+    void _draw_tooltip(platform::Canvas& canvas);
     // The front layer that keeps the keyboard inside it, else the whole tree.
-    Widget& focus_scope();
-    bool navigate(const platform::KeyEvent& e);
+    Widget& _focus_scope();
+    bool _navigate(const platform::KeyEvent& e);
     // Notes where a focus the keyboard had was, before it goes.
-    void lose_focus(bool notify);
-    void restore_focus();
+    void _lose_focus(bool notify);
+    void _restore_focus();
 
     Widget* _hover = nullptr;
     Widget* _pressed = nullptr;

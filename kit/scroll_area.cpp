@@ -15,7 +15,7 @@ ScrollArea::ScrollArea() {
     mouse_filter = MouseFilter::pass;
 }
 
-Widget* ScrollArea::content() const {
+Widget* ScrollArea::_content() const {
     for (const auto& c : children()) {
         if (c->visible) return c.get();
     }
@@ -26,21 +26,21 @@ double ScrollArea::max_offset() const { return std::max(0.0, _content_h - rect.h
 
 void ScrollArea::set_offset(double offset) {
     _offset = std::clamp(offset, 0.0, max_offset());
-    if (Widget* c = content()) c->rect.y = -_offset;
+    if (Widget* c = _content()) c->rect.y = -_offset;
 }
 
 Vec2 ScrollArea::content_min_size() const {
-    const Widget* c = content();
+    const Widget* c = _content();
     return {c ? c->combined_min_size().x : 0, 0};
 }
 
 double ScrollArea::height_for_width(double width) const {
-    const Widget* c = content();
+    const Widget* c = _content();
     return std::max(min_size.y, c ? c->height_for_width(width) : 0.0);
 }
 
 void ScrollArea::layout() {
-    Widget* c = content();
+    Widget* c = _content();
     if (!c) {
         _content_h = 0;
         _offset = 0;
@@ -58,7 +58,7 @@ void ScrollArea::layout() {
     set_offset(_offset);
 }
 
-Rect ScrollArea::grabber() const {
+Rect ScrollArea::_grabber() const {
     if (!bar_shown()) return {};
     const double track = rect.h;
     const double len = std::max(24.0, track * rect.h / _content_h);
@@ -73,7 +73,7 @@ void ScrollArea::draw_over(platform::Canvas& canvas) {
         track->draw(canvas, {rect.w - BAR_WIDTH, 0, BAR_WIDTH, rect.h});
     }
     const char* item = _dragging ? "grabber_pressed" : _over_grabber ? "grabber_highlight" : "grabber";
-    const Rect g = grabber();
+    const Rect g = _grabber();
     if (const StyleBox* b = th.stylebox("VScrollBar", item)) {
         // The grabber's margins inset its visible bar inside the track.
         b->draw(canvas,
@@ -84,7 +84,7 @@ void ScrollArea::draw_over(platform::Canvas& canvas) {
 }
 
 bool ScrollArea::on_pointer(const platform::PointerEvent& e) {
-    const Rect g = grabber();
+    const Rect g = _grabber();
     _over_grabber = g.contains(e.pos);
     if (_dragging) {
         if (e.kind == platform::PointerKind::release) _dragging = false;

@@ -37,8 +37,8 @@ public:
     static constexpr double REVEAL_MARGIN = 8;
 
 private:
-    Widget* content() const;
-    platform::Rect grabber() const;
+    Widget* _content() const;
+    platform::Rect _grabber() const;
     double _offset = 0;
     double _content_h = 0;
     bool _dragging = false;

@@ -24,24 +24,24 @@ void TextArea::set_text(std::string text) {
     _rows_dirty = true;
 }
 
-const StyleBox* TextArea::box() const {
+const StyleBox* TextArea::_box() const {
     const char* item = read_only ? "read_only" : has_focus() ? "focus" : "normal";
     return theme().stylebox(style_type(), item);
 }
 
-platform::Font TextArea::font() const { return theme().font_or_default(style_type()); }
-double TextArea::font_size() const { return theme().font_size_or_default(style_type()); }
+platform::Font TextArea::_font() const { return theme().font_or_default(style_type()); }
+double TextArea::_font_size() const { return theme().font_size_or_default(style_type()); }
 
-double TextArea::char_width(std::string_view ch) const {
+double TextArea::_char_width(std::string_view ch) const {
     auto it = _widths.find(std::string(ch));
     if (it != _widths.end()) return it->second;
-    const double w = font().width(ch, font_size());
+    const double w = _font().width(ch, _font_size());
     _widths.emplace(std::string(ch), w);
     return w;
 }
 
 const std::vector<TextArea::Row>& TextArea::rows() const {
-    const StyleBox* b = box();
+    const StyleBox* b = _box();
     const double width = rect.w - (b ? b->pad_h() : 0);
     if (!_rows_dirty && width == _rows_width) return _rows;
     _rows.clear();
@@ -55,7 +55,7 @@ const std::vector<TextArea::Row>& TextArea::rows() const {
             continue;
         }
         const std::size_t n = std::min(utf8_length(static_cast<unsigned char>(_text[i])), _text.size() - i);
-        const double w = char_width(std::string_view(_text).substr(i, n));
+        const double w = _char_width(std::string_view(_text).substr(i, n));
         if (x > 0 && x + w > width) {
             _rows.push_back({begin, i});
             begin = i;
@@ -70,17 +70,17 @@ const std::vector<TextArea::Row>& TextArea::rows() const {
     return _rows;
 }
 
-double TextArea::x_of(const Row& row, std::size_t index) const {
+double TextArea::_x_of(const Row& row, std::size_t index) const {
     double x = 0;
     for (std::size_t i = row.begin; i < std::min(index, row.end);) {
         const std::size_t n = std::min(utf8_length(static_cast<unsigned char>(_text[i])), row.end - i);
-        x += char_width(std::string_view(_text).substr(i, n));
+        x += _char_width(std::string_view(_text).substr(i, n));
         i += n;
     }
     return x;
 }
 
-std::size_t TextArea::row_of(std::size_t index) const {
+std::size_t TextArea::_row_of(std::size_t index) const {
     const auto& rs = rows();
     for (std::size_t r = 0; r + 1 < rs.size(); ++r) {
         if (index < rs[r + 1].begin) return r;
@@ -88,10 +88,10 @@ std::size_t TextArea::row_of(std::size_t index) const {
     return rs.size() - 1;
 }
 
-std::size_t TextArea::index_at(Vec2 local) const {
-    const StyleBox* b = box();
+std::size_t TextArea::_index_at(Vec2 local) const {
+    const StyleBox* b = _box();
     const auto& rs = rows();
-    const double line_h = font().line_height(font_size());
+    const double line_h = _font().line_height(_font_size());
     const double top = b ? b->pad_top : 0, left = b ? b->pad_left : 0;
     const double row_f = std::floor((local.y - top) / line_h) + static_cast<double>(_first_row);
     const std::size_t r = static_cast<std::size_t>(std::clamp(row_f, 0.0, static_cast<double>(rs.size() - 1)));
@@ -99,7 +99,7 @@ std::size_t TextArea::index_at(Vec2 local) const {
     double x = 0;
     while (i < rs[r].end) {
         const std::size_t n = std::min(utf8_length(static_cast<unsigned char>(_text[i])), rs[r].end - i);
-        const double w = char_width(std::string_view(_text).substr(i, n));
+        const double w = _char_width(std::string_view(_text).substr(i, n));
         if (x + w / 2 > local.x - left) break;
         x += w;
         i += n;
@@ -112,11 +112,11 @@ void TextArea::set_caret(std::size_t index, bool extend) {
     // Never stop inside a character.
     while (_caret > 0 && _caret < _text.size() && (static_cast<unsigned char>(_text[_caret]) & 0xC0) == 0x80) --_caret;
     if (!extend) _anchor = _caret;
-    const double line_h = font().line_height(font_size());
-    const StyleBox* b = box();
+    const double line_h = _font().line_height(_font_size());
+    const StyleBox* b = _box();
     const double inner_h = rect.h - (b ? b->pad_v() : 0);
     const std::size_t visible = static_cast<std::size_t>(std::max(1.0, std::floor(inner_h / line_h)));
-    const std::size_t r = row_of(_caret);
+    const std::size_t r = _row_of(_caret);
     if (r < _first_row) _first_row = r;
     if (r >= _first_row + visible) _first_row = r - visible + 1;
 }
@@ -135,12 +135,12 @@ void TextArea::select_all() {
     _caret = _text.size();
 }
 
-void TextArea::changed() {
+void TextArea::_changed() {
     _rows_dirty = true;
     if (on_changed) on_changed();
 }
 
-void TextArea::erase_selection() {
+void TextArea::_erase_selection() {
     const auto [a, b] = selection();
     _text.erase(a, b - a);
     _caret = _anchor = a;
@@ -148,11 +148,11 @@ void TextArea::erase_selection() {
 
 void TextArea::insert(std::string_view utf8) {
     if (read_only) return;
-    erase_selection();
+    _erase_selection();
     _text.insert(_caret, utf8);
     _rows_dirty = true;
     set_caret(_caret + utf8.size());
-    changed();
+    _changed();
 }
 
 void TextArea::copy() const {
@@ -173,9 +173,9 @@ bool TextArea::on_pointer(const platform::PointerEvent& e) {
     if (!e.primary) return true;
     if (e.kind == platform::PointerKind::press) {
         _selecting = true;
-        set_caret(index_at(e.pos));
+        set_caret(_index_at(e.pos));
     } else if (_selecting) {
-        set_caret(index_at(e.pos), true);
+        set_caret(_index_at(e.pos), true);
         if (e.kind == platform::PointerKind::release) _selecting = false;
     }
     return true;
@@ -196,7 +196,7 @@ static std::size_t next_char(const std::string& s, std::size_t i) {
 bool TextArea::on_key(const platform::KeyEvent& e) {
     if (!e.pressed || !has_focus()) return false;
     const auto& rs = rows();
-    const std::size_t r = row_of(_caret);
+    const std::size_t r = _row_of(_caret);
     const bool shift = e.shift;
     if (e.ctrl) {
         switch (e.key) {
@@ -209,8 +209,8 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
             case Key::x:
                 copy();
                 if (!read_only) {
-                    erase_selection();
-                    changed();
+                    _erase_selection();
+                    _changed();
                 }
                 return true;
             case Key::v:
@@ -237,9 +237,9 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
         case Key::down: {
             if ((e.key == Key::up && r == 0) || (e.key == Key::down && r + 1 >= rs.size())) return true;
             const Row& to = rs[e.key == Key::up ? r - 1 : r + 1];
-            const double x = x_of(rs[r], _caret);
+            const double x = _x_of(rs[r], _caret);
             std::size_t i = to.begin;
-            while (i < to.end && x_of(to, next_char(_text, i)) <= x) i = next_char(_text, i);
+            while (i < to.end && _x_of(to, next_char(_text, i)) <= x) i = next_char(_text, i);
             set_caret(i, shift);
             return true;
         }
@@ -249,9 +249,9 @@ bool TextArea::on_key(const platform::KeyEvent& e) {
             if (_caret == _anchor) {
                 _anchor = e.key == Key::backspace ? prev_char(_text, _caret) : next_char(_text, _caret);
             }
-            erase_selection();
+            _erase_selection();
             set_caret(_caret);
-            changed();
+            _changed();
             return true;
         case Key::enter:
             insert("\n");
@@ -273,17 +273,17 @@ bool TextArea::on_text(std::string_view utf8) {
 }
 
 Vec2 TextArea::content_min_size() const {
-    const StyleBox* b = box();
-    return {b ? b->pad_h() : 0, font().line_height(font_size()) + (b ? b->pad_v() : 0)};
+    const StyleBox* b = _box();
+    return {b ? b->pad_h() : 0, _font().line_height(_font_size()) + (b ? b->pad_v() : 0)};
 }
 
 void TextArea::draw(platform::Canvas& canvas) {
-    const StyleBox* b = box();
+    const StyleBox* b = _box();
     const platform::Rect outer{0, 0, rect.w, rect.h};
     if (b) b->draw(canvas, outer);
     const platform::Rect inner = b ? b->content_rect(outer) : outer;
-    const platform::Font f = font();
-    const double size = font_size();
+    const platform::Font f = _font();
+    const double size = _font_size();
     const double line_h = f.line_height(size);
     const Theme& th = theme();
     const platform::Color c =
@@ -298,13 +298,13 @@ void TextArea::draw(platform::Canvas& canvas) {
     for (std::size_t r = _first_row; r < rs.size() && y < inner.y + inner.h; ++r, y += line_h) {
         const Row& row = rs[r];
         if (sb > sa && sa < row.end && sb > row.begin) {
-            const double x0 = x_of(row, std::max(sa, row.begin)), x1 = x_of(row, std::min(sb, row.end));
+            const double x0 = _x_of(row, std::max(sa, row.begin)), x1 = _x_of(row, std::min(sb, row.end));
             canvas.fill_rect({inner.x + x0, y, std::max(2.0, x1 - x0), line_h}, {0.36f, 0.69f, 1, 0.35f});
         }
         canvas.text(f, size, std::string_view(_text).substr(row.begin, row.end - row.begin),
                     {inner.x, y + f.ascent(size)}, c);
-        if (has_focus() && row_of(_caret) == r) {
-            canvas.fill_rect({inner.x + x_of(row, _caret), y, 1.5, line_h}, c);
+        if (has_focus() && _row_of(_caret) == r) {
+            canvas.fill_rect({inner.x + _x_of(row, _caret), y, 1.5, line_h}, c);
         }
     }
     canvas.pop_clip();

@@ -52,18 +52,18 @@ public:
 
 protected:
     // The box, and so its margins, follows read-only and the focus.
-    void add_layout_inputs(LayoutKey& key) const override { key.add(box()); }
+    void add_layout_inputs(LayoutKey& key) const override { key.add(_box()); }
 
 private:
-    const StyleBox* box() const;
-    platform::Font font() const;
-    double font_size() const;
-    double char_width(std::string_view ch) const;
-    double x_of(const Row& row, std::size_t index) const;
-    std::size_t index_at(platform::Vec2 local) const;
-    std::size_t row_of(std::size_t index) const;
-    void erase_selection();
-    void changed();
+    const StyleBox* _box() const;
+    platform::Font _font() const;
+    double _font_size() const;
+    double _char_width(std::string_view ch) const;
+    double _x_of(const Row& row, std::size_t index) const;
+    std::size_t _index_at(platform::Vec2 local) const;
+    std::size_t _row_of(std::size_t index) const;
+    void _erase_selection();
+    void _changed();
 
     std::string _text;
     std::size_t _caret = 0;

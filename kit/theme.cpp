@@ -12,7 +12,7 @@ std::string_view Theme::base_of(std::string_view name) const {
 }
 
 template <class T>
-const T* Theme::find(const Items<T>& items, std::string_view type, std::string_view item) const {
+const T* Theme::_find(const Items<T>& items, std::string_view type, std::string_view item) const {
     auto in = [&](std::string_view t) -> const T* {
         const auto of_type = items.find(t);
         if (of_type == items.end()) return nullptr;
@@ -44,7 +44,9 @@ void Theme::set_constant(std::string_view type, std::string_view item, double va
 StyleBox* Theme::stylebox(std::string_view type, std::string_view item) {
     return const_cast<StyleBox*>(std::as_const(*this).stylebox(type, item));
 }
-const StyleBox* Theme::stylebox(std::string_view type, std::string_view item) const { return find(_boxes, type, item); }
+const StyleBox* Theme::stylebox(std::string_view type, std::string_view item) const {
+    return _find(_boxes, type, item);
+}
 
 template <class T>
 static std::optional<T> optional_of(const T* p) {
@@ -52,16 +54,16 @@ static std::optional<T> optional_of(const T* p) {
 }
 
 std::optional<platform::Color> Theme::color(std::string_view type, std::string_view item) const {
-    return optional_of(find(_colors, type, item));
+    return optional_of(_find(_colors, type, item));
 }
 std::optional<platform::Font> Theme::font(std::string_view type, std::string_view item) const {
-    return optional_of(find(_fonts, type, item));
+    return optional_of(_find(_fonts, type, item));
 }
 std::optional<double> Theme::font_size(std::string_view type, std::string_view item) const {
-    return optional_of(find(_font_sizes, type, item));
+    return optional_of(_find(_font_sizes, type, item));
 }
 std::optional<double> Theme::constant(std::string_view type, std::string_view item) const {
-    return optional_of(find(_constants, type, item));
+    return optional_of(_find(_constants, type, item));
 }
 
 platform::Font Theme::font_or_default(std::string_view type, std::string_view item) const {

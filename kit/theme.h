@@ -55,7 +55,7 @@ private:
     template <class T>
     using Items = ByName<ByName<T>>;
     template <class T>
-    const T* find(const Items<T>& items, std::string_view type, std::string_view item) const;
+    const T* _find(const Items<T>& items, std::string_view type, std::string_view item) const;
 
     ByName<std::string> _bases;
     Items<StyleBox> _boxes;

@@ -44,7 +44,7 @@ std::uint64_t Widget::made_count() { return widgets_made; }
 Widget& Widget::add_child(std::unique_ptr<Widget> child) {
     child->_parent = this;
     // A subtree moved from elsewhere may now see another theme.
-    child->invalidate_subtree();
+    child->_invalidate_subtree();
     _children.push_back(std::move(child));
     invalidate_layout();
     return *_children.back();
@@ -151,13 +151,13 @@ void Widget::invalidate_layout() {
     }
 }
 
-void Widget::invalidate_subtree() {
+void Widget::_invalidate_subtree() {
     _layout_dirty = true;
     layout_invalidated();
-    for (auto& c : _children) c->invalidate_subtree();
+    for (auto& c : _children) c->_invalidate_subtree();
 }
 
-std::uint64_t Widget::layout_key() const {
+std::uint64_t Widget::_compute_layout_key() const {
     LayoutKey key;
     key.add(min_size).add(visible).add(expand_h).add(expand_v).add(align_h).add(align_v);
     key.add(free_placement).add(std::string_view(variation)).add(own_theme);
@@ -165,16 +165,16 @@ std::uint64_t Widget::layout_key() const {
     return key.value();
 }
 
-void Widget::note_layout_changes() {
-    if (const std::uint64_t key = layout_key(); key != _layout_key) {
+void Widget::_note_layout_changes() {
+    if (const std::uint64_t key = _compute_layout_key(); key != _layout_key) {
         _layout_key = key;
         // Another theme changes the look of everything below.
-        if (own_theme != _keyed_theme) invalidate_subtree();
+        if (own_theme != _keyed_theme) _invalidate_subtree();
         _keyed_theme = own_theme;
         invalidate_layout();
     }
     if (!visible) return;
-    for (auto& c : _children) c->note_layout_changes();
+    for (auto& c : _children) c->_note_layout_changes();
 }
 
 const Theme& Widget::theme() const {
@@ -200,14 +200,14 @@ void Widget::draw_tree(platform::Canvas& canvas) {
     draw(canvas);
     if (clip_children) canvas.push_clip({0, 0, rect.w, rect.h});
     for (std::size_t i = 0; i < _children.size(); ++i) {
-        if (!clip_children || _children[i]->near_box(rect.w, rect.h)) _children[i]->draw_tree(canvas);
+        if (!clip_children || _children[i]->_near_box(rect.w, rect.h)) _children[i]->draw_tree(canvas);
     }
     if (clip_children) canvas.pop_clip();
     draw_over(canvas);
     canvas.pop();
 }
 
-bool Widget::near_box(double w, double h) const {
+bool Widget::_near_box(double w, double h) const {
     // Shadows and rings may reach a little past a widget's rectangle.
     constexpr double REACH = 64;
     const Transform t = local_transform();

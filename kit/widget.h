@@ -177,12 +177,12 @@ private:
     friend class Root;
     // Compares each widget's layout key with the one it had at the last frame,
     // down the shown part of the tree, and invalidates the layout where one differs.
-    void note_layout_changes();
+    void _note_layout_changes();
     // Whether the widget, drawn where it is, may reach into the box {0, 0, w, h} of
     // its parent: a clipping parent skips the children that cannot.
-    bool near_box(double w, double h) const;
-    std::uint64_t layout_key() const;
-    void invalidate_subtree();
+    bool _near_box(double w, double h) const;
+    std::uint64_t _compute_layout_key() const;
+    void _invalidate_subtree();
     std::uint64_t _layout_key = 0;
     const Theme* _keyed_theme = nullptr;
     bool _layout_dirty = true;

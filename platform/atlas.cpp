@@ -105,7 +105,7 @@ Atlas::Atlas() : _page(static_cast<std::uint8_t*>(std::calloc(static_cast<std::s
 
 void Atlas::clear() {
     _entries.clear();
-    fill(0, 0, SOLID, SOLID, 0xffffffffu);
+    _fill(0, 0, SOLID, SOLID, 0xffffffffu);
     _shelf_x = SOLID + 1;
     _shelf_y = 0;
     _shelf_h = SOLID;
@@ -113,17 +113,17 @@ void Atlas::clear() {
     _dirty_y1 = SOLID;
 }
 
-void Atlas::fill(int x, int y, int w, int h, std::uint32_t rgba_bytes) {
+void Atlas::_fill(int x, int y, int w, int h, std::uint32_t rgba_bytes) {
     for (int row = y; row < y + h; ++row)
-        for (int col = x; col < x + w; ++col) std::memcpy(at(col, row), &rgba_bytes, 4);
+        for (int col = x; col < x + w; ++col) std::memcpy(_at(col, row), &rgba_bytes, 4);
 }
 
-void Atlas::mark_dirty(const Entry& e) {
+void Atlas::_mark_dirty(const Entry& e) {
     _dirty_y0 = std::min(_dirty_y0, e.y - 1);
     _dirty_y1 = std::max(_dirty_y1, e.y + e.h + 1);
 }
 
-std::optional<Atlas::Entry> Atlas::place(int w, int h) {
+std::optional<Atlas::Entry> Atlas::_place(int w, int h) {
     const int ring_w = w + 2, ring_h = h + 2;
     if (ring_w > SIZE || ring_h > SIZE) return std::nullopt;
     if (_shelf_x + ring_w > SIZE) {
@@ -152,7 +152,7 @@ std::optional<Atlas::Entry> Atlas::glyph(const detail::Face& face, unsigned glyp
             placed = Entry{};
             return;
         }
-        placed = place(bm.w, bm.h);
+        placed = _place(bm.w, bm.h);
         if (!placed) {
             full = true;
             return;
@@ -161,12 +161,12 @@ std::optional<Atlas::Entry> Atlas::glyph(const detail::Face& face, unsigned glyp
         placed->top = bm.top;
         std::uint32_t clear_white;
         std::memcpy(&clear_white, CLEAR_WHITE, 4);
-        fill(placed->x - 1, placed->y - 1, bm.w + 2, bm.h + 2, clear_white);
+        _fill(placed->x - 1, placed->y - 1, bm.w + 2, bm.h + 2, clear_white);
         for (int y = 0; y < bm.h; ++y) {
             const unsigned char* row = bm.rows + static_cast<std::ptrdiff_t>(y) * bm.pitch;
-            for (int x = 0; x < bm.w; ++x) at(placed->x + x, placed->y + y)[3] = row[x];
+            for (int x = 0; x < bm.w; ++x) _at(placed->x + x, placed->y + y)[3] = row[x];
         }
-        mark_dirty(*placed);
+        _mark_dirty(*placed);
     });
     if (full) return std::nullopt;
     // A glyph FreeType cannot render is remembered as empty rather than retried.
@@ -181,21 +181,21 @@ std::optional<Atlas::Entry> Atlas::disc(int quarter_radius, int phase_x, int pha
     const double r = quarter_radius / 4.0;
     const int half = static_cast<int>(std::ceil(r + 1));
     const int side = 2 * half + 1;
-    std::optional<Entry> placed = place(side, side);
+    std::optional<Entry> placed = _place(side, side);
     if (!placed) return std::nullopt;
     placed->left = half;
     std::uint32_t clear_white;
     std::memcpy(&clear_white, CLEAR_WHITE, 4);
-    fill(placed->x - 1, placed->y - 1, side + 2, side + 2, clear_white);
+    _fill(placed->x - 1, placed->y - 1, side + 2, side + 2, clear_white);
     const double cx = half + 0.5 * phase_x, cy = half + 0.5 * phase_y;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            at(placed->x + x, placed->y + y)[3] =
+            _at(placed->x + x, placed->y + y)[3] =
                 static_cast<std::uint8_t>(std::lround(std::clamp(r + 0.5 - d, 0.0, 1.0) * 255));
         }
     }
-    mark_dirty(*placed);
+    _mark_dirty(*placed);
     _entries.emplace(key, *placed);
     return placed;
 }
@@ -204,16 +204,16 @@ std::optional<Atlas::Entry> Atlas::picture_level(std::uint64_t serial, int level
     const Key key{Kind::picture, serial, static_cast<std::uint32_t>(level), 0, 0};
     if (auto it = _entries.find(key); it != _entries.end()) return it->second;
     if (pixels.empty() || pixels.width > MAX_PICTURE_SIDE || pixels.height > MAX_PICTURE_SIDE) return std::nullopt;
-    std::optional<Entry> placed = place(pixels.width, pixels.height);
+    std::optional<Entry> placed = _place(pixels.width, pixels.height);
     if (!placed) return std::nullopt;
     for (int y = -1; y <= pixels.height; ++y) {
         const int sy = std::clamp(y, 0, pixels.height - 1);
         for (int x = -1; x <= pixels.width; ++x) {
             const int sx = std::clamp(x, 0, pixels.width - 1);
-            std::memcpy(at(placed->x + x, placed->y + y), pixels.at(sx, sy), 4);
+            std::memcpy(_at(placed->x + x, placed->y + y), pixels.at(sx, sy), 4);
         }
     }
-    mark_dirty(*placed);
+    _mark_dirty(*placed);
     _entries.emplace(key, *placed);
     return placed;
 }

@@ -69,11 +69,11 @@ private:
     };
     // Room for w x h texels with a ring of one texel around them, which the caller
     // fills; the entry is the inside.
-    std::optional<Entry> place(int w, int h);
-    void fill(int x, int y, int w, int h, std::uint32_t rgba_bytes);
-    void mark_dirty(const Entry& e);
+    std::optional<Entry> _place(int w, int h);
+    void _fill(int x, int y, int w, int h, std::uint32_t rgba_bytes);
+    void _mark_dirty(const Entry& e);
 
-    std::uint8_t* at(int x, int y) { return _page.get() + (static_cast<std::size_t>(y) * SIZE + x) * 4; }
+    std::uint8_t* _at(int x, int y) { return _page.get() + (static_cast<std::size_t>(y) * SIZE + x) * 4; }
 
     // Zeroed by the system as its rows are first touched: a page the canvas fills only
     // a strip of keeps only that strip in memory.

@@ -33,11 +33,11 @@ double FramePacer::begin_frame() {
     const double now = _clock.now();
     const double frame_time = std::max(0.0, now - _started);
     _started = now;
-    if (_probe_next && !_paced) probe(frame_time);
+    if (_probe_next && !_paced) _add_probe(frame_time);
     return frame_time;
 }
 
-void FramePacer::probe(double frame_time) {
+void FramePacer::_add_probe(double frame_time) {
     _probe.push_back(frame_time);
     if (_probe.size() < static_cast<std::size_t>(PROBE_FRAMES)) return;
     const auto middle = _probe.begin() + PROBE_FRAMES / 2;

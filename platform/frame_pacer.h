@@ -50,7 +50,7 @@ public:
     double interval() const { return _interval; }
 
 private:
-    void probe(double frame_time);
+    void _add_probe(double frame_time);
 
     FrameClock& _clock;
     bool _paced;

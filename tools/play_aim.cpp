@@ -6,7 +6,7 @@
 
 namespace Play {
 
-int Aim::pegs_touched(const Sim& sim, double angle) {
+int Aim::_pegs_touched(const Sim& sim, double angle) {
     sim.preview_path(angle, _path);
     const double ball_r = static_cast<double>(sim.stats.ball_radius);
     int count = 0;
@@ -33,7 +33,7 @@ double Aim::pick(const Sim& sim, bool last_hit) {
     int best_count = -1;
     for (double angle : candidates) {
         angle = std::clamp(angle, -Sim::MAX_AIM_ANGLE, Sim::MAX_AIM_ANGLE);
-        const int count = pegs_touched(sim, angle);
+        const int count = _pegs_touched(sim, angle);
         // Of equally good angles the one nearer straight down wins: it falls through the
         // middle of the board.
         if (count > best_count || (count == best_count && std::abs(angle) < std::abs(best))) {

@@ -25,7 +25,7 @@ public:
 
 private:
     // Active pegs within reach of the predicted path (which ends at its first contact).
-    int pegs_touched(const Sim& sim, double angle);
+    int _pegs_touched(const Sim& sim, double angle);
 
     Rng _rng;
     double _last = 0;

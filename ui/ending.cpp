@@ -30,7 +30,7 @@ Ending::Ending(bool reduced, std::function<double()> random)
     traps_focus = true;
     _backdrop = &add<Backdrop>(platform::Color{0.01f, 0.02f, 0.06f, 0.7f});
     _confetti = &add<kit::DrawArea>();
-    _confetti->on_draw = [this](platform::Canvas& c, Vec2) { draw_confetti(c); };
+    _confetti->on_draw = [this](platform::Canvas& c, Vec2) { _draw_confetti(c); };
     _scroll = &add<kit::ScrollArea>();
     _scroll->mouse_filter = kit::MouseFilter::stop;
     auto& centre = _scroll->add<kit::Center>();
@@ -68,7 +68,7 @@ std::size_t Ending::target_pieces(double width, double height) {
 void Ending::set_stats(const std::vector<Row>& rows) {
     _rows = rows;
     _grid->dispose_children();
-    _grid->columns = visible().x < 640 ? 2 : 3;
+    _grid->columns = _visible().x < 640 ? 2 : 3;
     for (const auto& [caption, value] : rows) {
         auto& tile = _grid->add<kit::Panel>("Card");
         tile.expand_h = true;
@@ -84,7 +84,7 @@ void Ending::set_stats(const std::vector<Row>& rows) {
     }
 }
 
-Ending::Piece Ending::spawn(bool above) const {
+Ending::Piece Ending::_spawn(bool above) const {
     const double W = rect.w, H = rect.h;
     auto u = [this] { return _random(); };
     Piece p;
@@ -101,13 +101,13 @@ Ending::Piece Ending::spawn(bool above) const {
     return p;
 }
 
-void Ending::fill() {
+void Ending::_fill() {
     const std::size_t target = target_pieces(rect.w, rect.h);
-    while (_pieces.size() < target) _pieces.push_back(spawn(!reduced_motion));
+    while (_pieces.size() < target) _pieces.push_back(_spawn(!reduced_motion));
     if (reduced_motion) {
         for (auto& p : _pieces) p.pos = {_random() * rect.w, _random() * rect.h};
     }
-    _filled_for = visible();
+    _filled_for = _visible();
 }
 
 void Ending::layout() {
@@ -116,7 +116,7 @@ void Ending::layout() {
     _box->min_size.x = std::max(0.0, box_w);
     const int cols = rect.w < 640 ? 2 : 3;
     if (_grid->columns != cols) _grid->columns = cols;
-    if (visible() != _filled_for) fill();
+    if (_visible() != _filled_for) _fill();
     kit::Widget::layout();
 }
 
@@ -132,13 +132,13 @@ void Ending::update(double frame_dt) {
         p.pos = p.pos + Vec2{p.vel.x + 30 * std::sin(p.phase), p.vel.y} * dt;
         p.rot += p.vr * dt;
         if (p.pos.y > rect.h + 20) {
-            p = spawn(true);
+            p = _spawn(true);
             p.pos.y = -20;
         }
     }
 }
 
-void Ending::draw_confetti(platform::Canvas& canvas) const {
+void Ending::_draw_confetti(platform::Canvas& canvas) const {
     for (const auto& p : _pieces) {
         double flutter = reduced_motion ? 1.0 : std::cos(p.phase);
         if (std::fabs(flutter) <= 0.05) flutter = 0.05;

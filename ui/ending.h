@@ -55,10 +55,10 @@ public:
     bool on_key(const platform::KeyEvent& e) override;
 
 private:
-    void fill();
-    Piece spawn(bool above) const;
-    void draw_confetti(platform::Canvas& canvas) const;
-    platform::Vec2 visible() const { return {rect.w, rect.h}; }
+    void _fill();
+    Piece _spawn(bool above) const;
+    void _draw_confetti(platform::Canvas& canvas) const;
+    platform::Vec2 _visible() const { return {rect.w, rect.h}; }
 
     std::function<double()> _random;
     std::vector<Piece> _pieces;

@@ -51,7 +51,7 @@ Hud::Hud() {
         if (mute_pressed) mute_pressed();
     };
     auto& icon = _mute->add<kit::DrawArea>();
-    icon.on_draw = [this](platform::Canvas& c, Vec2 size) { draw_mute_icon(c, size); };
+    icon.on_draw = [this](platform::Canvas& c, Vec2 size) { _draw_mute_icon(c, size); };
 
     _ring_tip = &add_tip(*this);
     _board_tip = &add_tip(*this);
@@ -115,10 +115,10 @@ void Hud::update(double frame_dt) {
             _mute->rect.x - 0.18 * _mute->rect.w - _speed->rect.w + 6 * _btn_shake * std::sin(30 * _btn_shake);
     }
     _mute->tooltip = sound ? "Mute" : "Unmute";
-    place_tips();
+    _place_tips();
 }
 
-void Hud::place_tips() {
+void Hud::_place_tips() {
     const Ring r = ring();
     _ring_tip->visible = r.shown;
     if (r.shown) {
@@ -148,8 +148,8 @@ void Hud::layout() {
     }
 }
 
-double Hud::outlined(platform::Canvas& canvas, Vec2 top_left, const std::string& text, double size, Color color,
-                     int weight) const {
+double Hud::_outlined(platform::Canvas& canvas, Vec2 top_left, const std::string& text, double size, Color color,
+                      int weight) const {
     const platform::Font& f = UiTheme::font(weight);
     const Vec2 baseline = top_left + Vec2{0, f.ascent(size)};
     const double outline = std::max(4, static_cast<int>(size) / 4);
@@ -188,32 +188,32 @@ std::vector<Hud::Line> Hud::column() const {
 }
 
 void Hud::draw(platform::Canvas& canvas) {
-    draw_ring(canvas);
+    _draw_ring(canvas);
     canvas.push();
     canvas.scale(growth());  // about the board's corner, where the column starts
-    draw_column(canvas);
+    _draw_column(canvas);
     canvas.pop();
-    draw_pill(canvas);
-    draw_save_warning(canvas);
+    _draw_pill(canvas);
+    _draw_save_warning(canvas);
 }
 
-void Hud::draw_column(platform::Canvas& canvas) const {
+void Hud::_draw_column(platform::Canvas& canvas) const {
     const auto lines = column();
     std::size_t li = 0;
     canvas.fill_circle({30, 48}, 12, UiTheme::GOLD);
     canvas.fill_circle({30, 48}, 7, hex("#E0A800"));
-    outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
+    _outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
     ++li;
-    outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 500);
+    _outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 500);
     ++li;
     if (gems > 0 || pending_gems >= 1) {
         const double y = lines[li].at.y + 1;
         const Vec2 gem[] = {{25, y + 2}, {32, y + 9}, {25, y + 18}, {18, y + 9}};
         canvas.fill_polygon(gem, UiTheme::GEM);
-        const double gw = outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
+        const double gw = _outlined(canvas, lines[li].at, lines[li].text, 18, lines[li].color, 600);
         if (pending_gems >= 1) {
-            outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems, notation), 12,
-                     platform::with_alpha(UiTheme::GOLD, 0.7), 600);
+            _outlined(canvas, {44 + gw, y + 4}, "+" + Numbers::format_number(pending_gems, notation), 12,
+                      platform::with_alpha(UiTheme::GOLD, 0.7), 600);
         }
         ++li;
     }
@@ -226,10 +226,10 @@ void Hud::draw_column(platform::Canvas& canvas) const {
         ++li;
     }
     if (combo > 1) {
-        outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
+        _outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
         ++li;
     }
-    if (board_mult > 1) outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
+    if (board_mult > 1) _outlined(canvas, lines[li].at, lines[li].text, lines[li].size, lines[li].color, 700);
 }
 
 double Hud::growth() const {
@@ -255,7 +255,7 @@ Hud::Ring Hud::ring() const {
     return r;
 }
 
-void Hud::draw_ring(platform::Canvas& canvas) const {
+void Hud::_draw_ring(platform::Canvas& canvas) const {
     const Ring r = ring();
     if (!r.shown) return;
     constexpr double pi = std::numbers::pi;
@@ -281,7 +281,7 @@ double Hud::blocked_alpha() const {
     return a;
 }
 
-void Hud::draw_pill(platform::Canvas& canvas) const {
+void Hud::_draw_pill(platform::Canvas& canvas) const {
     const double a = blocked_alpha();
     if (a <= 0) return;
     // Grown about its right end beside the launcher.
@@ -304,7 +304,7 @@ platform::Rect Hud::save_warning_box() const {
     return {right - w, _mute->rect.y + _mute->rect.h + 10, w, 26};
 }
 
-void Hud::draw_save_warning(platform::Canvas& canvas) const {
+void Hud::_draw_save_warning(platform::Canvas& canvas) const {
     if (!save_failed) return;
     const platform::Rect box = save_warning_box();
     // Grown about its top right corner, under the buttons.
@@ -319,7 +319,7 @@ void Hud::draw_save_warning(platform::Canvas& canvas) const {
     canvas.pop();
 }
 
-void Hud::draw_mute_icon(platform::Canvas& canvas, Vec2 size) const {
+void Hud::_draw_mute_icon(platform::Canvas& canvas, Vec2 size) const {
     const double k = std::min(size.x, size.y) / 24;
     const Vec2 o{(size.x - 24 * k) / 2, (size.y - 24 * k) / 2};
     auto at = [&](double x, double y) { return o + Vec2{x * k, y * k}; };

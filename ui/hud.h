@@ -85,14 +85,14 @@ public:
     double board_pulse() const { return _board_pulse; }
 
 private:
-    double outlined(platform::Canvas& canvas, platform::Vec2 top_left, const std::string& text, double size,
-                    platform::Color color, int weight) const;
-    void draw_ring(platform::Canvas& canvas) const;
-    void draw_column(platform::Canvas& canvas) const;
-    void draw_pill(platform::Canvas& canvas) const;
-    void draw_save_warning(platform::Canvas& canvas) const;
-    void draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
-    void place_tips();
+    double _outlined(platform::Canvas& canvas, platform::Vec2 top_left, const std::string& text, double size,
+                     platform::Color color, int weight) const;
+    void _draw_ring(platform::Canvas& canvas) const;
+    void _draw_column(platform::Canvas& canvas) const;
+    void _draw_pill(platform::Canvas& canvas) const;
+    void _draw_save_warning(platform::Canvas& canvas) const;
+    void _draw_mute_icon(platform::Canvas& canvas, platform::Vec2 size) const;
+    void _place_tips();
 
     double _board_scale = 1.0;
     double _interface = 1.0;  // the interface size as a factor

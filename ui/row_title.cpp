@@ -20,7 +20,7 @@ std::vector<kit::Widget*> shown(const kit::Widget& w) {
 
 }  // namespace
 
-double RowTitle::arrange(double width, std::vector<Rect>* out) const {
+double RowTitle::_arrange(double width, std::vector<Rect>* out) const {
     const auto kids = shown(*this);
     if (kids.empty()) return 0;
     std::vector<Vec2> mins;
@@ -76,14 +76,14 @@ Vec2 RowTitle::content_min_size() const {
     // The height depends on the width given; the least it can be is one line.
     double w = 0;
     for (const kit::Widget* c : shown(*this)) w = std::max(w, c->combined_min_size().x);
-    return {w, arrange(ONE_LINE, nullptr)};
+    return {w, _arrange(ONE_LINE, nullptr)};
 }
 
-double RowTitle::height_for_width(double width) const { return std::max(min_size.y, arrange(width, nullptr)); }
+double RowTitle::height_for_width(double width) const { return std::max(min_size.y, _arrange(width, nullptr)); }
 
 void RowTitle::layout() {
     std::vector<Rect> places;
-    arrange(rect.w, &places);
+    _arrange(rect.w, &places);
     const auto kids = shown(*this);
     for (std::size_t i = 0; i < kids.size(); ++i) kids[i]->rect = places[i];
 }

@@ -26,5 +26,5 @@ protected:
 
 private:
     // The height at `width`, with each shown child's place in `out`.
-    double arrange(double width, std::vector<platform::Rect>* out) const;
+    double _arrange(double width, std::vector<platform::Rect>* out) const;
 };

@@ -65,8 +65,8 @@ UpgradeRow::UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem)
         set_new(false);
         if (buy_pressed) buy_pressed(_id);
     };
-    if (_kind == RowKind::coin && GameBridge::is_toggleable(_id)) build_switch();
-    apply_card_style();
+    if (_kind == RowKind::coin && GameBridge::is_toggleable(_id)) _build_switch();
+    _apply_card_style();
 }
 
 std::unique_ptr<UpgradeRow> UpgradeRow::create(const UpgradeDef& def) {
@@ -80,18 +80,18 @@ std::unique_ptr<UpgradeRow> UpgradeRow::create(const PrestigeUpgradeDef& def) {
 std::unique_ptr<UpgradeRow> UpgradeRow::create_teaser(const UpgradeDef& def) {
     auto row = create(def);
     row->_unlock_at = GameBridge::min_prestige(def);
-    row->build_teaser();
+    row->_build_teaser();
     return row;
 }
 
 std::unique_ptr<UpgradeRow> UpgradeRow::create_teaser(const PrestigeUpgradeDef& def) {
     auto row = create(def);
     row->_unlock_at = GameBridge::min_prestige(def);
-    row->build_teaser();
+    row->_build_teaser();
     return row;
 }
 
-void UpgradeRow::build_teaser() {
+void UpgradeRow::_build_teaser() {
     _teaser = true;
     _is_new = false;
     for (kit::Widget* w : std::initializer_list<kit::Widget*>{_tag, _level, _cap, _effect, _buy}) w->visible = false;
@@ -113,10 +113,10 @@ void UpgradeRow::build_teaser() {
     tooltip = "Reshape the board " + GameBridge::counted(std::to_string(_unlock_at), "time") + " to unlock";
     opacity = 0.55;
     _resized();
-    apply_card_style();
+    _apply_card_style();
 }
 
-void UpgradeRow::build_switch() {
+void UpgradeRow::_build_switch() {
     _switch = &_body->add<kit::Button>("", "UpgradeSwitch");
     _body->move_child(*_switch, 1);
     _switch->min_size = {56, 44};
@@ -124,7 +124,7 @@ void UpgradeRow::build_switch() {
     _switch->keyboard_reachable("switch:" + _id);
     _switch->tooltip = _title + " on or off";
     _switch->visible = false;
-    _switch->custom_draw = [this](platform::Canvas& c, platform::Rect r, kit::ButtonState) { draw_switch(c, r); };
+    _switch->custom_draw = [this](platform::Canvas& c, platform::Rect r, kit::ButtonState) { _draw_switch(c, r); };
     _switch->on_pressed = [this] {
         set_new(false);
         if (toggle_pressed) toggle_pressed(_id);
@@ -134,10 +134,10 @@ void UpgradeRow::build_switch() {
 void UpgradeRow::set_new(bool is_new) {
     _is_new = is_new && !_teaser;
     if (set_visible(*_tag, _is_new)) _resized();
-    apply_card_style();
+    _apply_card_style();
 }
 
-void UpgradeRow::apply_card_style() {
+void UpgradeRow::_apply_card_style() {
     const char* style = _teaser ? "Card" : _flash > 0 ? "CardFlash" : _is_new ? "CardNew" : "Card";
     if (set_variation(*this, style)) _resized();
 }
@@ -174,7 +174,7 @@ void UpgradeRow::layout() {
     kit::Panel::layout();
 }
 
-bool UpgradeRow::pointer_inside() {
+bool UpgradeRow::_pointer_inside() {
     kit::Root* r = root();
     for (kit::Widget* w = r ? r->hovered_widget() : nullptr; w; w = w->parent()) {
         if (w == this) return true;
@@ -183,7 +183,7 @@ bool UpgradeRow::pointer_inside() {
 }
 
 void UpgradeRow::update(double dt) {
-    if (_is_new && pointer_inside()) {
+    if (_is_new && _pointer_inside()) {
         set_new(false);
         if (hovered) hovered(_id);
     }
@@ -196,17 +196,17 @@ void UpgradeRow::update(double dt) {
     }
     if (_flash > 0) {
         _flash -= dt;
-        if (_flash <= 0) apply_card_style();
+        if (_flash <= 0) _apply_card_style();
     }
 }
 
 void UpgradeRow::celebrate() {
     _flash = FLASH_SECONDS;
-    apply_card_style();
+    _apply_card_style();
     pop(*_buy, 1.12);
 }
 
-void UpgradeRow::draw_switch(platform::Canvas& canvas, platform::Rect r) const {
+void UpgradeRow::_draw_switch(platform::Canvas& canvas, platform::Rect r) const {
     using platform::hex;
     using platform::with_alpha;
     const platform::Color on_col = hex(SWITCH_ON);
@@ -253,21 +253,21 @@ void UpgradeRow::refresh(const GameState& state) {
     resized |= set_visible(*_cap, capped);
     if (resized) _resized();
 
-    update_switch(state, lv);
+    _update_switch(state, lv);
     const bool dim_rest = maxed && _switch_owned;
     opacity = dim_rest ? 1 : maxed ? 0.72 : 1;
     _main->opacity = dim_rest ? 0.6 : 1;
     _buy->opacity = dim_rest ? 0.6 : 1;
 
     if (_kind == RowKind::coin) {
-        update_effect(state, lv, cur_max, maxed, capped, one_shot);
+        _update_effect(state, lv, cur_max, maxed, capped, one_shot);
     } else {
         if (set_visible(*_effect, false)) _resized();
     }
-    update_buy(state, lv, maxed, capped, one_shot);
+    _update_buy(state, lv, maxed, capped, one_shot);
 }
 
-void UpgradeRow::update_switch(const GameState& state, std::int64_t lv) {
+void UpgradeRow::_update_switch(const GameState& state, std::int64_t lv) {
     if (!_switch) return;
     const bool owned = lv >= 1;
     const bool on = GameBridge::toggle_on(state, _id);
@@ -282,8 +282,8 @@ void UpgradeRow::update_switch(const GameState& state, std::int64_t lv) {
     _effect->opacity = owned && !on ? 0.5 : 1;
 }
 
-void UpgradeRow::update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped,
-                               bool one_shot) {
+void UpgradeRow::_update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped,
+                                bool one_shot) {
     const std::string key = std::to_string(lv) + "|" + std::to_string(cur_max) + "|" + (capped ? "1" : "0") + "|" +
                             std::to_string(static_cast<int>(state.settings.notation));
     if (key == _last_effect_key) return;
@@ -311,7 +311,7 @@ void UpgradeRow::update_effect(const GameState& state, std::int64_t lv, double c
     if (set_visible(*_effect, !sig.empty() && !(maxed && (now.empty() || one_shot)))) _resized();
 }
 
-void UpgradeRow::update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot) {
+void UpgradeRow::_update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot) {
     namespace GB = GameBridge;
     std::string text;
     bool off = true;

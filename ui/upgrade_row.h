@@ -82,17 +82,18 @@ public:
 
 private:
     UpgradeRow(const UpgradeDef* coin, const PrestigeUpgradeDef* gem);
-    void build_teaser();
-    void build_switch();
-    void apply_card_style();
+    void _build_teaser();
+    void _build_switch();
+    void _apply_card_style();
     // Something that changes the row's size changed: measure it again.
     void _resized() { invalidate_layout(); }
     void layout_invalidated() override { _measure = {}; }
-    bool pointer_inside();
-    void draw_switch(platform::Canvas& canvas, platform::Rect r) const;
-    void update_switch(const GameState& state, std::int64_t lv);
-    void update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped, bool one_shot);
-    void update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot);
+    bool _pointer_inside();
+    void _draw_switch(platform::Canvas& canvas, platform::Rect r) const;
+    void _update_switch(const GameState& state, std::int64_t lv);
+    void _update_effect(const GameState& state, std::int64_t lv, double cur_max, bool maxed, bool capped,
+                        bool one_shot);
+    void _update_buy(const GameState& state, std::int64_t lv, bool maxed, bool capped, bool one_shot);
 
     const UpgradeDef* _coin = nullptr;
     const PrestigeUpgradeDef* _gem = nullptr;
