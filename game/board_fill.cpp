@@ -149,7 +149,7 @@ public:
         : _enabled(spacing >= MIN_SPACING),
           _spacing(spacing),
           _limit_sq(spacing * spacing * (1 - SLACK)),
-          _group(group_for(spacing)),
+          _group(_group_for(spacing)),
           _covered(_enabled ? COLS * ROWS / 64 : 0, 0),
           _tried(_covered.size(), 0),
           _stencils(_enabled ? Stencils::for_spacing(spacing) : nullptr) {
@@ -169,16 +169,16 @@ public:
         if (!_enabled) return;
         std::size_t untried = 0;
         for (std::size_t k = 0; k < _covered.size(); ++k) {
-            untried += static_cast<std::size_t>(popcount(~_covered[k] & ~_tried[k]));
+            untried += static_cast<std::size_t>(_popcount(~_covered[k] & ~_tried[k]));
         }
         if (untried > MAX_PROOFS) return;
         for (std::size_t word = 0; word < _covered.size(); ++word) {
             for (std::uint64_t bits = ~_covered[word] & ~_tried[word]; bits != 0; bits &= bits - 1) {
-                const std::size_t i = word * 64 + static_cast<std::size_t>(lowest_bit(bits));
+                const std::size_t i = word * 64 + static_cast<std::size_t>(_lowest_bit(bits));
                 const double x0 = PEG_X_MIN + static_cast<double>(i % COLS) * SIDE_X;
                 const double y0 = PEG_Y_MIN + static_cast<double>(i / COLS) * SIDE_Y;
                 const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-                if (covered_together(grid, x0, y0, SIDE_X, SIDE_Y, 0)) {
+                if (_covered_together(grid, x0, y0, SIDE_X, SIDE_Y, 0)) {
                     _covered[word] |= bit;
                 } else {
                     _tried[word] |= bit;
@@ -224,7 +224,7 @@ public:
         std::uint32_t in_open = 0;  // bit i: dart i lands in an open column
         for (std::uint32_t i = 0; i < BLOCK; ++i) in_open |= std::uint32_t{_open_cols[x_bits[i] >> (32 - X_BITS)]} << i;
         for (; in_open != 0; in_open &= in_open - 1) {
-            const auto i = static_cast<std::uint32_t>(lowest_bit(in_open));
+            const auto i = static_cast<std::uint32_t>(_lowest_bit(in_open));
             if (!covered(x_bits[i], rng.peek_bits(2 * i + 1))) return i;
         }
         return BLOCK;
@@ -232,11 +232,12 @@ public:
 
     void mark(Point q) {
         if (!_enabled) return;
-        if (_any_tried) forget_tried_near(q);
-        if (_stencils != nullptr && _stencils->mark(q, [&](std::size_t from, std::size_t to) { set_bits(from, to); })) {
+        if (_any_tried) _forget_tried_near(q);
+        if (_stencils != nullptr &&
+            _stencils->mark(q, [&](std::size_t from, std::size_t to) { _set_bits(from, to); })) {
             return;
         }
-        mark_exactly(q);
+        _mark_exactly(q);
     }
 
     // The columns still holding open squares, for covered_lead(). Until this is
@@ -260,7 +261,7 @@ public:
 
 private:
     // The squares of a point worked out from where it lies exactly.
-    void mark_exactly(Point q) {
+    void _mark_exactly(Point q) {
         const double top = std::floor((q.y - _spacing - PEG_Y_MIN) / SIDE_Y);
         const double bottom = std::ceil((q.y + _spacing - PEG_Y_MIN) / SIDE_Y);
         const auto first_row = static_cast<std::size_t>(std::max(top, 0.0));
@@ -286,11 +287,11 @@ private:
             const double first = firsts[k], end = ends[k];
             if (!(end >= 1) || !(first < static_cast<double>(COLS)) || !(first < end)) continue;
             // Both are positive where they matter now, and truncation is their floor.
-            const std::size_t lo = first <= 0 ? 0 : ceil_of_positive(first);
+            const std::size_t lo = first <= 0 ? 0 : _ceil_of_positive(first);
             const std::size_t hi = std::min(static_cast<std::size_t>(static_cast<std::int64_t>(end)), COLS);
             if (!(lo < hi)) continue;
             const std::size_t row = first_row + k;
-            set_bits(row * COLS + lo, row * COLS + hi);
+            _set_bits(row * COLS + lo, row * COLS + hi);
         }
     }
 
@@ -310,7 +311,7 @@ private:
     static constexpr double MIN_SPACING = 16;
     // Squares per side of the widest group whose diagonal stays clearly below the
     // spacing (8 x 8 squares span 25.6 x 29.4, inside 42; a single square always is).
-    static std::size_t group_for(double spacing) {
+    static std::size_t _group_for(double spacing) {
         for (std::size_t g = 8; g > 1; g /= 2) {
             const double w = SIDE_X * static_cast<double>(g), h = SIDE_Y * static_cast<double>(g);
             if (w * w + h * h < spacing * spacing * (1 - 1e-6)) return g;
@@ -320,7 +321,7 @@ private:
 
     // The ceiling of a positive number below the raster's width, by truncation:
     // std::ceil without the instructions for it is a long way round.
-    static std::size_t ceil_of_positive(double v) {
+    static std::size_t _ceil_of_positive(double v) {
         const auto whole = static_cast<std::int64_t>(v);
         return static_cast<std::size_t>(static_cast<double>(whole) < v ? whole + 1 : whole);
     }
@@ -413,7 +414,7 @@ private:
     static constexpr int MAX_DEPTH = 2;
 
     // Bits from .. to - 1, a word at a time: set in `bits`, or cleared.
-    static void set_bits(std::vector<std::uint64_t>& bits, std::size_t from, std::size_t to, bool on = true) {
+    static void _set_bits(std::vector<std::uint64_t>& bits, std::size_t from, std::size_t to, bool on = true) {
         const auto ones_from = [](std::size_t bit) { return ~std::uint64_t{0} << (bit % 64); };
         std::size_t word = from / 64;
         const std::size_t last = (to - 1) / 64;
@@ -422,11 +423,11 @@ private:
         for (; word < last; ++word, mask = ~std::uint64_t{0}) apply(word, mask);
         apply(last, mask & ~(to % 64 == 0 ? 0 : ones_from(to)));
     }
-    void set_bits(std::size_t from, std::size_t to) { set_bits(_covered, from, to); }
+    void _set_bits(std::size_t from, std::size_t to) { _set_bits(_covered, from, to); }
 
     // A point may help cover the squares within the spacing of it: they are worth
     // another closer look.
-    void forget_tried_near(Point q) {
+    void _forget_tried_near(Point q) {
         const double reach = _spacing + SIDE_X + SIDE_Y;
         const auto span = [&](double v, double lo, double side, std::size_t count) {
             const double first = std::clamp(std::floor((v - reach - lo) / side), 0.0, double(count));
@@ -436,13 +437,13 @@ private:
         const auto [c0, c1] = span(q.x, PEG_X_MIN, SIDE_X, COLS);
         const auto [r0, r1] = span(q.y, PEG_Y_MIN, SIDE_Y, ROWS);
         if (!(c0 < c1)) return;
-        for (std::size_t row = r0; row < r1; ++row) set_bits(_tried, row * COLS + c0, row * COLS + c1, false);
+        for (std::size_t row = r0; row < r1; ++row) _set_bits(_tried, row * COLS + c0, row * COLS + c1, false);
     }
 
     // Whether the rectangle x0 … x0 + w, y0 … y0 + h, widened by the margin, lies
     // wholly within the slackened spacing of one point, or else each of its quarters
     // does of some point.
-    bool covered_together(const FillGrid& grid, double x0, double y0, double w, double h, int depth) const {
+    bool _covered_together(const FillGrid& grid, double x0, double y0, double w, double h, int depth) const {
         const double left = x0 - MARGIN, right = x0 + w + MARGIN;
         const double top = y0 - MARGIN, bottom = y0 + h + MARGIN;
         const bool one = grid.any_near(left, right, top, bottom, [&](Point q) {
@@ -453,20 +454,20 @@ private:
         if (one) return true;
         if (depth == MAX_DEPTH) return false;
         const double hw = w / 2, hh = h / 2;
-        return covered_together(grid, x0, y0, hw, hh, depth + 1) &&
-               covered_together(grid, x0 + hw, y0, hw, hh, depth + 1) &&
-               covered_together(grid, x0, y0 + hh, hw, hh, depth + 1) &&
-               covered_together(grid, x0 + hw, y0 + hh, hw, hh, depth + 1);
+        return _covered_together(grid, x0, y0, hw, hh, depth + 1) &&
+               _covered_together(grid, x0 + hw, y0, hw, hh, depth + 1) &&
+               _covered_together(grid, x0, y0 + hh, hw, hh, depth + 1) &&
+               _covered_together(grid, x0 + hw, y0 + hh, hw, hh, depth + 1);
     }
 
     // Without the processor's own instruction, which the build does not assume.
-    static int popcount(std::uint64_t v) {
+    static int _popcount(std::uint64_t v) {
         v = v - ((v >> 1) & 0x5555555555555555u);
         v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
         v = (v + (v >> 4)) & 0x0f0f0f0f0f0f0f0fu;
         return static_cast<int>((v * 0x0101010101010101u) >> 56);
     }
-    static int lowest_bit(std::uint64_t v) { return std::countr_zero(v); }
+    static int _lowest_bit(std::uint64_t v) { return std::countr_zero(v); }
 
     bool _enabled;
     double _spacing;

@@ -17,18 +17,18 @@ class Builder {
 public:
     explicit Builder(int max_depth) : _max_depth(max_depth) {}
 
-    bool null() { return value(nullptr); }
-    bool boolean(bool v) { return value(v); }
-    bool number_integer(Json::number_integer_t v) { return value(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
-    bool number_float(Json::number_float_t v, const Json::string_t&) { return value(v); }
-    bool string(Json::string_t& v) { return value(std::move(v)); }
+    bool null() { return _value(nullptr); }
+    bool boolean(bool v) { return _value(v); }
+    bool number_integer(Json::number_integer_t v) { return _value(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return _value(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) { return _value(v); }
+    bool string(Json::string_t& v) { return _value(std::move(v)); }
     bool binary(Json::binary_t&) { return false; }
 
-    bool start_object(std::size_t) { return open(Json::object()); }
-    bool start_array(std::size_t) { return open(Json::array()); }
-    bool end_object() { return close(); }
-    bool end_array() { return close(); }
+    bool start_object(std::size_t) { return _open(Json::object()); }
+    bool start_array(std::size_t) { return _open(Json::array()); }
+    bool end_object() { return _close(); }
+    bool end_array() { return _close(); }
 
     bool key(Json::string_t& name) {
         Frame& top = _stack.back();
@@ -49,14 +49,14 @@ private:
         std::unordered_map<std::string, std::size_t> index;  // objects only
     };
 
-    bool value(Json v) {
-        place(std::move(v));
+    bool _value(Json v) {
+        _place(std::move(v));
         return true;
     }
 
     // Where the next value goes: the root, the end of an open list, or the slot of
     // the key just read.
-    Json* place(Json v) {
+    Json* _place(Json v) {
         if (_stack.empty()) {
             _root = std::move(v);
             return &_root;
@@ -70,13 +70,13 @@ private:
         return _slot;
     }
 
-    bool open(Json empty) {
+    bool _open(Json empty) {
         if (static_cast<int>(_stack.size()) >= _max_depth) return false;
-        _stack.push_back({place(std::move(empty)), {}});
+        _stack.push_back({_place(std::move(empty)), {}});
         return true;
     }
 
-    bool close() {
+    bool _close() {
         _stack.pop_back();
         return true;
     }

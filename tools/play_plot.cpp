@@ -30,7 +30,7 @@ public:
 
     void fill(int x0, int y0, int x1, int y1, Rgb c) {
         for (int y = std::max(0, y0); y < std::min(HEIGHT, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(WIDTH, x1); ++x) dot(x, y, c);
+            for (int x = std::max(0, x0); x < std::min(WIDTH, x1); ++x) _dot(x, y, c);
     }
 
     // A line `width` pixels thick.
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    void dot(int x, int y, Rgb c) {
+    void _dot(int x, int y, Rgb c) {
         std::copy(c.begin(), c.end(), _pixels.begin() + (static_cast<std::size_t>(y) * WIDTH + x) * 3);
     }
 
