@@ -322,9 +322,13 @@ int run_window(App& app, const WindowOptions& options) {
     // The gamepads start before the window: started after it, their subsystem was
     // seen to send a window's first clicks astray under Xvfb.
     auto pads = std::make_unique<detail::Gamepads>();
+    // Hidden until its renderer and its size limits are set: on X11 each new limit
+    // moves the window back to where SDL last knew it, and a renderer may make the
+    // window anew, so a window shown earlier could be put back at the centre after a
+    // window manager, the player or a script had moved it.
     SDL_Window* sdl_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!sdl_window) {
         error_line(std::string("Window: could not open the window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -347,6 +351,7 @@ int run_window(App& app, const WindowOptions& options) {
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     limit_window_size(sdl_window, renderer, info);
+    SDL_ShowWindow(sdl_window);
 
     int status = 0;
     {
