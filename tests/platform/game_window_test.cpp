@@ -89,14 +89,17 @@ TEST_F(GameWindow, AShotIsSavedWithItsPegHitsTheHintGoesAndTheLockedSpeedButtonW
     // The button is pressed once the game has settled into play, after the shot, and
     // the screen is watched closely for the third of a second it shakes. A game too
     // busy to draw it shaking may miss a press's shake: the button is pressed again.
+    // At a few frames a second the shake is drawn only at its weaker steps (a frame's
+    // step is capped), a shift of three pixels or so: some twenty pixels change then.
+    constexpr int SHAKEN = 20;
     int moved = 0;
-    for (int press = 0; press < 5 && moved <= 40; ++press) {
+    for (int press = 0; press < 5 && moved <= SHAKEN; ++press) {
         game->x("xdotool mousemove " + std::to_string(speed->x) + " " + std::to_string(speed->y) +
                 " click 1 mousemove 450 650");
-        for (const double until = now_ms() + 3000; moved <= 40 && now_ms() < until;)
+        for (const double until = now_ms() + 3000; moved <= SHAKEN && now_ms() < until;)
             moved = std::max(moved, changes_around(*speed, game->screen(), after));
     }
-    EXPECT_GT(moved, 40);
+    EXPECT_GT(moved, SHAKEN);
     // It shook where it stands and came back to rest there.
     Screen settled;
     EXPECT_TRUE(game->wait_until([&] { return changes_around(*speed, settled = game->screen(), before) < 5; }, 30))
