@@ -18,11 +18,10 @@ constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_R
 
 void Sim::_apply_magnets(Ball& ball, double h) {
     if (!(stats.magnet_pull > 0.0)) return;
-    for (const std::size_t i : _magnets) {
-        const Peg& p = pegs[i];
-        if (p.removed) continue;
-        const double dx = p.x - ball.x;
-        const double dy = p.y - ball.y;
+    for (const MagnetSpot& m : _magnets) {
+        if (*m.removed) continue;
+        const double dx = m.x - ball.x;
+        const double dy = m.y - ball.y;
         const double d2 = dx * dx + dy * dy;
         if (d2 > MAGNET_SURELY_OUT_SQ) continue;
         const double d = std::sqrt(d2);
@@ -35,7 +34,7 @@ void Sim::_apply_magnets(Ball& ball, double h) {
 double Sim::_scan_reach(const Ball& ball) const { return ball.r + _widest_peg + SCAN_MARGIN; }
 
 bool Sim::_normal_pass(Ball& ball) {
-    _fire_touching.erase(ball.id);
+    if (!_fire_touching.empty()) _fire_touching.erase(ball.id);
     // Only the pegs the grid lists near the ball can be touched; they come in list
     // order, as in a scan of every peg, whose other pegs would fail the overlap
     // test. A contact moves the ball, so the pegs after it are looked up again
