@@ -19,6 +19,14 @@ inline constexpr double STALL_TIME = 0.5;        // seconds of stalling before a
 inline constexpr double STALL_NUDGE = 60.0;      // horizontal push toward the centre line
 inline constexpr double BUCKET_LIP = 4.0;        // half-thickness of each bucket wall
 
+// The squared speeds at which the rounded square root of a squared speed reaches
+// the limit and the stall: comparing the square takes the same branch as
+// comparing its root would, for every number, so a ball within the limit needs no
+// root. MAX_SPEED_SQ is the largest number whose root rounds to MAX_SPEED or
+// less, STALL_SPEED_SQ the smallest whose root rounds to STALL_SPEED or more.
+inline constexpr double MAX_SPEED_SQ = MAX_SPEED * MAX_SPEED;
+inline constexpr double STALL_SPEED_SQ = 0x1.8ffffffffffffp+10;  // just below 1600
+
 // What a ball did at the bucket this step.
 enum class BucketContact : std::uint8_t { None, Bounced, Caught };
 
@@ -51,8 +59,11 @@ inline double clamp_speed(Ball& ball) {
 inline void integrate(Ball& ball, double dt, double gravity) {
     ball.vy = ball.vy + gravity * dt;
 
-    const double speed = clamp_speed(ball);
-    if (speed < STALL_SPEED) {
+    // The limit's root is taken only when it scales the speed down; a scaled
+    // speed is MAX_SPEED, far above the stall.
+    const double speed_sq = ball.vx * ball.vx + ball.vy * ball.vy;
+    if (!(speed_sq <= MAX_SPEED_SQ)) clamp_speed(ball);
+    if (speed_sq < STALL_SPEED_SQ) {
         const double t = ball.stall_time + dt;
         if (t > STALL_TIME) {
             // A ball exactly on the centre line goes left.

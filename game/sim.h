@@ -39,6 +39,8 @@ public:
     static constexpr double SAME_PEG_COOLDOWN = 0.15;
     static constexpr double BUMPER_RESTITUTION = 1.15;
     static constexpr double MAGNET_RANGE = 130.0;
+    // The largest squared distance whose rounded square root is MAGNET_RANGE or less.
+    static constexpr double MAGNET_RANGE_SQ = 0x1.0810000000001p+14;  // just above 16900
     static constexpr double PORTAL_COOLDOWN = 0.4;
     static constexpr double LONG_SHOT_DIST = 300.0;
     static constexpr double LONG_SHOT_MULT = 40.0;

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr double NEAR_ZERO = 0.000001;
-// Beyond this squared distance a magnet is certainly out of range, whatever the
-// rounding of its square root: most balls are, and skip the root.
-constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_RANGE + 1);
 
 }  // namespace
 
@@ -23,9 +20,11 @@ void Sim::_apply_magnets(Ball& ball, double h) {
         const double dx = m.x - ball.x;
         const double dy = m.y - ball.y;
         const double d2 = dx * dx + dy * dy;
-        if (d2 > MAGNET_SURELY_OUT_SQ) continue;
+        // Out of range exactly when the rounded root would be; most balls are, and
+        // skip the root.
+        if (d2 > MAGNET_RANGE_SQ) continue;
         const double d = std::sqrt(d2);
-        if (d > MAGNET_RANGE || d < NEAR_ZERO) continue;
+        if (d < NEAR_ZERO) continue;
         ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
         ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
     }
