@@ -14,20 +14,26 @@ constexpr double NEAR_ZERO = 0.000001;
 }  // namespace
 
 void Sim::_apply_magnets(Ball& ball, double h) {
-    if (!(stats.magnet_pull > 0.0)) return;
+    const double pull = stats.magnet_pull;
+    if (!(pull > 0.0)) return;
+    // Kept in registers through the loop: nothing in it writes them.
+    const double x = ball.x, y = ball.y;
+    double vx = ball.vx, vy = ball.vy;
     for (const MagnetSpot& m : _magnets) {
         if (*m.removed) continue;
-        const double dx = m.x - ball.x;
-        const double dy = m.y - ball.y;
+        const double dx = m.x - x;
+        const double dy = m.y - y;
         const double d2 = dx * dx + dy * dy;
         // Out of range exactly when the rounded root would be; most balls are, and
         // skip the root.
         if (d2 > MAGNET_RANGE_SQ) continue;
         const double d = std::sqrt(d2);
         if (d < NEAR_ZERO) continue;
-        ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
-        ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
+        vx = vx + (dx / d) * pull * h;
+        vy = vy + (dy / d) * pull * h;
     }
+    ball.vx = vx;
+    ball.vy = vy;
 }
 
 double Sim::_scan_reach(const Ball& ball) const { return ball.r + _widest_peg + SCAN_MARGIN; }
