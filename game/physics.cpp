@@ -38,13 +38,6 @@ void reflect(Ball& ball, Normal n, double vn, double restitution) {
 
 }  // namespace
 
-bool overlaps_peg(const Ball& ball, const Peg& peg) {
-    const double dx = ball.x - peg.x;
-    const double dy = ball.y - peg.y;
-    const double m = ball.r + peg.r;
-    return dx * dx + dy * dy < m * m;
-}
-
 bool collide_ball_peg(Ball& ball, const Peg& peg, double restitution) {
     const double dx = ball.x - peg.x;
     const double dy = ball.y - peg.y;

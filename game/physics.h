@@ -80,8 +80,14 @@ inline void integrate(Ball& ball, double dt, double gravity) {
     ball.y = ball.y + ball.vy * dt;
 }
 
-// Strict overlap: circles that exactly touch do not overlap.
-bool overlaps_peg(const Ball& ball, const Peg& peg);
+// Strict overlap: circles that exactly touch do not overlap. Inline, as the aim's
+// preview and a burning ball test every peg with it.
+inline bool overlaps_peg(const Ball& ball, const Peg& peg) {
+    const double dx = ball.x - peg.x;
+    const double dy = ball.y - peg.y;
+    const double m = ball.r + peg.r;
+    return dx * dx + dy * dy < m * m;
+}
 
 // Pushes an overlapping ball out to touching distance and reflects it when it
 // moves into the peg; true only when it was reflected.
