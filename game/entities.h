@@ -23,22 +23,25 @@ public:
     static constexpr std::size_t CAPACITY = 12;
 
     void push(Point p) {
-        _points[(_start + _size) % CAPACITY] = p;
+        _points[_wrap(_start + _size)] = p;
         if (_size < CAPACITY) {
             ++_size;
         } else {
-            _start = (_start + 1) % CAPACITY;
+            _start = _wrap(_start + 1);
         }
     }
     void clear() { _start = _size = 0; }
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
-    const Point& operator[](std::size_t i) const { return _points[(_start + i) % CAPACITY]; }
+    const Point& operator[](std::size_t i) const { return _points[_wrap(_start + i)]; }
 
 private:
-    std::array<Point, CAPACITY> _points{};
+    // i below twice the capacity, as every start plus a count within the ring is.
+    static std::size_t _wrap(std::size_t i) { return i >= CAPACITY ? i - CAPACITY : i; }
+
     std::size_t _start = 0;
     std::size_t _size = 0;
+    std::array<Point, CAPACITY> _points{};
 };
 
 // The most recent paying hit of a ball (regular or afterglow).
@@ -48,26 +51,28 @@ struct LastHit {
 };
 
 struct Ball {
+    // The fields every sub-step reads and writes come first, so that moving a ball
+    // touches few cache lines.
     std::int64_t id = 0;  // 1, 2, 3, … at spawn; the preview ghost uses -1
     double x = 0.0;
     double y = 0.0;
     double vx = 0.0;
     double vy = 0.0;
     double r = static_cast<double>(Consts::BALL_RADIUS);
+    double age = 0.0;
+    double idle_time = 0.0;
+    double stall_time = 0.0;
+    double portal_cooldown = 0.0;
+    double fireball_until = 0.0;
     BallSource source = BallSource::Player;
     std::int64_t combo = 0;  // uncapped here; the cap of 99 applies where it is used
     std::int64_t refires_left = 0;
     std::int64_t spooky_left = 0;
-    double fireball_until = 0.0;
     std::int64_t rebound_left = 1;
-    double portal_cooldown = 0.0;
     double earned = 0.0;  // since launch or the last refire
     std::optional<LastHit> last_hit;
-    double idle_time = 0.0;
     Trail trail;
     std::vector<std::int64_t> darkened;  // ids of the pegs this ball turned lit, in order
-    double stall_time = 0.0;
-    double age = 0.0;
 
     Point pos() const { return {x, y}; }
 };

@@ -89,7 +89,7 @@ void Sim::_index_pegs() {
     bool same = pegs.size() == _shapes.size();
     for (std::size_t i = 0; i < pegs.size(); ++i) {
         const Peg& p = pegs[i];
-        if (p.type == PegType::Magnet) _magnets.push_back(i);
+        if (p.type == PegType::Magnet) _magnets.push_back({p.x, p.y, &p.removed});
         if (p.hit_flash > 0.0) _flash(i);
         if (same) {
             const PegShape& g = _shapes[i];

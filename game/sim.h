@@ -39,6 +39,8 @@ public:
     static constexpr double SAME_PEG_COOLDOWN = 0.15;
     static constexpr double BUMPER_RESTITUTION = 1.15;
     static constexpr double MAGNET_RANGE = 130.0;
+    // The largest squared distance whose rounded square root is MAGNET_RANGE or less.
+    static constexpr double MAGNET_RANGE_SQ = 0x1.0810000000001p+14;  // just above 16900
     static constexpr double PORTAL_COOLDOWN = 0.4;
     static constexpr double LONG_SHOT_DIST = 300.0;
     static constexpr double LONG_SHOT_MULT = 40.0;
@@ -227,11 +229,17 @@ private:
     std::vector<const Peg*> _chain_hits;                            // a bomb's or bolt's targets
     std::vector<std::pair<double, std::int64_t>> _bolt_candidates;  // squared distance, id
     using PegShape = PegGrid::Shape;
-    std::vector<PegShape> _shapes;            // by peg index: a compact contact scan
-    bool _shapes_by_y = false;                // the pegs are listed by rising y
-    double _widest_peg = 0.0;                 // the largest peg radius
-    PegGrid _near_pegs;                       // the pegs near each place, for the contact scan
-    std::vector<std::size_t> _magnets;        // indices of the magnet pegs
+    std::vector<PegShape> _shapes;  // by peg index: a compact contact scan
+    bool _shapes_by_y = false;      // the pegs are listed by rising y
+    double _widest_peg = 0.0;       // the largest peg radius
+    PegGrid _near_pegs;             // the pegs near each place, for the contact scan
+    // A magnet's place, listed with the pegs' shapes; whether it vanished is read
+    // from the peg itself, as that changes within a sub-step.
+    struct MagnetSpot {
+        double x, y;
+        const bool* removed;
+    };
+    std::vector<MagnetSpot> _magnets;         // in peg order
     std::vector<const Peg*> _vanished;        // the pegs a leaving ball takes
     std::vector<const Peg*> _aim_candidates;  // the pegs a minion may aim at
     std::vector<std::size_t> _kind_order;     // a board reset's shuffled order of pegs

@@ -6,9 +6,6 @@
 
 namespace {
 
-// A power of two, so that finding a cell multiplies exactly.
-constexpr double CELL = 16.0;
-constexpr double INV_CELL = 1.0 / CELL;
 // Widens each cell's neighbourhood far beyond any rounding of a position.
 constexpr double SLACK = 0.5;
 // More cells than this would be a board far larger than any the game makes.
@@ -73,12 +70,4 @@ void PegGrid::build(const std::vector<Shape>& shapes, double reach) {
     for (std::size_t k = _starts.size() - 1; k > 0; --k) _starts[k] = _starts[k - 1];
     _starts[0] = 0;
     _usable = true;
-}
-
-std::span<const std::uint32_t> PegGrid::near(double x, double y) const {
-    const double u = (x - _x0) * INV_CELL;
-    const double v = (y - _y0) * INV_CELL;
-    if (!(u >= 0.0 && u < static_cast<double>(_cols) && v >= 0.0 && v < static_cast<double>(_rows))) return {};
-    const std::size_t k = static_cast<std::size_t>(v) * _cols + static_cast<std::size_t>(u);
-    return {_pegs.data() + _starts[k], _starts[k + 1] - _starts[k]};
 }

@@ -26,7 +26,18 @@ public:
     // The indices, in rising order, of the pegs a ball centred at (x, y) that reaches
     // no farther than reach() may touch: at least every peg within reach() on both
     // axes. Empty where no peg is that near, and for a position that is not finite.
-    std::span<const std::uint32_t> near(double x, double y) const;
+    // Inline: every ball looks here every sub-step.
+    std::span<const std::uint32_t> near(double x, double y) const {
+        const double u = (x - _x0) * INV_CELL;
+        const double v = (y - _y0) * INV_CELL;
+        if (!(u >= 0.0 && u < static_cast<double>(_cols) && v >= 0.0 && v < static_cast<double>(_rows))) return {};
+        const std::size_t k = static_cast<std::size_t>(v) * _cols + static_cast<std::size_t>(u);
+        return {_pegs.data() + _starts[k], _starts[k + 1] - _starts[k]};
+    }
+
+    // A power of two, so that finding a cell multiplies exactly.
+    static constexpr double CELL = 16.0;
+    static constexpr double INV_CELL = 1.0 / CELL;
 
 private:
     bool _usable = false;

@@ -10,32 +10,36 @@
 namespace {
 
 constexpr double NEAR_ZERO = 0.000001;
-// Beyond this squared distance a magnet is certainly out of range, whatever the
-// rounding of its square root: most balls are, and skip the root.
-constexpr double MAGNET_SURELY_OUT_SQ = (Sim::MAGNET_RANGE + 1) * (Sim::MAGNET_RANGE + 1);
 
 }  // namespace
 
 void Sim::_apply_magnets(Ball& ball, double h) {
-    if (!(stats.magnet_pull > 0.0)) return;
-    for (const std::size_t i : _magnets) {
-        const Peg& p = pegs[i];
-        if (p.removed) continue;
-        const double dx = p.x - ball.x;
-        const double dy = p.y - ball.y;
+    const double pull = stats.magnet_pull;
+    if (!(pull > 0.0)) return;
+    // Kept in registers through the loop: nothing in it writes them.
+    const double x = ball.x, y = ball.y;
+    double vx = ball.vx, vy = ball.vy;
+    for (const MagnetSpot& m : _magnets) {
+        if (*m.removed) continue;
+        const double dx = m.x - x;
+        const double dy = m.y - y;
         const double d2 = dx * dx + dy * dy;
-        if (d2 > MAGNET_SURELY_OUT_SQ) continue;
+        // Out of range exactly when the rounded root would be; most balls are, and
+        // skip the root.
+        if (d2 > MAGNET_RANGE_SQ) continue;
         const double d = std::sqrt(d2);
-        if (d > MAGNET_RANGE || d < NEAR_ZERO) continue;
-        ball.vx = ball.vx + (dx / d) * stats.magnet_pull * h;
-        ball.vy = ball.vy + (dy / d) * stats.magnet_pull * h;
+        if (d < NEAR_ZERO) continue;
+        vx = vx + (dx / d) * pull * h;
+        vy = vy + (dy / d) * pull * h;
     }
+    ball.vx = vx;
+    ball.vy = vy;
 }
 
 double Sim::_scan_reach(const Ball& ball) const { return ball.r + _widest_peg + SCAN_MARGIN; }
 
 bool Sim::_normal_pass(Ball& ball) {
-    _fire_touching.erase(ball.id);
+    if (!_fire_touching.empty()) _fire_touching.erase(ball.id);
     // Only the pegs the grid lists near the ball can be touched; they come in list
     // order, as in a scan of every peg, whose other pegs would fail the overlap
     // test. A contact moves the ball, so the pegs after it are looked up again

@@ -1,9 +1,13 @@
 #include "game/physics.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "game/sim.h"
 
 namespace {
 
@@ -132,6 +136,40 @@ TEST(Physics, SpeedIsCappedBeforeThePositionUpdate) {
         Physics::clamp_speed(clamped);
         EXPECT_EQ(clamped.vx, b.vx);
         EXPECT_EQ(clamped.vy, b.vy);
+    }
+}
+
+// The speed limit, the stall and the magnets' range compare squared lengths with
+// bounds instead of their rounded roots with the limits: around each bound, and
+// for numbers far off, not finite or zero, the two comparisons must agree.
+TEST(Physics, SquaredBoundsDecideExactlyAsTheRoundedRootWould) {
+    struct Case {
+        const char* name;
+        double bound, limit;
+        bool at_most;  // x <= bound stands for root <= limit; else x < bound for root < limit
+    };
+    const Case cases[] = {
+        {"speed limit", Physics::MAX_SPEED_SQ, Physics::MAX_SPEED, true},
+        {"stall", Physics::STALL_SPEED_SQ, Physics::STALL_SPEED, false},
+        {"magnet range", Sim::MAGNET_RANGE_SQ, Sim::MAGNET_RANGE, true},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case& c : cases) {
+        std::vector<double> xs = {0.0, c.bound / 4, c.bound * 4, 1e300, inf, std::nan("")};
+        for (const double centre : {c.bound, c.limit * c.limit}) {
+            double below = centre, above = centre;
+            for (int i = 0; i < 64; ++i) {
+                xs.push_back(below = std::nextafter(below, 0.0));
+                xs.push_back(above = std::nextafter(above, inf));
+            }
+            xs.push_back(centre);
+        }
+        for (const double x : xs) {
+            const double root = std::sqrt(x);
+            const bool by_root = c.at_most ? root <= c.limit : root < c.limit;
+            const bool by_square = c.at_most ? x <= c.bound : x < c.bound;
+            EXPECT_EQ(by_square, by_root) << c.name << " at " << x;
+        }
     }
 }
 
