@@ -24,7 +24,7 @@ __m128i multiply_lanes(__m128i a, __m128i b) {
                               _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
 }
 
-// Rng::bits_of on four states.
+// Rng::_bits_of on four states.
 __m128i bits_of_lanes(__m128i t) {
     t = multiply_lanes(_mm_xor_si128(t, _mm_srli_epi32(t, 15)), _mm_or_si128(t, _mm_set1_epi32(1)));
     const __m128i m = multiply_lanes(_mm_xor_si128(t, _mm_srli_epi32(t, 7)), _mm_or_si128(t, _mm_set1_epi32(61)));
@@ -80,5 +80,5 @@ void Rng::peek_bits_of_every_second(std::uint32_t ahead, std::uint32_t* out, std
     }
     state += static_cast<std::uint32_t>(i - from) * TWO;
 #endif
-    for (; i < count; ++i, state += 2 * STEP) out[i] = bits_of(state);
+    for (; i < count; ++i, state += 2 * STEP) out[i] = _bits_of(state);
 }

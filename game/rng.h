@@ -27,14 +27,14 @@ public:
     // wraps exactly as imul and the masks do, in fewer instructions.
     double next() {
         _a += STEP;
-        return value_of(_a);
+        return _value_of(_a);
     }
 
     // What the draw after `ahead` further draws will give, without drawing anything:
     // the state only ever moves by a fixed step, so any later draw can be looked at.
-    double peek(std::uint32_t ahead) const { return value_of(_a + (ahead + 1) * STEP); }
+    double peek(std::uint32_t ahead) const { return _value_of(_a + (ahead + 1) * STEP); }
     // The 32 bits behind the same draw: peek(ahead) is peek_bits(ahead) / 2^32.
-    std::uint32_t peek_bits(std::uint32_t ahead) const { return bits_of(_a + (ahead + 1) * STEP); }
+    std::uint32_t peek_bits(std::uint32_t ahead) const { return _bits_of(_a + (ahead + 1) * STEP); }
     // The bits of every second draw: out[i] = peek_bits(ahead + 2 * i) for i < count,
     // the same on every build: eight at a time where the processor has AVX2 (asked
     // at run time), four where it has SSE2, else one by one.
@@ -59,13 +59,13 @@ public:
 private:
     static constexpr std::uint32_t STEP = 1831565813u;
 
-    static std::uint32_t bits_of(std::uint32_t state) {
+    static std::uint32_t _bits_of(std::uint32_t state) {
         std::uint32_t t = state;
         t = (t ^ (t >> 15)) * (t | 1u);
         t = t ^ (t + (t ^ (t >> 7)) * (t | 61u));
         return t ^ (t >> 14);
     }
-    static double value_of(std::uint32_t state) { return static_cast<double>(bits_of(state)) / 4294967296.0; }
+    static double _value_of(std::uint32_t state) { return static_cast<double>(_bits_of(state)) / 4294967296.0; }
 
     std::uint32_t _a;
 };

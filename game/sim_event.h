@@ -87,117 +87,117 @@ struct SimEvent {
     // "pegHit", "ballExit", …
     std::string_view type_name() const { return SIM_EVENT_NAMES[static_cast<int>(type)]; }
 
-    static SimEvent fever_end() { return of(SimEventType::FeverEnd); }
+    static SimEvent fever_end() { return _of(SimEventType::FeverEnd); }
     static SimEvent clean_sweep(double bonus, std::int64_t dark_pegs) {
-        SimEvent e = of(SimEventType::CleanSweep);
+        SimEvent e = _of(SimEventType::CleanSweep);
         e.bonus = bonus;
         e.count = dark_pegs;
         return e;
     }
-    static SimEvent board_reset() { return of(SimEventType::BoardReset); }
-    static SimEvent ball_spawn(const Ball& ball) { return with_ball(SimEventType::BallSpawn, ball); }
+    static SimEvent board_reset() { return _of(SimEventType::BoardReset); }
+    static SimEvent ball_spawn(const Ball& ball) { return _with_ball(SimEventType::BallSpawn, ball); }
     static SimEvent minion_drop(const Minion& minion, const Ball& ball) {
-        SimEvent e = with_ball(SimEventType::MinionDrop, ball);
+        SimEvent e = _with_ball(SimEventType::MinionDrop, ball);
         e.minion = &minion;
         return e;
     }
-    static SimEvent wall_hit(const Ball& ball) { return with_ball(SimEventType::WallHit, ball); }
+    static SimEvent wall_hit(const Ball& ball) { return _with_ball(SimEventType::WallHit, ball); }
     static SimEvent bumper(const Peg& peg, const Ball& ball) {
-        SimEvent e = with_ball(SimEventType::Bumper, ball);
+        SimEvent e = _with_ball(SimEventType::Bumper, ball);
         e.peg = &peg;
         return e;
     }
     static SimEvent peg_hit(const Peg& peg, const Ball& ball, double payout, std::int64_t combo, bool lit) {
-        SimEvent e = with_ball(SimEventType::PegHit, ball);
+        SimEvent e = _with_ball(SimEventType::PegHit, ball);
         e.peg = &peg;
         e.payout = payout;
         e.combo = combo;
         e.lit = lit;
         return e;
     }
-    static SimEvent peg_lit(const Peg& peg) { return with_peg(SimEventType::PegLit, peg); }
+    static SimEvent peg_lit(const Peg& peg) { return _with_peg(SimEventType::PegLit, peg); }
     static SimEvent orange_boost(double mult) {
-        SimEvent e = of(SimEventType::OrangeBoost);
+        SimEvent e = _of(SimEventType::OrangeBoost);
         e.mult = mult;
         return e;
     }
     static SimEvent long_shot(const Ball& ball, double bonus, const Peg& from, const Peg& to) {
-        SimEvent e = with_ball(SimEventType::LongShot, ball);
+        SimEvent e = _with_ball(SimEventType::LongShot, ball);
         e.bonus = bonus;
         e.from = &from;
         e.to = &to;
         return e;
     }
     static SimEvent full_clear(double bonus, std::int64_t pegs, const Ball& ball) {
-        SimEvent e = with_ball(SimEventType::FullClear, ball);
+        SimEvent e = _with_ball(SimEventType::FullClear, ball);
         e.bonus = bonus;
         e.count = pegs;
         return e;
     }
-    static SimEvent revive(const Peg& peg) { return with_peg(SimEventType::Revive, peg); }
+    static SimEvent revive(const Peg& peg) { return _with_peg(SimEventType::Revive, peg); }
     static SimEvent fever_start(double until) {
-        SimEvent e = of(SimEventType::FeverStart);
+        SimEvent e = _of(SimEventType::FeverStart);
         e.until = until;
         return e;
     }
     static SimEvent power_triggered(PowerId power, const Ball& ball) {
-        SimEvent e = with_ball(SimEventType::PowerTriggered, ball);
+        SimEvent e = _with_ball(SimEventType::PowerTriggered, ball);
         e.power = power;
         return e;
     }
     static SimEvent bomb(const Peg& bomb, std::span<const Peg* const> hits) {
-        SimEvent e = with_peg(SimEventType::Bomb, bomb);
+        SimEvent e = _with_peg(SimEventType::Bomb, bomb);
         e.peg_list = hits;
         return e;
     }
     static SimEvent bolt(const Peg& bolt, std::span<const Peg* const> struck) {
-        SimEvent e = of(SimEventType::Bolt);
+        SimEvent e = _of(SimEventType::Bolt);
         e.from = &bolt;
         e.peg_list = struck;
         return e;
     }
     static SimEvent portal(const Peg& from, const Peg& to, const Ball& ball) {
-        SimEvent e = with_ball(SimEventType::Portal, ball);
+        SimEvent e = _with_ball(SimEventType::Portal, ball);
         e.from = &from;
         e.to = &to;
         return e;
     }
     static SimEvent bucket_catch(const Ball& ball, bool refired, double bonus) {
-        SimEvent e = with_ball(SimEventType::BucketCatch, ball);
+        SimEvent e = _with_ball(SimEventType::BucketCatch, ball);
         e.refired = refired;
         e.bonus = bonus;
         return e;
     }
-    static SimEvent rebound(const Ball& ball) { return with_ball(SimEventType::Rebound, ball); }
+    static SimEvent rebound(const Ball& ball) { return _with_ball(SimEventType::Rebound, ball); }
     static SimEvent last_call(const Ball& ball, double bonus) {
-        SimEvent e = with_ball(SimEventType::LastCall, ball);
+        SimEvent e = _with_ball(SimEventType::LastCall, ball);
         e.bonus = bonus;
         return e;
     }
     static SimEvent pegs_vanish(std::span<const Peg* const> pegs) {
-        SimEvent e = of(SimEventType::PegsVanish);
+        SimEvent e = _of(SimEventType::PegsVanish);
         e.peg_list = pegs;
         return e;
     }
     static SimEvent ball_exit(const Ball& ball, ExitReason reason) {
-        SimEvent e = with_ball(SimEventType::BallExit, ball);
+        SimEvent e = _with_ball(SimEventType::BallExit, ball);
         e.reason = reason;
         return e;
     }
 
 private:
-    static SimEvent of(SimEventType type) {
+    static SimEvent _of(SimEventType type) {
         SimEvent e;
         e.type = type;
         return e;
     }
-    static SimEvent with_ball(SimEventType type, const Ball& ball) {
-        SimEvent e = of(type);
+    static SimEvent _with_ball(SimEventType type, const Ball& ball) {
+        SimEvent e = _of(type);
         e.ball = &ball;
         return e;
     }
-    static SimEvent with_peg(SimEventType type, const Peg& peg) {
-        SimEvent e = of(type);
+    static SimEvent _with_peg(SimEventType type, const Peg& peg) {
+        SimEvent e = _of(type);
         e.peg = &peg;
         return e;
     }
