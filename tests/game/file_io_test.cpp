@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
 protected:
-    FileIoTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("pegfall-file-io-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    ~FileIoTest() override {
-        fs::permissions(_dir, fs::perms::owner_all);
-        fs::remove_all(_dir);
-    }
-
     std::string path(const std::string& name) const { return (_dir / name).string(); }
     std::vector<std::string> names() const {
         std::vector<std::string> found;
@@ -39,7 +29,8 @@ protected:
     }
 
 private:
-    fs::path _dir;
+    const ScratchFolder _folder{"file-io"};
+    const fs::path& _dir = _folder.path();
 };
 
 TEST_F(FileIoTest, WholeFilesAreReadAndNothingElse) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 
 class FolderLockTest : public ::testing::Test {
 protected:
-    FolderLockTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("pegfall-lock-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~FolderLockTest() override { fs::remove_all(dir); }
-
     void put(const std::string& name) const { std::ofstream(dir / name) << "x"; }
     std::vector<std::string> names() const {
         std::vector<std::string> found;
@@ -32,7 +25,8 @@ protected:
         return found;
     }
 
-    fs::path dir;
+    const ScratchFolder folder{"lock"};
+    const fs::path& dir = folder.path();
 };
 
 // A lock is taken once per folder: the second taker, in this process or another,

@@ -17,6 +17,7 @@
 #include "game/save.h"
 #include "heap_watch.h"
 #include "save_test_catalogs.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ namespace fs = std::filesystem;
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    SaveFileTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _dir = fs::temp_directory_path() / ("pegfall-save-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    ~SaveFileTest() override { fs::remove_all(_dir); }
-
     std::string dir() const { return _dir.string(); }
     fs::path file(const std::string& name) const { return _dir / name; }
 
@@ -59,7 +52,8 @@ protected:
 
 private:
     SaveTestCatalogs _catalogs;
-    fs::path _dir;
+    const ScratchFolder _folder{"save"};
+    const fs::path& _dir = _folder.path();
 };
 
 TEST_F(SaveFileTest, NoSaveAtAllLoadsNothingAndSaysNothing) {

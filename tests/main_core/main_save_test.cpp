@@ -10,6 +10,7 @@
 
 #include "fakes.h"
 #include "main/core/disk_storage.h"
+#include "tests/scratch_folder.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ namespace fs = std::filesystem;
 // A data folder of the test's own, filled from a fixture folder of saves.
 class SaveFolder {
 public:
-    SaveFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("pegfall-main-save-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~SaveFolder() { fs::remove_all(dir); }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
     void copy(const std::string& fixture, const std::string& name) const {
         fs::copy_file(fs::path(PEGFALL_TEST_FIXTURES) / "saves" / "unreadable" / fixture, dir / name);
     }
@@ -37,7 +28,8 @@ public:
         return n;
     }
 
-    fs::path dir;
+    const ScratchFolder folder{"main-save"};
+    const fs::path& dir = folder.path();
 };
 
 TEST(MainSave, AnUnreadableSaveIsToldOnceWithTheBackupsTimeOrTheNewGame) {
