@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_bridge.h"
+#include "tests/platform/gift_save.h"
 #include "tests/platform/mapped_game.h"
 
 namespace {
@@ -124,10 +125,7 @@ TEST_F(KeysWindow, DigitsTypedIntoTheImportFieldStayThereAndLeaveTheSpeed) {
 // to the buy amount's chips and Down again to the top row that can be bought, and
 // Enter buys it.
 TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
-    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
-    std::ofstream(game->data / "save.json")
-        << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
-               .dump();
+    std::ofstream(game->data / "save.json") << gift_save().dump();
     ASSERT_NO_FATAL_FAILURE(start());
 
     // A fresh board holds one ball at a time: each shot is pressed until the save

@@ -25,6 +25,7 @@
 #include "kit/button.h"
 #include "main/app/game_app.h"
 #include "platform/app.h"
+#include "tests/platform/gift_save.h"
 #include "tests/platform/shell.h"
 #include "tests/scoped_env.h"
 
@@ -120,18 +121,8 @@ TEST_F(PadWindow, TenShotsAndALevelBoughtWithAVirtualGamepadAlone) {
     // The window has no keyboard focus under the window-less driver: SDL would hold
     // back the gamepad's input as a game in the background.
     const ScopedEnv background("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
-    // A gift of two Combo levels' price and gem speed-ups up to four times speed.
-    const double now_ms = static_cast<double>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
-    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
-    std::ofstream(data / "save.json") << nlohmann::json{
-        {"version", 1},
-        {"coins", gift},
-        {"lifetimeCoins", gift},
-        {"runCoins", gift},
-        {"prestigeUpgrades", {{"gSpeed", 2}}},
-        {"lastSeen", now_ms}}.dump();
+    // The gift, and gem speed-ups up to four times speed.
+    std::ofstream(data / "save.json") << gift_save({{"prestigeUpgrades", {{"gSpeed", 2}}}}).dump();
 
     PadPlayer p;
     Main* main = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_bridge.h"
+#include "tests/platform/gift_save.h"
 #include "tests/platform/mapped_game.h"
 
 namespace {
@@ -24,10 +25,9 @@ using Play = MappedGame;
 // and the shots pay for the first Peg Value level.
 TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     if (!on_path("xclip")) GTEST_SKIP() << "needs xclip";
-    const double gift = 2 * GameBridge::next_cost(Save::default_state(), "combo");
-    std::ofstream(game->data / "save.json")
-        << json{{"version", 1}, {"coins", gift}, {"lifetimeCoins", gift}, {"runCoins", gift}, {"lastSeen", now_ms()}}
-               .dump();
+    const json first_save = gift_save();
+    const double gift = first_save["coins"].get<double>();
+    std::ofstream(game->data / "save.json") << first_save.dump();
     ASSERT_NO_FATAL_FAILURE(start());
 
     // Ten shots. A fresh board holds one ball at a time and refuses a press while it
