@@ -184,6 +184,14 @@ TEST(MainInput, NothingFiresWhileADialogIsOpen) {
     EXPECT_EQ(g.feedback.log.lines.size(), 0u);
 }
 
+// A game whose gem speed-ups allow speeds up to `gem_speed`, at a stored speed.
+void start_at_speed(fakes::Game& g, std::int64_t gem_speed, std::int64_t stored) {
+    GameState saved = g.fresh();
+    saved.prestige_upgrades.set("gSpeed", gem_speed);
+    g.start_with(saved);
+    g.state().settings.speed = stored;
+}
+
 TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
     const struct {
         std::int64_t gem_speed, stored, next;
@@ -196,10 +204,7 @@ TEST(MainSpeed, CyclingWalksTheAllowedSpeedsAndWraps) {
     };
     for (const auto& c : cases) {
         fakes::Game g;
-        GameState saved = g.fresh();
-        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
-        g.start_with(saved);
-        g.state().settings.speed = c.stored;
+        start_at_speed(g, c.gem_speed, c.stored);
         const int refreshes = g.panel.refreshes;
         g.main.cycle_speed();
         EXPECT_EQ(g.state().settings.speed, c.next) << c.gem_speed << "/" << c.stored;
@@ -304,10 +309,7 @@ TEST(MainSpeed, SteppingUpAndDownStopsAtTheEndsOfTheAllowedSpeeds) {
     };
     for (const auto& c : cases) {
         fakes::Game g;
-        GameState saved = g.fresh();
-        saved.prestige_upgrades.set("gSpeed", c.gem_speed);
-        g.start_with(saved);
-        g.state().settings.speed = c.stored;
+        start_at_speed(g, c.gem_speed, c.stored);
         const int refreshes = g.panel.refreshes;
         EXPECT_TRUE(g.main.on_key_action(c.action, false));
         const std::string named = std::to_string(c.gem_speed) + "/" + std::to_string(c.stored) + " " + c.action;

@@ -133,15 +133,7 @@ TEST_F(KeysWindow, TenShotsAndALevelBoughtWithTheKeyboardAlone) {
     for (int shot = 1; shot <= 10; ++shot) {
         game->x(std::string("xdotool keydown ") + (shot % 2 ? "Left" : "Right") + " sleep 0.15 keyup " +
                 (shot % 2 ? "Left" : "Right"));
-        const bool counted = game->wait_until(
-            [&] {
-                game->x("xdotool key space");
-                const double now = shots(save_now());
-                EXPECT_LE(now, shot) << "a press counted twice";
-                return now >= shot;
-            },
-            60);
-        ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
+        ASSERT_TRUE(press_until_shot(shot, "xdotool key space")) << "shot " << shot << " never fired\n" << game->log();
     }
     const json shot_ten = save_now();
     EXPECT_TRUE(shot_ten["upgrades"].empty()) << shot_ten["upgrades"];

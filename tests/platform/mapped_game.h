@@ -73,6 +73,19 @@ protected:
         return seen;
     }
 
+    // Presses (an xdotool command) until the save counts `shot` shots: a fresh board
+    // holds one ball at a time and refuses a press while it falls.
+    bool press_until_shot(int shot, const std::string& press) const {
+        return game->wait_until(
+            [&] {
+                game->x(press);
+                const double now = shots(save_now());
+                EXPECT_LE(now, shot) << "a press counted twice";
+                return now >= shot;
+            },
+            60);
+    }
+
     // The buttons and text fields a pointer can reach now, from the game's control map.
     std::vector<Control> controls() const {
         std::vector<Control> found;

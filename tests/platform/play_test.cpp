@@ -34,15 +34,9 @@ TEST_F(Play, ANewPlayerShootsBuysExportsResetsAndImportsItAllBack) {
     // falls, so each press is followed by a look at the save until it counts one more.
     // Pointing at different spots of the board aims each ball elsewhere.
     for (int shot = 1; shot <= 10; ++shot) {
-        const bool counted = game->wait_until(
-            [&] {
-                game->x("xdotool mousemove " + std::to_string(150 + 60 * shot) + " 400 key space");
-                const double now = shots(save_now());
-                EXPECT_LE(now, shot) << "a press counted twice";
-                return now >= shot;
-            },
-            60);
-        ASSERT_TRUE(counted) << "shot " << shot << " never fired\n" << game->log();
+        ASSERT_TRUE(press_until_shot(shot, "xdotool mousemove " + std::to_string(150 + 60 * shot) + " 400 key space"))
+            << "shot " << shot << " never fired\n"
+            << game->log();
     }
     const json shot_ten = save_now();
     const double coins = shot_ten["coins"];
